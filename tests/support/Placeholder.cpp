@@ -1,0 +1,1 @@
+#include "engine/core/Scene.h"
