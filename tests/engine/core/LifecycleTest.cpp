@@ -154,6 +154,41 @@ TEST(Lifecycle, ExecutionOrderThenCreationOrderAtLoadAndInEveryPhase) {
     EXPECT_EQ(sequenceOf("Update").front(), "early");
 }
 
+TEST(Lifecycle, ObjectsTheFirstComponentDeactivatesAtLoadAreCreatedAtTheirFirstActivation) {
+    Journal journal;
+    TestWorld world(TestWorld::Loading::Deferred);
+    auto& page = world.Scene().CreateObject("Page");
+    page.AddComponent<LifecycleProbe>(journal, "page");
+    auto& app = world.Scene().CreateObject("App");
+    app.AddComponent<LifecycleProbe>(journal, "app", -1000).On(Hook::Awake, [&] { page.SetActive(false); });
+    world.Scene().Load();
+    EXPECT_EQ(journal, (Journal{"app.Awake", "app.OnEnable", "app.Start"}));
+
+    journal.clear();
+    world.StepFrames(1);
+    page.SetActive(true);
+    EXPECT_EQ(journal, (Journal{"page.Awake", "page.OnEnable"}));
+}
+
+TEST(Lifecycle, ReparentingUnderAnInactiveParentDisablesAndBackEnables) {
+    Journal journal;
+    TestWorld world;
+    auto& shelf = world.Scene().CreateObject("Shelf");
+    auto& hiddenBox = world.Scene().CreateObject("Box");
+    hiddenBox.SetActive(false);
+    auto& toy = world.Scene().CreateObject("Toy", &shelf.GetTransform());
+    toy.AddComponent<LifecycleProbe>(journal, "toy");
+    journal.clear();
+
+    toy.GetTransform().SetParent(&hiddenBox.GetTransform());
+    EXPECT_EQ(journal, (Journal{"toy.OnDisable"}));
+    EXPECT_FALSE(toy.IsActiveInHierarchy());
+    toy.GetTransform().SetParent(&shelf.GetTransform());
+    EXPECT_EQ(journal, (Journal{"toy.OnDisable", "toy.OnEnable"}));
+    EXPECT_EQ(shelf.GetTransform().GetChildCount(), 1);
+    EXPECT_EQ(hiddenBox.GetTransform().GetChildCount(), 0);
+}
+
 TEST(Lifecycle, DeactivatingAnAncestorDisablesTheWholeSubtreeAndReactivatingEnablesItAgain) {
     Journal journal;
     TestWorld world;
