@@ -126,6 +126,7 @@ void Scene::RefreshActivity(SceneObject& object) {
 }
 
 void Scene::Activate(Component& c) {
+    if (c._destroyPending) return; // destroyed objects get no more calls, Awake included
     if (!c._awoken) {
         c._awoken = true;
         Guard(c, "Awake", [&] { c.Awake(); });
