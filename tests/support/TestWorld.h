@@ -37,10 +37,10 @@ public:
     TestWorld(const TestWorld&) = delete;
     TestWorld& operator=(const TestWorld&) = delete;
 
-    engine::Scene& Scene() { return _scene; }
-    engine::Log& Log() { return _log; }
-    engine::VirtualClock& Clock() { return _clock; }
-    engine::Input& Input() { return _scene.GetInput(); }
+    engine::Scene& GetScene() { return _scene; }
+    engine::Log& GetLog() { return _log; }
+    engine::VirtualClock& GetClock() { return _clock; }
+    engine::Input& GetInput() { return _scene.GetInput(); }
 
     // One Scene::Step per frame, each with the events queued so far.
     void StepFrames(int frames = 1, double dt = FrameTime);
