@@ -116,6 +116,7 @@ struct BusyScene {
 struct Extras {
     bool pointer = false; // a finger held down and moving
     int toggles = 0;      // groups hidden in one frame and shown in the next
+    int dormant = 0;      // components switched off right after being added (never started)
 };
 
 void RunFrames(benchmark::State& state, int groups, int routines, int timers, Extras extras = {}) {
@@ -126,6 +127,8 @@ void RunFrames(benchmark::State& state, int groups, int routines, int timers, Ex
     using engine::InputEvent;
     std::vector<InputEvent> events;
     if (extras.pointer) world.scene->Step(dt, std::vector{InputEvent::Finger(InputEvent::Type::FingerDown, 0, {0, 0})});
+    for (int i = 0; i < extras.dormant; ++i)
+        world.scene->CreateObject("Dormant").AddComponent<Bobber>(0.0f).SetEnabled(false);
     long long frame = 0;
     auto step = [&] {
         events.clear();
@@ -163,11 +166,15 @@ void BM_FrameLoopEmpty(benchmark::State& state) { RunFrames(state, 0, 0, 0); }
 void BM_FrameLoopWithPointerAndToggles(benchmark::State& state) {
     RunFrames(state, 200, 300, 300, Extras{.pointer = true, .toggles = 20});
 }
+void BM_FrameLoopWithDormantComponents(benchmark::State& state) {
+    RunFrames(state, 200, 300, 300, Extras{.dormant = 50});
+}
 
 BENCHMARK(BM_FrameLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameLoopUpdateOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameLoopEmpty)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameLoopWithPointerAndToggles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameLoopWithDormantComponents)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -192,7 +192,9 @@ void Scene::RunPendingStarts() {
             Component* c = r.Get();
             if (!c || c->_started) continue;
             if (!c->IsActiveAndEnabled()) {
-                _pendingStart.push_back(r);
+                // Dropped until it is enabled again (Enable queues it anew), so a component that
+                // stays switched off costs nothing at every pending-start point.
+                c->_startQueued = false;
                 continue;
             }
             c->_started = true;
