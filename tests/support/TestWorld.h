@@ -17,7 +17,7 @@ namespace test {
 // virtual clock and a scene, stepped by hand.
 //
 //  - StepFrames(n, dt) / StepSeconds(s) run frames of dt and advance the clock's real time by
-//    dt before each one; GetClock() gives AdvanceRealtime (callable inside a callback)
+//    dt before each one; Clock() gives AdvanceRealtime (callable inside a callback)
 //    and SetLocalNow. Loading::Deferred leaves Scene::Load to the test.
 //  - Press / Move / Release queue pointer events for the next frame; Tap and Drag step frames
 //    themselves. A pointer is a finger id (0, 1, ...) or Mouse (-1). Positions are screen
@@ -38,10 +38,10 @@ public:
     TestWorld(const TestWorld&) = delete;
     TestWorld& operator=(const TestWorld&) = delete;
 
-    engine::Scene& GetScene() { return _scene; }
-    engine::Log& GetLog() { return _log; }
-    engine::VirtualClock& GetClock() { return _clock; }
-    engine::Input& GetInput() { return _scene.GetInput(); }
+    engine::Scene& Scene() { return _scene; }
+    engine::Log& Log() { return _log; }
+    engine::VirtualClock& Clock() { return _clock; }
+    engine::Input& Input() { return _scene.GetInput(); }
 
     // One Scene::Step per frame, each with the events queued so far.
     void StepFrames(int frames = 1, double dt = FrameTime);

@@ -47,22 +47,22 @@ TEST(DateTime, AddSecondsAndSecondsBetweenCrossDaysMonthsAndYears) {
 
 TEST(VirtualClock, RealTimeAndTheWallClockMoveOnlyWhenTheTestSaysSo) {
     test::TestWorld world;
-    auto& clock = world.GetClock();
+    auto& clock = world.Clock();
     EXPECT_EQ(clock.RealtimeSeconds(), 0);
     world.StepSeconds(2.0);
     EXPECT_NEAR(clock.RealtimeSeconds(), 2.0, 1e-9);
-    EXPECT_NEAR(world.GetScene().GetTime().TimeSinceStart(), 2.0, 1e-9);
+    EXPECT_NEAR(world.Scene().GetTime().TimeSinceStart(), 2.0, 1e-9);
 
     // Real time passing inside a callback (a slow load) leaves game time alone.
     double measured = 0;
-    auto sub = world.GetScene().PointerDispatch.Subscribe([&] {
+    auto sub = world.Scene().PointerDispatch.Subscribe([&] {
         const double t0 = clock.RealtimeSeconds();
         clock.AdvanceRealtime(0.3);
         measured = clock.RealtimeSeconds() - t0;
     });
     world.StepFrames(1);
     EXPECT_NEAR(measured, 0.3, 1e-12);
-    EXPECT_NEAR(world.GetScene().GetTime().TimeSinceStart(), 2.0 + 1.0 / 60, 1e-9);
+    EXPECT_NEAR(world.Scene().GetTime().TimeSinceStart(), 2.0 + 1.0 / 60, 1e-9);
     sub.Release();
 
     const DateTime launch{2026, 3, 14, 9, 0, 0};

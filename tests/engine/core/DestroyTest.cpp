@@ -31,9 +31,9 @@ std::vector<std::string> WalkScene(engine::Scene& scene) {
 TEST(Destroy, IsDeferredToTheEndOfTheFrameChildrenFirstAndTheObjectIsNotDrawn) {
     Journal journal;
     TestWorld world;
-    auto& keeper = world.GetScene().CreateObject("Keeper");
-    auto& box = world.GetScene().CreateObject("Box");
-    auto& lid = world.GetScene().CreateObject("Lid", &box.GetTransform());
+    auto& keeper = world.Scene().CreateObject("Keeper");
+    auto& box = world.Scene().CreateObject("Box");
+    auto& lid = world.Scene().CreateObject("Lid", &box.GetTransform());
     auto& killer = keeper.AddComponent<LifecycleProbe>(journal, "keeper");
     auto& boxProbe = box.AddComponent<LifecycleProbe>(journal, "box");
     auto& boxSecond = box.AddComponent<LifecycleProbe>(journal, "box2");
@@ -41,14 +41,14 @@ TEST(Destroy, IsDeferredToTheEndOfTheFrameChildrenFirstAndTheObjectIsNotDrawn) {
     world.StepFrames(1);
 
     std::vector<std::string> drawn;
-    auto sub = world.GetScene().DrawPhase.Subscribe([&] { drawn = WalkScene(world.GetScene()); });
-    EXPECT_EQ(WalkScene(world.GetScene()), (Journal{"Keeper", "Box", "Lid"}));
+    auto sub = world.Scene().DrawPhase.Subscribe([&] { drawn = WalkScene(world.Scene()); });
+    EXPECT_EQ(WalkScene(world.Scene()), (Journal{"Keeper", "Box", "Lid"}));
 
     engine::Ref<LifecycleProbe> boxRef(boxProbe);
     engine::Ref<engine::SceneObject> lidRef(lid);
     // Destroyed from the first component's Update: the box's own Update must not run after it.
     killer.On(Hook::Update, [&] {
-        world.GetScene().Destroy(box);
+        world.Scene().Destroy(box);
         EXPECT_TRUE(boxRef) << "still there until the end of the frame";
         EXPECT_EQ(box.GetComponent<LifecycleProbe>(), nullptr) << "but no longer found";
         journal.push_back("destroy called");
@@ -65,13 +65,13 @@ TEST(Destroy, IsDeferredToTheEndOfTheFrameChildrenFirstAndTheObjectIsNotDrawn) {
     EXPECT_EQ(drawn, (Journal{"Keeper"}));
     EXPECT_FALSE(boxRef);
     EXPECT_FALSE(lidRef);
-    EXPECT_EQ(world.GetScene().GetRootCount(), 1);
+    EXPECT_EQ(world.Scene().GetRootCount(), 1);
 }
 
 TEST(Destroy, AnObjectDestroyedBetweenFramesGetsNoMoreCallsAndComponentsCanGoAlone) {
     Journal journal;
     TestWorld world;
-    auto& obj = world.GetScene().CreateObject("Obj");
+    auto& obj = world.Scene().CreateObject("Obj");
     auto& gone = obj.AddComponent<LifecycleProbe>(journal, "gone");
     auto& stays = obj.AddComponent<LifecycleProbe>(journal, "stays");
     world.StepFrames(1, 0.02);
@@ -80,8 +80,8 @@ TEST(Destroy, AnObjectDestroyedBetweenFramesGetsNoMoreCallsAndComponentsCanGoAlo
     journal.clear();
 
     engine::Ref<engine::Component> goneRef(gone);
-    world.GetScene().Destroy(gone);
-    world.GetScene().NotifyDrawn(obj);
+    world.Scene().Destroy(gone);
+    world.Scene().NotifyDrawn(obj);
     world.StepFrames(1, 0.02);
     EXPECT_EQ(journal, (Journal{"stays.Update", "gone.OnDisable", "gone.OnDestroy"}));
     EXPECT_FALSE(goneRef);
@@ -91,46 +91,46 @@ TEST(Destroy, AnObjectDestroyedBetweenFramesGetsNoMoreCallsAndComponentsCanGoAlo
     stays.Record({Hook::OnDisable, Hook::OnDestroy});
     journal.clear();
     engine::Ref<engine::SceneObject> objRef(obj);
-    world.GetScene().DestroyImmediate(obj);
+    world.Scene().DestroyImmediate(obj);
     EXPECT_EQ(journal, (Journal{"stays.OnDisable", "stays.OnDestroy"}));
     EXPECT_FALSE(objRef);
-    EXPECT_EQ(world.GetScene().GetRootCount(), 0);
+    EXPECT_EQ(world.Scene().GetRootCount(), 0);
     world.StepFrames(1);
 }
 
 TEST(Destroy, DetachingWithSetParentDropsTheParentsChildCountAtOnce) {
     TestWorld world;
-    auto& list = world.GetScene().CreateObject("List");
-    for (const char* name : {"A", "B", "C"}) world.GetScene().CreateObject(name, &list.GetTransform());
+    auto& list = world.Scene().CreateObject("List");
+    for (const char* name : {"A", "B", "C"}) world.Scene().CreateObject(name, &list.GetTransform());
     world.StepFrames(1);
 
     auto& b = list.GetTransform().GetChild(1)->GetSceneObject();
     engine::Ref<engine::SceneObject> bRef(b);
     b.GetTransform().SetParent(nullptr);
-    world.GetScene().Destroy(b);
+    world.Scene().Destroy(b);
     EXPECT_EQ(list.GetTransform().GetChildCount(), 2);
     EXPECT_EQ(list.GetTransform().GetChild(1)->GetSceneObject().GetName(), "C");
     EXPECT_TRUE(bRef);
 
     world.StepFrames(1);
     EXPECT_FALSE(bRef);
-    EXPECT_EQ(world.GetScene().GetRootCount(), 1);
+    EXPECT_EQ(world.Scene().GetRootCount(), 1);
     EXPECT_EQ(list.GetTransform().GetChildCount(), 2);
 }
 
 TEST(Destroy, DestroyingAnInactiveObjectRunsOnDestroyOnlyForWhatWasCreated) {
     Journal journal;
     TestWorld world;
-    auto& shown = world.GetScene().CreateObject("Shown");
+    auto& shown = world.Scene().CreateObject("Shown");
     shown.AddComponent<LifecycleProbe>(journal, "shown");
     shown.SetActive(false);
-    auto& never = world.GetScene().CreateObject("Never");
+    auto& never = world.Scene().CreateObject("Never");
     never.SetActive(false);
     never.AddComponent<LifecycleProbe>(journal, "never");
     journal.clear();
 
-    world.GetScene().Destroy(shown);
-    world.GetScene().Destroy(never);
+    world.Scene().Destroy(shown);
+    world.Scene().Destroy(never);
     world.StepFrames(1);
     EXPECT_EQ(journal, (Journal{"shown.OnDestroy"})) << "already disabled; never awoken: no hooks";
 }
@@ -138,25 +138,25 @@ TEST(Destroy, DestroyingAnInactiveObjectRunsOnDestroyOnlyForWhatWasCreated) {
 TEST(Destroy, AnObjectAwaitingDestructionGetsNoNewCallbacksWhateverIsDoneToIt) {
     Journal journal;
     TestWorld world;
-    auto& sleeping = world.GetScene().CreateObject("Sleeping");
+    auto& sleeping = world.Scene().CreateObject("Sleeping");
     sleeping.SetActive(false);
     sleeping.AddComponent<LifecycleProbe>(journal, "sleeping");
-    auto& awake = world.GetScene().CreateObject("Awake");
+    auto& awake = world.Scene().CreateObject("Awake");
     auto& live = awake.AddComponent<LifecycleProbe>(journal, "live");
     live.SetEnabled(false);
     world.StepFrames(1);
     journal.clear();
 
-    world.GetScene().Destroy(sleeping);
-    world.GetScene().Destroy(awake);
+    world.Scene().Destroy(sleeping);
+    world.Scene().Destroy(awake);
     sleeping.SetActive(true);
     live.SetEnabled(true);
     awake.AddComponent<LifecycleProbe>(journal, "added late");
-    world.GetScene().CreateObject("Child", &awake.GetTransform()).AddComponent<LifecycleProbe>(journal, "child");
+    world.Scene().CreateObject("Child", &awake.GetTransform()).AddComponent<LifecycleProbe>(journal, "child");
     EXPECT_TRUE(journal.empty());
     world.StepFrames(1);
     EXPECT_EQ(journal, (Journal{"live.OnDestroy"})) << "only what had been created is destroyed";
-    EXPECT_EQ(world.GetScene().GetRootCount(), 0);
+    EXPECT_EQ(world.Scene().GetRootCount(), 0);
 }
 
 } // namespace

@@ -86,18 +86,18 @@ private:
 TEST(Event, ASubscriptionHeldByADestroyedComponentIsReleasedWithIt) {
     test::TestWorld world;
     int calls = 0;
-    auto& obj = world.GetScene().CreateObject("Listener");
+    auto& obj = world.Scene().CreateObject("Listener");
     obj.AddComponent<Listener>(calls);
     world.StepFrames(2);
     EXPECT_EQ(calls, 4);
     // Destroyed at the end of this frame, before drawing: its draw handler must not run.
-    world.GetScene().Destroy(obj);
+    world.Scene().Destroy(obj);
     world.StepFrames(3);
     EXPECT_EQ(calls, 5);
 
     // Destroyed at once from another component's Update, before the animation phase.
     calls = 0;
-    auto& second = world.GetScene().CreateObject("Second");
+    auto& second = world.Scene().CreateObject("Second");
     auto& listener = second.AddComponent<Listener>(calls);
     struct Killer final : engine::Component {
         engine::Ref<Listener> target;
@@ -105,7 +105,7 @@ TEST(Event, ASubscriptionHeldByADestroyedComponentIsReleasedWithIt) {
             if (target) GetScene().DestroyImmediate(*target);
         }
     };
-    world.GetScene().CreateObject("Killer").AddComponent<Killer>().target = &listener;
+    world.Scene().CreateObject("Killer").AddComponent<Killer>().target = &listener;
     world.StepFrames(2);
     EXPECT_EQ(calls, 0);
 }

@@ -29,7 +29,7 @@ engine::Routine End() { co_await engine::EndOfFrame(); }
 TEST(Frame, RunsItsPhasesInTheHouseOrder) {
     Journal journal;
     TestWorld world;
-    engine::Scene& scene = world.GetScene();
+    engine::Scene& scene = world.Scene();
     auto& obj = scene.CreateObject("Obj");
     auto& probe = obj.AddComponent<LifecycleProbe>(journal, "c");
     auto& doomed = scene.CreateObject("Doomed");
@@ -83,10 +83,10 @@ TEST(Frame, FixedStepsComeFromTheAccumulatorAtMostEightPerFrame) {
     for (const auto& c : cases) {
         Journal journal;
         TestWorld world;
-        world.GetScene().GetTime().SetFixedDeltaTime(c.fixedStep);
-        auto& probe = world.GetScene().CreateObject("Timer").AddComponent<LifecycleProbe>(journal, "t");
+        world.Scene().GetTime().SetFixedDeltaTime(c.fixedStep);
+        auto& probe = world.Scene().CreateObject("Timer").AddComponent<LifecycleProbe>(journal, "t");
         double seenDelta = 0;
-        probe.On(Hook::FixedUpdate, [&] { seenDelta = world.GetScene().GetTime().DeltaTime(); });
+        probe.On(Hook::FixedUpdate, [&] { seenDelta = world.Scene().GetTime().DeltaTime(); });
         std::vector<int> steps;
         for (double dt : c.frames) {
             const int before = probe.Count(Hook::FixedUpdate);
@@ -103,11 +103,11 @@ TEST(Frame, FixedStepsComeFromTheAccumulatorAtMostEightPerFrame) {
 TEST(Frame, FiftyFixedStepsInOneSecondOfSixtyHertzFrames) {
     Journal journal;
     TestWorld world;
-    auto& probe = world.GetScene().CreateObject("Timer").AddComponent<LifecycleProbe>(journal, "t");
+    auto& probe = world.Scene().CreateObject("Timer").AddComponent<LifecycleProbe>(journal, "t");
     world.StepSeconds(1.0);
-    EXPECT_EQ(world.GetScene().GetTime().FrameCount(), 60);
+    EXPECT_EQ(world.Scene().GetTime().FrameCount(), 60);
     EXPECT_EQ(probe.Count(Hook::FixedUpdate), 50);
-    EXPECT_NEAR(world.GetScene().GetTime().FixedTime(), 1.0, 1e-9);
+    EXPECT_NEAR(world.Scene().GetTime().FixedTime(), 1.0, 1e-9);
 }
 
 // Where a component added during a phase first takes part (Start runs at the pending-start
@@ -125,7 +125,7 @@ TEST(Frame, AComponentAddedMidFrameStartsAtTheNextPendingStartPoint) {
     for (const auto& c : cases) {
         Journal journal;
         TestWorld world;
-        auto& host = world.GetScene().CreateObject("Host");
+        auto& host = world.Scene().CreateObject("Host");
         auto& adder = host.AddComponent<LifecycleProbe>(journal, "adder");
         LifecycleProbe* added = nullptr;
         bool armed = true;
@@ -141,9 +141,9 @@ TEST(Frame, AComponentAddedMidFrameStartsAtTheNextPendingStartPoint) {
         if (where == "FixedUpdate") adder.On(Hook::FixedUpdate, add);
         if (where == "Update") adder.On(Hook::Update, add);
         if (where == "LateUpdate") adder.On(Hook::LateUpdate, add);
-        if (where == "FixedStepped") subs.push_back(world.GetScene().FixedStepped.Subscribe([&](double) { add(); }));
-        if (where == "PointerDispatch") subs.push_back(world.GetScene().PointerDispatch.Subscribe(add));
-        if (where == "DrawPhase") subs.push_back(world.GetScene().DrawPhase.Subscribe(add));
+        if (where == "FixedStepped") subs.push_back(world.Scene().FixedStepped.Subscribe([&](double) { add(); }));
+        if (where == "PointerDispatch") subs.push_back(world.Scene().PointerDispatch.Subscribe(add));
+        if (where == "DrawPhase") subs.push_back(world.Scene().DrawPhase.Subscribe(add));
 
         journal.clear();
         world.StepFrames(1, 0.02);
@@ -171,9 +171,9 @@ protected:
 TEST(Frame, AnExceptionInUpdateIsLoggedWithTheObjectAndTheOthersStillUpdate) {
     Journal journal;
     TestWorld world;
-    auto& before = world.GetScene().CreateObject("Before").AddComponent<LifecycleProbe>(journal, "before");
-    world.GetScene().CreateObject("Broken Button").AddComponent<Thrower>();
-    auto& after = world.GetScene().CreateObject("After").AddComponent<LifecycleProbe>(journal, "after");
+    auto& before = world.Scene().CreateObject("Before").AddComponent<LifecycleProbe>(journal, "before");
+    world.Scene().CreateObject("Broken Button").AddComponent<Thrower>();
+    auto& after = world.Scene().CreateObject("After").AddComponent<LifecycleProbe>(journal, "after");
     world.StepFrames(2);
     EXPECT_EQ(before.Count(Hook::Update), 2);
     EXPECT_EQ(after.Count(Hook::Update), 2);
@@ -188,15 +188,15 @@ TEST(Frame, AnExceptionInAnyHookIsLoggedAndTheFrameGoesOn) {
                       Hook::OnDestroy}) {
         Journal journal;
         TestWorld world;
-        auto& obj = world.GetScene().CreateObject("Faulty");
+        auto& obj = world.Scene().CreateObject("Faulty");
         auto& probe = obj.AddComponent<LifecycleProbe>(journal, "bad", 0);
         probe.On(hook, [] { throw std::logic_error("boom"); });
         // Awake and OnEnable ran inside AddComponent, before the action was set: do them again.
         obj.SetActive(false);
         obj.SetActive(true);
-        auto& other = world.GetScene().CreateObject("Other").AddComponent<LifecycleProbe>(journal, "other");
+        auto& other = world.Scene().CreateObject("Other").AddComponent<LifecycleProbe>(journal, "other");
         world.StepFrames(2, 0.02);
-        world.GetScene().Destroy(obj);
+        world.Scene().Destroy(obj);
         world.StepFrames(1, 0.02);
         EXPECT_EQ(other.Count(Hook::Update), 3) << LifecycleProbe::HookName(hook);
         if (hook != Hook::Awake) { // Awake runs once, before the action could be set
@@ -207,8 +207,8 @@ TEST(Frame, AnExceptionInAnyHookIsLoggedAndTheFrameGoesOn) {
 
     Journal journal;
     TestWorld world;
-    auto sub = world.GetScene().DrawPhase.Subscribe([] { throw std::runtime_error("draw failed"); });
-    auto& probe = world.GetScene().CreateObject("Obj").AddComponent<LifecycleProbe>(journal, "p");
+    auto sub = world.Scene().DrawPhase.Subscribe([] { throw std::runtime_error("draw failed"); });
+    auto& probe = world.Scene().CreateObject("Obj").AddComponent<LifecycleProbe>(journal, "p");
     world.StepFrames(2);
     EXPECT_TRUE(world.LogContains("[error] exception in draw: draw failed"));
     EXPECT_EQ(probe.Count(Hook::Update), 2);
@@ -217,16 +217,16 @@ TEST(Frame, AnExceptionInAnyHookIsLoggedAndTheFrameGoesOn) {
 TEST(Frame, AQuitRequestTakesEffectAtTheEndOfTheFrame) {
     Journal journal;
     TestWorld world;
-    auto& app = world.GetScene().GetApplication();
-    auto& probe = world.GetScene().CreateObject("App").AddComponent<LifecycleProbe>(journal, "app");
+    auto& app = world.Scene().GetApplication();
+    auto& probe = world.Scene().CreateObject("App").AddComponent<LifecycleProbe>(journal, "app");
     probe.On(Hook::Update, [&] {
         if (!app.IsQuitRequested()) app.Quit();
     });
     probe.On(Hook::LateUpdate, [&] { journal.push_back(app.HasQuit() ? "late: quit" : "late: running"); });
-    auto draw = world.GetScene().DrawPhase.Subscribe([&] { journal.push_back(app.HasQuit() ? "draw: quit" : "draw: running"); });
-    auto end = world.GetScene().EndOfFramePhase.Subscribe([&] {
+    auto draw = world.Scene().DrawPhase.Subscribe([&] { journal.push_back(app.HasQuit() ? "draw: quit" : "draw: running"); });
+    auto end = world.Scene().EndOfFramePhase.Subscribe([&] {
         journal.push_back(app.HasQuit() ? "end: quit" : "end: running");
-        world.GetScene().GetLog().Info("quit");
+        world.Scene().GetLog().Info("quit");
     });
     world.StepFrames(1);
     EXPECT_TRUE(app.HasQuit());
@@ -241,10 +241,10 @@ TEST(Frame, AQuitRequestTakesEffectAtTheEndOfTheFrame) {
         e.type = engine::InputEvent::Type::Quit;
         return e;
     }());
-    auto& p = other.GetScene().CreateObject("P").AddComponent<LifecycleProbe>(journal, "p");
+    auto& p = other.Scene().CreateObject("P").AddComponent<LifecycleProbe>(journal, "p");
     other.StepFrames(1);
     EXPECT_EQ(p.Count(Hook::LateUpdate), 1);
-    EXPECT_TRUE(other.GetScene().GetApplication().HasQuit());
+    EXPECT_TRUE(other.Scene().GetApplication().HasQuit());
 }
 
 } // namespace

@@ -32,7 +32,7 @@ protected:
 TEST(Lifecycle, AddComponentAwakesAndEnablesInsideTheCallAndStartsAtTheNextPendingStartPoint) {
     Journal journal;
     TestWorld world;
-    auto& obj = world.GetScene().CreateObject("Obj");
+    auto& obj = world.Scene().CreateObject("Obj");
     auto& probe = obj.AddComponent<LifecycleProbe>(journal, "p");
     EXPECT_EQ(journal, (Journal{"p.Awake", "p.OnEnable"}));
 
@@ -53,9 +53,9 @@ TEST(Lifecycle, AddComponentAwakesAndEnablesInsideTheCallAndStartsAtTheNextPendi
 TEST(Lifecycle, SetActiveAwakesAndEnablesTheNewlyActiveSubtreeInsideTheCall) {
     Journal journal;
     TestWorld world;
-    auto& parent = world.GetScene().CreateObject("Parent");
+    auto& parent = world.Scene().CreateObject("Parent");
     parent.SetActive(false);
-    auto& child = world.GetScene().CreateObject("Child", &parent.GetTransform());
+    auto& child = world.Scene().CreateObject("Child", &parent.GetTransform());
     parent.AddComponent<LifecycleProbe>(journal, "parent");
     auto& configurable = child.AddComponent<Configurable>();
     child.AddComponent<LifecycleProbe>(journal, "child");
@@ -80,9 +80,9 @@ TEST(Lifecycle, PrefabInstantiateAwakesTheWholeTreeBeforeReturningAndDefersStart
         button.AddComponent<Configurable>();
         EXPECT_TRUE(journal.empty()) << "the tree is built detached";
     });
-    auto& holder = world.GetScene().CreateObject("Holder");
+    auto& holder = world.Scene().CreateObject("Holder");
 
-    auto& copy = prefab->Instantiate(world.GetScene(), &holder.GetTransform());
+    auto& copy = prefab->Instantiate(world.Scene(), &holder.GetTransform());
     EXPECT_EQ(journal, (Journal{"root.Awake", "root.OnEnable", "button.Awake", "button.OnEnable"}));
     EXPECT_EQ(copy.GetPrefab(), prefab.get());
     EXPECT_EQ(copy.GetTransform().GetParent(), &holder.GetTransform());
@@ -99,7 +99,7 @@ TEST(Lifecycle, PrefabInstantiateAwakesTheWholeTreeBeforeReturningAndDefersStart
     journal.clear();
     holder.SetActive(false);
     journal.clear();
-    auto& second = prefab->Instantiate(world.GetScene(), &holder.GetTransform());
+    auto& second = prefab->Instantiate(world.Scene(), &holder.GetTransform());
     EXPECT_TRUE(journal.empty());
     EXPECT_FALSE(second.IsActiveInHierarchy());
 }
@@ -120,8 +120,8 @@ TEST(Lifecycle, ExecutionOrderThenCreationOrderAtLoadAndInEveryPhase) {
     std::vector<LifecycleProbe*> probes;
     for (std::size_t i = 0; i < created.size(); ++i) {
         // Spread over a small hierarchy so that hierarchy order cannot stand in for the rule.
-        auto& obj = world.GetScene().CreateObject(std::string("O") + created[i].label,
-                                               i % 2 ? &world.GetScene().GetRoot(0).GetTransform() : nullptr);
+        auto& obj = world.Scene().CreateObject(std::string("O") + created[i].label,
+                                               i % 2 ? &world.Scene().GetRoot(0).GetTransform() : nullptr);
         probes.push_back(&obj.AddComponent<LifecycleProbe>(journal, created[i].label, created[i].order));
     }
     EXPECT_TRUE(journal.empty()) << "no callbacks before Load";
@@ -133,7 +133,7 @@ TEST(Lifecycle, ExecutionOrderThenCreationOrderAtLoadAndInEveryPhase) {
         return labels;
     };
 
-    world.GetScene().Load();
+    world.Scene().Load();
     EXPECT_EQ(sequenceOf("Awake"), expected);
     EXPECT_EQ(sequenceOf("OnEnable"), expected);
     EXPECT_EQ(sequenceOf("Start"), expected);
@@ -147,7 +147,7 @@ TEST(Lifecycle, ExecutionOrderThenCreationOrderAtLoadAndInEveryPhase) {
 
     // A component added later with a low order still runs first.
     journal.clear();
-    auto& early = world.GetScene().CreateObject("Early");
+    auto& early = world.Scene().CreateObject("Early");
     early.AddComponent<LifecycleProbe>(journal, "early", -5000).Record({Hook::Update});
     world.StepFrames(1);
     ASSERT_FALSE(journal.empty());
@@ -157,11 +157,11 @@ TEST(Lifecycle, ExecutionOrderThenCreationOrderAtLoadAndInEveryPhase) {
 TEST(Lifecycle, ObjectsTheFirstComponentDeactivatesAtLoadAreCreatedAtTheirFirstActivation) {
     Journal journal;
     TestWorld world(TestWorld::Loading::Deferred);
-    auto& page = world.GetScene().CreateObject("Page");
+    auto& page = world.Scene().CreateObject("Page");
     page.AddComponent<LifecycleProbe>(journal, "page");
-    auto& app = world.GetScene().CreateObject("App");
+    auto& app = world.Scene().CreateObject("App");
     app.AddComponent<LifecycleProbe>(journal, "app", -1000).On(Hook::Awake, [&] { page.SetActive(false); });
-    world.GetScene().Load();
+    world.Scene().Load();
     EXPECT_EQ(journal, (Journal{"app.Awake", "app.OnEnable", "app.Start"}));
 
     journal.clear();
@@ -173,10 +173,10 @@ TEST(Lifecycle, ObjectsTheFirstComponentDeactivatesAtLoadAreCreatedAtTheirFirstA
 TEST(Lifecycle, ReparentingUnderAnInactiveParentDisablesAndBackEnables) {
     Journal journal;
     TestWorld world;
-    auto& shelf = world.GetScene().CreateObject("Shelf");
-    auto& hiddenBox = world.GetScene().CreateObject("Box");
+    auto& shelf = world.Scene().CreateObject("Shelf");
+    auto& hiddenBox = world.Scene().CreateObject("Box");
     hiddenBox.SetActive(false);
-    auto& toy = world.GetScene().CreateObject("Toy", &shelf.GetTransform());
+    auto& toy = world.Scene().CreateObject("Toy", &shelf.GetTransform());
     toy.AddComponent<LifecycleProbe>(journal, "toy");
     journal.clear();
 
@@ -192,10 +192,10 @@ TEST(Lifecycle, ReparentingUnderAnInactiveParentDisablesAndBackEnables) {
 TEST(Lifecycle, DeactivatingAnAncestorDisablesTheWholeSubtreeAndReactivatingEnablesItAgain) {
     Journal journal;
     TestWorld world;
-    auto& page = world.GetScene().CreateObject("Page");
-    auto& row = world.GetScene().CreateObject("Row", &page.GetTransform());
-    auto& icon = world.GetScene().CreateObject("Icon", &row.GetTransform());
-    auto& hidden = world.GetScene().CreateObject("Hidden", &row.GetTransform());
+    auto& page = world.Scene().CreateObject("Page");
+    auto& row = world.Scene().CreateObject("Row", &page.GetTransform());
+    auto& icon = world.Scene().CreateObject("Icon", &row.GetTransform());
+    auto& hidden = world.Scene().CreateObject("Hidden", &row.GetTransform());
     page.AddComponent<LifecycleProbe>(journal, "page");
     row.AddComponent<LifecycleProbe>(journal, "row");
     icon.AddComponent<LifecycleProbe>(journal, "icon");
@@ -225,8 +225,8 @@ TEST(Lifecycle, DeactivatingAnAncestorDisablesTheWholeSubtreeAndReactivatingEnab
 TEST(Lifecycle, NothingTicksOnInactiveObjectsOrDisabledComponents) {
     Journal journal;
     TestWorld world;
-    auto& parent = world.GetScene().CreateObject("Parent");
-    auto& child = world.GetScene().CreateObject("Child", &parent.GetTransform());
+    auto& parent = world.Scene().CreateObject("Parent");
+    auto& child = world.Scene().CreateObject("Child", &parent.GetTransform());
     auto& onChild = child.AddComponent<LifecycleProbe>(journal, "child");
     auto& disabled = parent.AddComponent<LifecycleProbe>(journal, "disabled");
     auto& running = parent.AddComponent<LifecycleProbe>(journal, "running");
@@ -244,8 +244,8 @@ TEST(Lifecycle, NothingTicksOnInactiveObjectsOrDisabledComponents) {
     const int runningBefore = ticks(running);
     for (int i = 0; i < 5; ++i) {
         world.StepFrames(1, 0.02);
-        world.GetScene().NotifyDrawn(child);
-        world.GetScene().NotifyDrawn(parent);
+        world.Scene().NotifyDrawn(child);
+        world.Scene().NotifyDrawn(parent);
     }
     EXPECT_EQ(ticks(onChild), childBefore);
     EXPECT_EQ(ticks(disabled), disabledBefore);
@@ -266,8 +266,8 @@ TEST(Lifecycle, NothingTicksOnInactiveObjectsOrDisabledComponents) {
 TEST(Lifecycle, FocusAndPauseReachActiveEnabledComponentsOnly) {
     Journal journal;
     TestWorld world;
-    auto& active = world.GetScene().CreateObject("Active");
-    auto& inactive = world.GetScene().CreateObject("Inactive");
+    auto& active = world.Scene().CreateObject("Active");
+    auto& inactive = world.Scene().CreateObject("Inactive");
     auto& a = active.AddComponent<LifecycleProbe>(journal, "a");
     auto& off = active.AddComponent<LifecycleProbe>(journal, "off");
     auto& sleeping = inactive.AddComponent<LifecycleProbe>(journal, "sleeping");
@@ -281,13 +281,13 @@ TEST(Lifecycle, FocusAndPauseReachActiveEnabledComponentsOnly) {
     world.StepFrames(1);
     EXPECT_EQ(journal, (Journal{"a.OnApplicationFocus"}));
     EXPECT_FALSE(a.LastFlag());
-    EXPECT_FALSE(world.GetScene().GetApplication().IsFocused());
+    EXPECT_FALSE(world.Scene().GetApplication().IsFocused());
 
     world.Events().push_back(InputEvent::Flag(InputEvent::Type::Pause, true));
     world.StepFrames(1);
     EXPECT_EQ(journal, (Journal{"a.OnApplicationFocus", "a.OnApplicationPause"}));
     EXPECT_TRUE(a.LastFlag());
-    EXPECT_TRUE(world.GetScene().GetApplication().IsPaused());
+    EXPECT_TRUE(world.Scene().GetApplication().IsPaused());
     EXPECT_EQ(off.Count(Hook::OnApplicationFocus) + off.Count(Hook::OnApplicationPause), 0);
     EXPECT_EQ(sleeping.Count(Hook::OnApplicationFocus) + sleeping.Count(Hook::OnApplicationPause), 0);
 }

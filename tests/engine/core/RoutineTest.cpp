@@ -29,7 +29,7 @@ private:
 struct Fixture {
     Journal journal;
     TestWorld world;
-    engine::SceneObject& obj = world.GetScene().CreateObject("Host");
+    engine::SceneObject& obj = world.Scene().CreateObject("Host");
     Host& host = obj.AddComponent<Host>(journal);
 };
 
@@ -88,7 +88,7 @@ engine::Routine EveryFrame(Host& host, int count) {
 
 TEST(Routine, NextFrameResumesInTheNextFrameAndEndOfFrameAfterTheDrawOfTheSameFrame) {
     Fixture f;
-    auto draw = f.world.GetScene().DrawPhase.Subscribe([&] { f.host.Note("draw"); });
+    auto draw = f.world.Scene().DrawPhase.Subscribe([&] { f.host.Note("draw"); });
     f.world.StepFrames(1);
     f.journal.clear();
 
@@ -176,7 +176,7 @@ TEST(Routine, DeactivatingTheOwnerStopsItsRoutinesAndStopRoutineStopsOne) {
     EXPECT_EQ(f.journal.back(), "c@5");
 
     // A destroyed owner's routines stop at once.
-    f.world.GetScene().Destroy(f.obj);
+    f.world.Scene().Destroy(f.obj);
     f.world.StepFrames(2);
     EXPECT_EQ(f.journal.back(), "c@5");
     (void)b;

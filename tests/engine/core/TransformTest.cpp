@@ -30,7 +30,7 @@ struct Placement {
 };
 
 Transform& Make(TestWorld& world, const char* name, const Placement& p, Transform* parent = nullptr) {
-    Transform& t = world.GetScene().CreateObject(name, parent).GetTransform();
+    Transform& t = world.Scene().CreateObject(name, parent).GetTransform();
     t.SetLocalPosition(p.position);
     t.SetLocalEulerAngles(p.euler);
     t.SetLocalScale(p.scale);

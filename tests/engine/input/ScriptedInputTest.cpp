@@ -31,7 +31,7 @@ std::string Describe(const engine::Input& input) {
 class Recorder {
 public:
     explicit Recorder(TestWorld& world)
-        : _sub(world.GetScene().PointerDispatch.Subscribe([this, &world] { frames.push_back(Describe(world.GetInput())); })) {}
+        : _sub(world.Scene().PointerDispatch.Subscribe([this, &world] { frames.push_back(Describe(world.Input())); })) {}
     std::vector<std::string> frames;
 
 private:
@@ -48,7 +48,7 @@ TEST(ScriptedInput, TapPressesInOneFrameAndReleasesInTheNext) {
     rec.frames.clear();
     world.Tap({5, 6}, TestWorld::Mouse);
     EXPECT_EQ(rec.frames, (std::vector<std::string>{"mouse down; mouse held; ", "mouse up; "}));
-    EXPECT_EQ(world.GetInput().MousePosition().XY(), (Vector2{5, 6}));
+    EXPECT_EQ(world.Input().MousePosition().XY(), (Vector2{5, 6}));
 }
 
 TEST(ScriptedInput, DragMovesAlongTheLineOncePerFrame) {
@@ -85,10 +85,10 @@ TEST(ScriptedInput, PressAndReleaseQueuedForTheSameFrameStillShowTheTap) {
 
 TEST(ScriptedInput, PlatformEventsQueuedByHandReachTheFrameBeforeItsComponents) {
     TestWorld world;
-    auto& screen = world.GetScene().GetScreen();
+    auto& screen = world.Scene().GetScreen();
     std::vector<std::string> seen;
     auto sized = screen.SizeChanged.Subscribe([&](int w, int h) { seen.push_back(std::to_string(w) + "x" + std::to_string(h)); });
-    auto pointer = world.GetScene().PointerDispatch.Subscribe([&] {
+    auto pointer = world.Scene().PointerDispatch.Subscribe([&] {
         seen.push_back("frame sees " + std::to_string(screen.Width()) + "x" + std::to_string(screen.Height()));
     });
     world.Events().push_back(engine::InputEvent::Size(1024, 768));
