@@ -23,8 +23,8 @@ struct AppOptions {
 
     // Reads the command line. Returns the exit code when the program must stop at once: 0
     // after --help (usage on out), 2 for a bad command line (the reason on err).
-    static std::optional<int> Parse(int argc, const char* const argv[], AppOptions& options, std::ostream& out,
-                                    std::ostream& err);
+    static std::optional<int> Parse(int argc, const char* const argv[], AppOptions& options,
+                                    std::ostream& out, std::ostream& err);
 };
 
 } // namespace app

@@ -32,7 +32,8 @@ void FrameLoop::CollectEvents() {
     _scripted.clear();
     _script->Poll(_scene.GetTime().TimeSinceStart(), _scripted);
     for (const auto& e : _scripted) {
-        if (e.type == engine::InputEvent::Type::Resize && !_backend.RequestSize(e.width, e.height)) continue;
+        if (e.type == engine::InputEvent::Type::Resize && !_backend.RequestSize(e.width, e.height))
+            continue;
         _events.push_back(e);
     }
 }
@@ -71,8 +72,9 @@ long long FrameLoop::Run() {
             reason = "frame limit";
             break;
         }
-        const double elapsed = headless ? static_cast<double>(frames) * ScriptedInputSource::FrameStep
-                                        : _clock.RealtimeSeconds() - start;
+        const double elapsed = headless
+                                   ? static_cast<double>(frames) * ScriptedInputSource::FrameStep
+                                   : _clock.RealtimeSeconds() - start;
         if (_limits.seconds > 0 && elapsed + 1e-9 >= _limits.seconds) {
             reason = "time limit";
             break;

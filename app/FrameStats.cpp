@@ -1,10 +1,9 @@
 #include "app/FrameStats.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <ostream>
+#include <sys/resource.h>
 
 namespace app {
 
@@ -45,10 +44,11 @@ void FrameStats::Print(std::ostream& out) const {
     const Summary render = Summarise(_render);
     char line[256];
     std::snprintf(line, sizeof line,
-                  "bench: %zu frames; update median %.3f ms, worst %.3f ms; render median %.3f ms, worst %.3f ms; "
+                  "bench: %zu frames; update median %.3f ms, worst %.3f ms; render median %.3f ms, "
+                  "worst %.3f ms; "
                   "peak memory %.1f MB\n",
-                  Count(), update.median * 1e3, update.worst * 1e3, render.median * 1e3, render.worst * 1e3,
-                  static_cast<double>(PeakMemoryKilobytes()) / 1024.0);
+                  Count(), update.median * 1e3, update.worst * 1e3, render.median * 1e3,
+                  render.worst * 1e3, static_cast<double>(PeakMemoryKilobytes()) / 1024.0);
     out << line;
 }
 

@@ -5,13 +5,13 @@
 #include "engine/platform/SdlWindowBackend.h"
 
 #include <SDL_main.h>
-
 #include <iostream>
 #include <memory>
 
 namespace {
 std::unique_ptr<engine::Backend> MakeBackend(const app::AppOptions& options, engine::Log& log) {
-    if (options.headless) return engine::HeadlessBackend::Create(options.width, options.height, log);
+    if (options.headless)
+        return engine::HeadlessBackend::Create(options.width, options.height, log);
     engine::SdlWindowBackend::Settings settings;
     settings.width = options.width;
     settings.height = options.height;
@@ -22,7 +22,8 @@ std::unique_ptr<engine::Backend> MakeBackend(const app::AppOptions& options, eng
 
 int main(int argc, char* argv[]) {
     app::AppOptions options;
-    if (auto exitCode = app::AppOptions::Parse(argc, argv, options, std::cout, std::cerr)) return *exitCode;
+    if (auto exitCode = app::AppOptions::Parse(argc, argv, options, std::cout, std::cerr))
+        return *exitCode;
 
     engine::Log log;
     if (!options.logFile.empty()) log.OpenFile(options.logFile);

@@ -28,8 +28,10 @@ void BouncingBox::Update() {
     engine::Vector3 p = t.GetLocalPosition();
     p.x += velocity.x * dt;
     p.y += velocity.y * dt;
-    const float halfWidth = std::max(0.0f, (static_cast<float>(scene.GetScreen().Width()) - size.x) / 2);
-    const float halfHeight = std::max(0.0f, (static_cast<float>(scene.GetScreen().Height()) - size.y) / 2);
+    const float halfWidth =
+        std::max(0.0f, (static_cast<float>(scene.GetScreen().Width()) - size.x) / 2);
+    const float halfHeight =
+        std::max(0.0f, (static_cast<float>(scene.GetScreen().Height()) - size.y) / 2);
     Bounce(p.x, velocity.x, halfWidth);
     Bounce(p.y, velocity.y, halfHeight);
     t.SetLocalPosition(p);

@@ -7,7 +7,6 @@
 #include "engine/platform/Backend.h"
 
 #include <SDL.h>
-
 #include <cmath>
 
 namespace app::demo {
@@ -15,7 +14,9 @@ namespace app::demo {
 namespace {
 constexpr float MarkerSize = 56;
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::fmin(1.0f, std::fmax(0.0f, v)) * 255)); }
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::fmin(1.0f, std::fmax(0.0f, v)) * 255));
+}
 
 void Fill(SDL_Renderer* renderer, engine::Color c, float x, float y, float w, float h) {
     SDL_SetRenderDrawColor(renderer, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
@@ -28,7 +29,9 @@ void DemoDrawer::OnEnable() {
     _drawing = GetScene().DrawPhase.Subscribe([this] { Draw(); });
 }
 
-void DemoDrawer::OnDisable() { _drawing.Release(); }
+void DemoDrawer::OnDisable() {
+    _drawing.Release();
+}
 
 void DemoDrawer::Draw() {
     SDL_Renderer* renderer = _backend.GetRenderer();
@@ -43,17 +46,18 @@ void DemoDrawer::Draw() {
     scene.FindObjectsOfType(_boxes);
     for (BouncingBox* box : _boxes) {
         const engine::Vector3 p = box->GetTransform().GetPosition();
-        Fill(renderer, box->color, width / 2 + p.x - box->size.x / 2, height / 2 - p.y - box->size.y / 2, box->size.x,
-             box->size.y);
+        Fill(renderer, box->color, width / 2 + p.x - box->size.x / 2,
+             height / 2 - p.y - box->size.y / 2, box->size.x, box->size.y);
         scene.NotifyDrawn(box->GetSceneObject());
     }
 
     // Screen (origin lower-left, y up) to SDL.
     if (const auto* markers = GetComponent<PointerMarkers>()) {
         for (const engine::Vector2& p : markers->Points()) {
-            Fill(renderer, {0.15f, 0.15f, 0.2f, 1}, p.x - MarkerSize / 2 - 4, height - p.y - MarkerSize / 2 - 4,
-                 MarkerSize + 8, MarkerSize + 8);
-            Fill(renderer, {1, 1, 1, 1}, p.x - MarkerSize / 2, height - p.y - MarkerSize / 2, MarkerSize, MarkerSize);
+            Fill(renderer, {0.15f, 0.15f, 0.2f, 1}, p.x - MarkerSize / 2 - 4,
+                 height - p.y - MarkerSize / 2 - 4, MarkerSize + 8, MarkerSize + 8);
+            Fill(renderer, {1, 1, 1, 1}, p.x - MarkerSize / 2, height - p.y - MarkerSize / 2,
+                 MarkerSize, MarkerSize);
         }
     }
 }

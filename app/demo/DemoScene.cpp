@@ -34,7 +34,8 @@ void DemoScene::Build(engine::Scene& scene, engine::Backend& backend) {
 
     int index = 0;
     for (const BoxSetup& setup : Boxes) {
-        engine::SceneObject& object = scene.CreateObject("Box " + std::to_string(++index), &root.GetTransform());
+        engine::SceneObject& object =
+            scene.CreateObject("Box " + std::to_string(++index), &root.GetTransform());
         object.GetTransform().SetLocalPosition({setup.position.x, setup.position.y, 0});
         auto& box = object.AddComponent<BouncingBox>();
         box.size = setup.size;

@@ -14,7 +14,7 @@ namespace {
 
 using Type = InputEvent::Type;
 
-constexpr double MaxTime = 1e6;      // seconds; keeps a typo from scheduling far away
+constexpr double MaxTime = 1e6;        // seconds; keeps a typo from scheduling far away
 constexpr double MaxDragSeconds = 600; // bounds the moves one drag line expands into
 constexpr int MaxScreenSide = 16384;
 // Frame times are sums of 1/60; this absorbs their rounding when comparing with script times.
@@ -25,10 +25,10 @@ struct KeyName {
     KeyCode key;
 };
 constexpr KeyName KeyNames[] = {
-    {"escape", KeyCode::Escape}, {"back", KeyCode::Escape},  {"return", KeyCode::Return},
+    {"escape", KeyCode::Escape},       {"back", KeyCode::Escape}, {"return", KeyCode::Return},
     {"backspace", KeyCode::Backspace}, {"space", KeyCode::Space}, {"tab", KeyCode::Tab},
-    {"left", KeyCode::Left},     {"right", KeyCode::Right},  {"up", KeyCode::Up},
-    {"down", KeyCode::Down},     {"f11", KeyCode::F11},
+    {"left", KeyCode::Left},           {"right", KeyCode::Right}, {"up", KeyCode::Up},
+    {"down", KeyCode::Down},           {"f11", KeyCode::F11},
 };
 
 // The words of one line, read left to right. The first failure is kept as the line's error.
@@ -37,9 +37,11 @@ public:
     explicit LineReader(std::string_view line) {
         std::size_t i = 0;
         while (i < line.size()) {
-            while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+            while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
+                ++i;
             std::size_t j = i;
-            while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
+            while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r')
+                ++j;
             if (j > i) _words.push_back(line.substr(i, j - i));
             i = j;
         }
@@ -63,7 +65,8 @@ public:
 
     void Expect(std::string_view keyword) {
         auto w = Word("\"" + std::string(keyword) + "\"");
-        if (w && *w != keyword) Fail("expected \"" + std::string(keyword) + "\", found \"" + std::string(*w) + "\"");
+        if (w && *w != keyword)
+            Fail("expected \"" + std::string(keyword) + "\", found \"" + std::string(*w) + "\"");
     }
 
     double Number(std::string_view what) {
@@ -84,8 +87,8 @@ public:
         long long v = 0;
         auto [end, ec] = std::from_chars(w->data(), w->data() + w->size(), v);
         if (ec != std::errc() || end != w->data() + w->size() || v < min || v > max) {
-            Fail(std::string(what) + " must be a whole number from " + std::to_string(min) + " to " +
-                 std::to_string(max) + ", found \"" + std::string(*w) + "\"");
+            Fail(std::string(what) + " must be a whole number from " + std::to_string(min) +
+                 " to " + std::to_string(max) + ", found \"" + std::string(*w) + "\"");
             return min;
         }
         return v;
@@ -97,18 +100,22 @@ public:
         return {static_cast<float>(x), static_cast<float>(y)};
     }
 
-    int Finger() { return static_cast<int>(Integer("finger id", 0, std::numeric_limits<int>::max())); }
+    int Finger() {
+        return static_cast<int>(Integer("finger id", 0, std::numeric_limits<int>::max()));
+    }
 
     bool OnOff(std::string_view what) {
         auto w = Word(std::string(what) + " on|off");
         if (!w) return false;
         if (*w == "on") return true;
-        if (*w != "off") Fail(std::string(what) + " takes on or off, found \"" + std::string(*w) + "\"");
+        if (*w != "off")
+            Fail(std::string(what) + " takes on or off, found \"" + std::string(*w) + "\"");
         return false;
     }
 
     void End() {
-        if (!Failed() && _at < _words.size()) Fail("unexpected \"" + std::string(_words[_at]) + "\" at the end of the line");
+        if (!Failed() && _at < _words.size())
+            Fail("unexpected \"" + std::string(_words[_at]) + "\" at the end of the line");
     }
 
 private:
@@ -166,7 +173,9 @@ bool ScriptedInputSource::Parse(std::string_view text, std::string& error, std::
         if (r.Empty()) continue;
         r.Expect("at");
         const double t = r.Number("time");
-        if (!r.Failed() && (t < 0 || t > MaxTime)) r.Fail("time must be from 0 to " + std::to_string(static_cast<long long>(MaxTime)) + " seconds");
+        if (!r.Failed() && (t < 0 || t > MaxTime))
+            r.Fail("time must be from 0 to " + std::to_string(static_cast<long long>(MaxTime)) +
+                   " seconds");
         auto command = r.Word("command");
         if (command) {
             const std::string_view c = *command;
@@ -176,27 +185,36 @@ bool ScriptedInputSource::Parse(std::string_view text, std::string& error, std::
                 const Vector2 p = r.Position();
                 if (action) {
                     std::optional<Type> type;
-                    if (*action == "down") type = Type::FingerDown;
-                    else if (*action == "move") type = Type::FingerMove;
-                    else if (*action == "up") type = Type::FingerUp;
-                    else if (*action == "cancel") type = Type::FingerCancel;
+                    if (*action == "down")
+                        type = Type::FingerDown;
+                    else if (*action == "move")
+                        type = Type::FingerMove;
+                    else if (*action == "up")
+                        type = Type::FingerUp;
+                    else if (*action == "cancel")
+                        type = Type::FingerCancel;
                     if (type)
                         add(t, InputEvent::Finger(*type, finger, p));
                     else
-                        r.Fail("finger takes down, move, up or cancel, found \"" + std::string(*action) + "\"");
+                        r.Fail("finger takes down, move, up or cancel, found \"" +
+                               std::string(*action) + "\"");
                 }
             } else if (c == "mouse") {
                 auto action = r.Word("down, move or up");
                 const Vector2 p = r.Position();
                 if (action) {
                     std::optional<Type> type;
-                    if (*action == "down") type = Type::MouseDown;
-                    else if (*action == "move") type = Type::MouseMove;
-                    else if (*action == "up") type = Type::MouseUp;
+                    if (*action == "down")
+                        type = Type::MouseDown;
+                    else if (*action == "move")
+                        type = Type::MouseMove;
+                    else if (*action == "up")
+                        type = Type::MouseUp;
                     if (type)
                         add(t, InputEvent::Mouse(*type, p));
                     else
-                        r.Fail("mouse takes down, move or up, found \"" + std::string(*action) + "\"");
+                        r.Fail("mouse takes down, move or up, found \"" + std::string(*action) +
+                               "\"");
                 }
             } else if (c == "tap") {
                 const Pointer who = ReadPointer(r);
@@ -212,9 +230,11 @@ bool ScriptedInputSource::Parse(std::string_view text, std::string& error, std::
                 r.Expect("over");
                 const double seconds = r.Number("duration");
                 if (!r.Failed() && (seconds <= 0 || seconds > MaxDragSeconds))
-                    r.Fail("drag duration must be more than 0 and at most " + std::to_string(static_cast<int>(MaxDragSeconds)) + " seconds");
+                    r.Fail("drag duration must be more than 0 and at most " +
+                           std::to_string(static_cast<int>(MaxDragSeconds)) + " seconds");
                 if (!r.Failed()) {
-                    const int moves = std::max(1, static_cast<int>(std::lround(seconds / FrameStep)));
+                    const int moves =
+                        std::max(1, static_cast<int>(std::lround(seconds / FrameStep)));
                     add(t, who.Down(a));
                     for (int k = 1; k <= moves; ++k) {
                         const float f = static_cast<float>(k) / static_cast<float>(moves);
@@ -229,7 +249,8 @@ bool ScriptedInputSource::Parse(std::string_view text, std::string& error, std::
                                            [&](const KeyName& k) { return k.name == *keyName; });
                     if (it == std::end(KeyNames))
                         r.Fail("unknown key \"" + std::string(*keyName) +
-                               "\" (known: escape, back, return, backspace, space, tab, left, right, up, down, f11)");
+                               "\" (known: escape, back, return, backspace, space, tab, left, "
+                               "right, up, down, f11)");
                     else
                         add(t, InputEvent::Key(it->key));
                 }
@@ -277,7 +298,8 @@ bool ScriptedInputSource::LoadFile(const std::string& path, std::string& error) 
 }
 
 void ScriptedInputSource::Poll(double now, std::vector<InputEvent>& out) {
-    while (_next < _events.size() && _events[_next].time <= now + TimeTolerance) out.push_back(_events[_next++].event);
+    while (_next < _events.size() && _events[_next].time <= now + TimeTolerance)
+        out.push_back(_events[_next++].event);
 }
 
 } // namespace engine

@@ -16,8 +16,8 @@ bool HeadlessBackend::Rebuild(int width, int height) {
     std::unique_ptr<SDL_Surface, SdlDeleters> surface(
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) {
-        _log.Error("cannot make an offscreen surface of " + std::to_string(width) + "x" + std::to_string(height) +
-                   ": " + SDL_GetError());
+        _log.Error("cannot make an offscreen surface of " + std::to_string(width) + "x" +
+                   std::to_string(height) + ": " + SDL_GetError());
         return false;
     }
     std::unique_ptr<SDL_Renderer, SdlDeleters> renderer(SDL_CreateSoftwareRenderer(surface.get()));
@@ -36,7 +36,8 @@ void HeadlessBackend::PollEvents(std::vector<InputEvent>& /*out*/) {}
 
 bool HeadlessBackend::RequestSize(int width, int height) {
     if (width <= 0 || height <= 0) {
-        _log.Warning("ignored an offscreen size of " + std::to_string(width) + "x" + std::to_string(height));
+        _log.Warning("ignored an offscreen size of " + std::to_string(width) + "x" +
+                     std::to_string(height));
         return false;
     }
     if (_surface && _surface->w == width && _surface->h == height) return true;
@@ -44,8 +45,12 @@ bool HeadlessBackend::RequestSize(int width, int height) {
     return Rebuild(width, height);
 }
 
-int HeadlessBackend::PixelWidth() const { return _surface ? _surface->w : 0; }
-int HeadlessBackend::PixelHeight() const { return _surface ? _surface->h : 0; }
+int HeadlessBackend::PixelWidth() const {
+    return _surface ? _surface->w : 0;
+}
+int HeadlessBackend::PixelHeight() const {
+    return _surface ? _surface->h : 0;
+}
 
 void HeadlessBackend::BeginFrame() {
     SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, 255);
@@ -53,7 +58,9 @@ void HeadlessBackend::BeginFrame() {
 }
 
 // Draw calls are batched until Present, which flushes them into the surface.
-void HeadlessBackend::Present() { SDL_RenderPresent(_renderer.get()); }
+void HeadlessBackend::Present() {
+    SDL_RenderPresent(_renderer.get());
+}
 
 void HeadlessBackend::OpenURL(const std::string& url) {
     _openedUrls.push_back(url);

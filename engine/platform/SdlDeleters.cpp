@@ -4,8 +4,14 @@
 
 namespace engine {
 
-void SdlDeleters::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-void SdlDeleters::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-void SdlDeleters::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+void SdlDeleters::operator()(SDL_Renderer* renderer) const {
+    SDL_DestroyRenderer(renderer);
+}
+void SdlDeleters::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+void SdlDeleters::operator()(SDL_Window* window) const {
+    SDL_DestroyWindow(window);
+}
 
 } // namespace engine

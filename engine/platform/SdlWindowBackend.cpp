@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 
 #include <SDL.h>
-
 #include <algorithm>
 #include <cctype>
 
@@ -34,17 +33,21 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const Settings& setti
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    backend->_window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                            settings.width, settings.height, flags));
+    backend->_window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                            SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
+                                            flags));
     if (!backend->_window) {
         log.Error(std::string("cannot open a window: ") + SDL_GetError());
         return nullptr;
     }
     backend->_fullscreen = settings.fullscreen;
-    backend->_renderer.reset(SDL_CreateRenderer(backend->_window.get(), -1, SDL_RENDERER_ACCELERATED));
+    backend->_renderer.reset(
+        SDL_CreateRenderer(backend->_window.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!backend->_renderer) {
-        log.Warning(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
-        backend->_renderer.reset(SDL_CreateRenderer(backend->_window.get(), -1, SDL_RENDERER_SOFTWARE));
+        log.Warning(std::string("no accelerated renderer (") + SDL_GetError() +
+                    "), drawing in software");
+        backend->_renderer.reset(
+            SDL_CreateRenderer(backend->_window.get(), -1, SDL_RENDERER_SOFTWARE));
     }
     if (!backend->_renderer) {
         log.Error(std::string("cannot make a renderer: ") + SDL_GetError());
@@ -58,11 +61,13 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const Settings& setti
     // The size asked for is in pixels; a high-DPI window was made in points.
     int pw = backend->PixelWidth();
     int ph = backend->PixelHeight();
-    if (!settings.fullscreen && pw > 0 && ph > 0 && (pw != settings.width || ph != settings.height)) {
+    if (!settings.fullscreen && pw > 0 && ph > 0 &&
+        (pw != settings.width || ph != settings.height)) {
         int w = 0;
         int h = 0;
         SDL_GetWindowSize(backend->_window.get(), &w, &h);
-        SDL_SetWindowSize(backend->_window.get(), std::max(1, settings.width * w / pw), std::max(1, settings.height * h / ph));
+        SDL_SetWindowSize(backend->_window.get(), std::max(1, settings.width * w / pw),
+                          std::max(1, settings.height * h / ph));
         backend->UpdateSizes();
     }
     return backend;
@@ -90,11 +95,13 @@ void SdlWindowBackend::UpdateSizes() {
 void SdlWindowBackend::PollEvents(std::vector<InputEvent>& out) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSizes();
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            UpdateSizes();
         const std::size_t first = out.size();
         _events.Convert(e, out);
         for (std::size_t i = first; i < out.size(); ++i)
-            if (out[i].type == InputEvent::Type::KeyDown && out[i].key == KeyCode::F11) SetFullscreen(!_fullscreen);
+            if (out[i].type == InputEvent::Type::KeyDown && out[i].key == KeyCode::F11)
+                SetFullscreen(!_fullscreen);
     }
 }
 
@@ -111,7 +118,8 @@ bool SdlWindowBackend::RequestSize(int width, int height) {
 }
 
 void SdlWindowBackend::SetFullscreen(bool fullscreen) {
-    if (SDL_SetWindowFullscreen(_window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    if (SDL_SetWindowFullscreen(_window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) !=
+        0) {
         _log.Warning(std::string("cannot change fullscreen: ") + SDL_GetError());
         return;
     }
@@ -121,7 +129,8 @@ void SdlWindowBackend::SetFullscreen(bool fullscreen) {
 float SdlWindowBackend::Dpi() const {
     float dpi = 0;
     const int display = SDL_GetWindowDisplayIndex(_window.get());
-    if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0) return dpi;
+    if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0)
+        return dpi;
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(_window.get(), &w, &h);
@@ -133,11 +142,14 @@ void SdlWindowBackend::BeginFrame() {
     SDL_RenderClear(_renderer.get());
 }
 
-void SdlWindowBackend::Present() { SDL_RenderPresent(_renderer.get()); }
+void SdlWindowBackend::Present() {
+    SDL_RenderPresent(_renderer.get());
+}
 
 void SdlWindowBackend::WaitForNextFrame(int framesPerSecond) {
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-    const std::uint64_t period = frequency / static_cast<std::uint64_t>(std::max(1, framesPerSecond));
+    const std::uint64_t period =
+        frequency / static_cast<std::uint64_t>(std::max(1, framesPerSecond));
     std::uint64_t now = SDL_GetPerformanceCounter();
     if (_nextFrameAt == 0) _nextFrameAt = now;
     _nextFrameAt += period;
