@@ -16,7 +16,7 @@ using Type = InputEvent::Type;
 
 constexpr double MaxTime = 1e6;        // seconds; keeps a typo from scheduling far away
 constexpr double MaxDragSeconds = 600; // bounds the moves one drag line expands into
-constexpr int MaxScreenSide = 16384;
+constexpr int MaxScreenSide = 8192;
 // Frame times are sums of 1/60; this absorbs their rounding when comparing with script times.
 constexpr double TimeTolerance = 1e-6;
 
