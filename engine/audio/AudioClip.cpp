@@ -41,12 +41,13 @@ int SeekMemory(void* source, ogg_int64_t offset, int whence) {
 
 long TellMemory(void* source) { return static_cast<long>(static_cast<MemoryReader*>(source)->position); }
 
-std::shared_ptr<AudioClip> DecodeVorbis(std::string name, std::span<const std::byte> bytes, Log& log) {
+std::shared_ptr<AudioClip> DecodeVorbis(std::string name, std::span<const std::byte> bytes, Log& log,
+                                        const std::string& label) {
     MemoryReader reader{bytes};
     OggVorbis_File file;
     const ov_callbacks callbacks{ReadMemory, SeekMemory, nullptr, TellMemory};
     if (ov_open_callbacks(&reader, &file, nullptr, 0, callbacks) != 0) {
-        log.Error("audio clip " + name + ": not a readable Ogg Vorbis stream");
+        log.Error("audio clip " + label + ": not a readable Ogg Vorbis stream");
         return nullptr;
     }
     const vorbis_info* info = ov_info(&file, -1);
@@ -69,20 +70,21 @@ std::shared_ptr<AudioClip> DecodeVorbis(std::string name, std::span<const std::b
     }
     ov_clear(&file);
     if (!ok || samples.empty()) {
-        log.Error("audio clip " + name + ": damaged or unsupported Ogg Vorbis data");
+        log.Error("audio clip " + label + ": damaged or unsupported Ogg Vorbis data");
         return nullptr;
     }
     samples.resize(samples.size() - samples.size() % static_cast<std::size_t>(channels));
     return std::make_shared<AudioClip>(std::move(name), rate, channels, std::move(samples));
 }
 
-std::shared_ptr<AudioClip> DecodeWav(std::string name, std::span<const std::byte> bytes, Log& log) {
+std::shared_ptr<AudioClip> DecodeWav(std::string name, std::span<const std::byte> bytes, Log& log,
+                                     const std::string& label) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_AudioSpec spec{};
     Uint8* data = nullptr;
     Uint32 length = 0;
     if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &data, &length)) {
-        log.Error("audio clip " + name + ": cannot decode the WAV data (" + SDL_GetError() + ")");
+        log.Error("audio clip " + label + ": cannot decode the WAV data (" + SDL_GetError() + ")");
         return nullptr;
     }
     const int channels = std::clamp<int>(spec.channels, 1, MaxChannels);
@@ -90,7 +92,7 @@ std::shared_ptr<AudioClip> DecodeWav(std::string name, std::span<const std::byte
     if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, static_cast<Uint8>(channels),
                           spec.freq) < 0) {
         SDL_FreeWAV(data);
-        log.Error("audio clip " + name + ": unsupported WAV sample format (" + SDL_GetError() + ")");
+        log.Error("audio clip " + label + ": unsupported WAV sample format (" + SDL_GetError() + ")");
         return nullptr;
     }
     std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
@@ -99,7 +101,7 @@ std::shared_ptr<AudioClip> DecodeWav(std::string name, std::span<const std::byte
     cvt.buf = work.data();
     cvt.len = static_cast<int>(length);
     if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
-        log.Error("audio clip " + name + ": cannot convert the WAV samples (" + SDL_GetError() + ")");
+        log.Error("audio clip " + label + ": cannot convert the WAV samples (" + SDL_GetError() + ")");
         return nullptr;
     }
     const std::size_t outBytes = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : length;
@@ -107,7 +109,7 @@ std::shared_ptr<AudioClip> DecodeWav(std::string name, std::span<const std::byte
     std::memcpy(samples.data(), work.data(), samples.size() * 2);
     samples.resize(samples.size() - samples.size() % static_cast<std::size_t>(channels));
     if (samples.empty()) {
-        log.Error("audio clip " + name + ": the WAV data holds no samples");
+        log.Error("audio clip " + label + ": the WAV data holds no samples");
         return nullptr;
     }
     return std::make_shared<AudioClip>(std::move(name), spec.freq, channels, std::move(samples));
@@ -124,10 +126,12 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
     : _name(std::move(name)), _sampleRate(sampleRate > 0 ? sampleRate : 44100), _channels(std::clamp(channels, 1, 2)),
       _samples(std::move(samples)) {}
 
-std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::span<const std::byte> bytes, Log& log) {
-    if (StartsWith(bytes, "OggS")) return DecodeVorbis(std::move(name), bytes, log);
-    if (StartsWith(bytes, "RIFF")) return DecodeWav(std::move(name), bytes, log);
-    log.Error("audio clip " + name + ": neither WAV nor Ogg Vorbis data");
+std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::span<const std::byte> bytes, Log& log,
+                                             std::string_view fileName) {
+    const std::string label = fileName.empty() ? name : std::string(fileName);
+    if (StartsWith(bytes, "OggS")) return DecodeVorbis(std::move(name), bytes, log, label);
+    if (StartsWith(bytes, "RIFF")) return DecodeWav(std::move(name), bytes, log, label);
+    log.Error("audio clip " + label + ": neither WAV nor Ogg Vorbis data");
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -18,8 +19,9 @@ public:
     AudioClip(std::string name, int sampleRate, int channels, std::vector<std::int16_t> samples);
 
     // Decodes WAV (any format SDL reads) or Ogg Vorbis, told apart by their first bytes.
-    // Returns null, with one log line naming the clip, when the bytes cannot be decoded.
-    static std::shared_ptr<AudioClip> Decode(std::string name, std::span<const std::byte> bytes, Log& log);
+    // Returns null, with one log line naming the file (or the clip), when they cannot be decoded.
+    static std::shared_ptr<AudioClip> Decode(std::string name, std::span<const std::byte> bytes, Log& log,
+                                             std::string_view fileName = {});
 
     const std::string& GetName() const { return _name; }
     int GetSampleRate() const { return _sampleRate; }
