@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/render/DrawList.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Drawable;
+class Scene;
+class SceneObject;
+
+// Draws the scene onto an SDL renderer (a window's or a software one over a surface) in the
+// scene's draw phase: collects every active Drawable, sorts the draw list once, clips per
+// item and submits with SDL_RenderGeometryRaw, then tells each drawn object. Presenting the
+// frame is the backend's job.
+//
+// With batching on, consecutive items with the same texture and clip go to SDL in one call.
+class Renderer {
+public:
+    Renderer(Scene& scene, SDL_Renderer* target);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void SetBatching(bool enabled) { _batching = enabled; }
+    bool IsBatching() const { return _batching; }
+    void SetClearColor(Color color) { _clearColor = color; }
+    SDL_Renderer* GetTarget() const { return _target; }
+
+    // What the draw phase runs; public so a caller can draw a scene it does not step.
+    void Render();
+
+    const DrawList& GetDrawList() const { return _list; }
+    // SDL geometry submissions of the last frame.
+    int LastSubmitCount() const { return _submits; }
+
+private:
+    void Submit();
+    void NotifyDrawn();
+
+    Scene& _scene;
+    SDL_Renderer* _target;
+    Subscription _drawHook;
+    DrawList _list;
+    Color _clearColor{0, 0, 0, 1};
+    bool _batching = false;
+    int _submits = 0;
+    std::vector<Drawable*> _drawables;
+    std::vector<int> _batchIndices;
+    std::vector<std::pair<SceneObject*, std::uint32_t>> _drawnScratch;
+    std::vector<Ref<SceneObject>> _drawn;
+};
+
+} // namespace engine
