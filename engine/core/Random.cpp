@@ -35,6 +35,11 @@ float Random::Value() {
     return static_cast<float>(NextUInt() >> 8u) / static_cast<float>((1u << 24u) - 1u);
 }
 
+Random Random::Fresh() {
+    const std::uint64_t high = NextUInt();
+    return Random((high << 32u) | NextUInt());
+}
+
 float Random::Range(float min, float max) { return min + (max - min) * Value(); }
 
 } // namespace engine

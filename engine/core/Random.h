@@ -20,15 +20,13 @@ public:
     // Float in [0, 1].
     float Value();
 
-    // A fresh generator for one shuffle. Its seed comes from this generator's seed source, so a
-    // test that seeds the engine also fixes every shuffle.
-    Random Fresh() { return Random(_freshSeed); }
-    void SetFreshSeed(std::uint64_t seed) { _freshSeed = seed; }
+    // A fresh generator for one shuffle, seeded from this one: a seeded engine fixes every
+    // shuffle, yet two shuffles in a row differ.
+    Random Fresh();
 
 private:
     std::uint64_t _state = 0;
     std::uint64_t _inc = 0;
-    std::uint64_t _freshSeed = DefaultSeed;
 };
 
 } // namespace engine

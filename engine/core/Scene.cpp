@@ -121,6 +121,7 @@ void Scene::RefreshActivity(SceneObject& object) {
 }
 
 void Scene::Activate(Component& c) {
+    if (c._destroyPending) return;
     if (!c._awoken) {
         c._awoken = true;
         Guard(c, "Awake", [&] { c.Awake(); });
