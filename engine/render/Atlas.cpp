@@ -18,7 +18,7 @@ struct Atlas::Entry {
     std::string path;
     bool svg = false;
     std::vector<std::uint8_t> bytes; // SVG source, rasterised again for each scale
-    SdlPtr<SDL_Surface> pixels;      // decoded PNG / JPEG
+    SurfacePtr pixels;      // decoded PNG / JPEG
     Vector2 size{};
     SpriteBorder border{};
 };
@@ -224,7 +224,7 @@ std::unique_ptr<Atlas::Packing> Atlas::Pack(float scale) {
 
     struct Item {
         const Entry* entry;
-        SdlPtr<SDL_Surface> surface;
+        SurfacePtr surface;
         int page = 0, x = 0, y = 0;
     };
     std::vector<Item> items;
@@ -278,12 +278,12 @@ std::unique_ptr<Atlas::Packing> Atlas::Pack(float scale) {
         shelf = std::max(shelf, h);
         pageHeights.back() = std::max(pageHeights.back(), y + h + Padding);
     }
-    std::vector<SdlPtr<SDL_Surface>> pages;
+    std::vector<SurfacePtr> pages;
     for (std::size_t i = 0; i < pageHeights.size(); ++i) {
         int width = 0;
         for (const Item& item : items)
             if (item.page == static_cast<int>(i)) width = std::max(width, item.x + item.surface->w + Padding);
-        SdlPtr<SDL_Surface> page(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(pageHeights[i], 1), 32,
+        SurfacePtr page(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(pageHeights[i], 1), 32,
                                                                SDL_PIXELFORMAT_ARGB8888));
         if (!page) {
             _log->Error("atlas " + _name + ": cannot allocate a page");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
-#include "engine/render/SdlDeleter.h"
+#include "engine/render/SurfacePtr.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteBorder.h"
 

@@ -1,6 +1,7 @@
 #include "engine/render/Font.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/SurfacePtr.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
@@ -17,6 +18,8 @@ namespace {
 constexpr int MinPixelSize = 4;
 constexpr int MaxPixelSize = 512;
 } // namespace
+
+void Font::FaceCloser::operator()(_TTF_Font* face) const noexcept { TTF_CloseFont(face); }
 
 Font::Font(std::string path, Log& log) : _path(std::move(path)), _log(&log) {
     if (TTF_Init() != 0) {
@@ -71,7 +74,7 @@ _TTF_Font* Font::Face(int pixelSize) {
     if (!_ttfReady) return nullptr;
     pixelSize = std::clamp(pixelSize, MinPixelSize, MaxPixelSize);
     if (auto it = _faces.find(pixelSize); it != _faces.end()) return it->second.get();
-    SdlPtr<_TTF_Font> face(TTF_OpenFont(_path.c_str(), pixelSize));
+    std::unique_ptr<_TTF_Font, FaceCloser> face(TTF_OpenFont(_path.c_str(), pixelSize));
     if (!face) {
         if (_faces.empty()) _log->Error("cannot open the font " + _path + ": " + TTF_GetError());
         return nullptr;
@@ -121,7 +124,7 @@ std::shared_ptr<Texture> Font::RenderText(std::string_view text, int pixelSize, 
         _log->Error("cannot render the text \"" + str + "\": " + TTF_GetError());
         return nullptr;
     }
-    SdlPtr<SDL_Surface> surface(raw);
+    SurfacePtr surface(raw);
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     auto texture = std::make_shared<Texture>(std::move(surface), str);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
-#include "engine/render/SdlDeleter.h"
 #include "engine/render/TextAlignment.h"
 
 #include <cstdint>
@@ -10,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+struct _TTF_Font;
 
 namespace engine {
 
@@ -45,6 +46,9 @@ public:
     std::size_t CachedTextCount() const { return _texts.size(); }
 
 private:
+    struct FaceCloser {
+        void operator()(_TTF_Font* face) const noexcept;
+    };
     _TTF_Font* Face(int pixelSize);
 
     struct CachedText {
@@ -56,7 +60,7 @@ private:
     Log* _log;
     bool _valid = false;
     bool _ttfReady = false;
-    std::map<int, SdlPtr<_TTF_Font>> _faces;
+    std::map<int, std::unique_ptr<_TTF_Font, FaceCloser>> _faces;
     std::unordered_map<std::string, CachedText> _texts;
     std::uint64_t _uses = 0;
 };

@@ -1,7 +1,9 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Scene.h"
+#include "engine/platform/Backend.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
@@ -15,13 +17,30 @@ namespace engine {
 static_assert(sizeof(SDL_Color) == 4);
 static_assert(offsetof(DrawVertex, r) + 4 == offsetof(DrawVertex, u));
 
-Renderer::Renderer(Scene& scene, SDL_Renderer* target) : _scene(scene), _target(target) {
+Renderer::Renderer(Scene& scene, SDL_Renderer* target) : _scene(scene) {
+    SetTarget(target);
     _drawHook = scene.DrawPhase.Subscribe([this] { Render(); });
+}
+
+Renderer::Renderer(Scene& scene, Backend& backend) : Renderer(scene, backend.GetRenderer()) {
+    _backend = &backend;
+    _backendGeneration = backend.RendererGeneration();
+}
+
+SDL_Renderer* Renderer::GetTarget() const { return _target ? _target->renderer : nullptr; }
+
+void Renderer::SetTarget(SDL_Renderer* target) {
+    if (_target && _target->renderer == target) return;
+    _target = std::make_shared<RenderTarget>(RenderTarget{target});
 }
 
 Renderer::~Renderer() = default;
 
 void Renderer::Render() {
+    if (_backend && _backend->RendererGeneration() != _backendGeneration) {
+        _backendGeneration = _backend->RendererGeneration();
+        _target = std::make_shared<RenderTarget>(RenderTarget{_backend->GetRenderer()});
+    }
     int width = _scene.GetScreen().Width();
     int height = _scene.GetScreen().Height();
     _list.Begin(width, height);
@@ -43,13 +62,14 @@ void Renderer::Render() {
 
 void Renderer::Submit() {
     _submits = 0;
-    if (!_target) return;
-    SDL_RenderSetClipRect(_target, nullptr);
-    SDL_SetRenderDrawBlendMode(_target, SDL_BLENDMODE_NONE);
+    SDL_Renderer* const target = GetTarget();
+    if (!target) return;
+    SDL_RenderSetClipRect(target, nullptr);
+    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
     const auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    SDL_SetRenderDrawColor(_target, channel(_clearColor.r), channel(_clearColor.g), channel(_clearColor.b),
+    SDL_SetRenderDrawColor(target, channel(_clearColor.r), channel(_clearColor.g), channel(_clearColor.b),
                            channel(_clearColor.a));
-    SDL_RenderClear(_target);
+    SDL_RenderClear(target);
 
     const auto& items = _list.Items();
     const auto& order = _list.Order();
@@ -79,11 +99,11 @@ void Renderer::Submit() {
         }
         if (first.clip != currentClip) {
             if (first.clip < 0) {
-                SDL_RenderSetClipRect(_target, nullptr);
+                SDL_RenderSetClipRect(target, nullptr);
             } else {
                 const ClipRect& c = clips[static_cast<std::size_t>(first.clip)];
                 const SDL_Rect r{c.x, c.y, c.width, c.height};
-                SDL_RenderSetClipRect(_target, &r);
+                SDL_RenderSetClipRect(target, &r);
             }
             currentClip = first.clip;
         }
@@ -100,12 +120,12 @@ void Renderer::Submit() {
             count = static_cast<int>(_batchIndices.size());
         }
         if (count > 0) {
-            SDL_RenderGeometryRaw(_target, handle, xy, stride, color, stride, uv, stride, vertexCount, idx, count, 4);
+            SDL_RenderGeometryRaw(target, handle, xy, stride, color, stride, uv, stride, vertexCount, idx, count, 4);
             ++_submits;
         }
         i = end;
     }
-    SDL_RenderSetClipRect(_target, nullptr);
+    SDL_RenderSetClipRect(target, nullptr);
 }
 
 void Renderer::NotifyDrawn() {

@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.h"
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -13,8 +14,10 @@ struct SDL_Renderer;
 
 namespace engine {
 
+class Backend;
 class Drawable;
 class Scene;
+struct RenderTarget;
 class SceneObject;
 
 // Draws the scene onto an SDL renderer (a window's or a software one over a surface) in the
@@ -26,6 +29,8 @@ class SceneObject;
 class Renderer {
 public:
     Renderer(Scene& scene, SDL_Renderer* target);
+    // Follows the backend's renderer, which it may replace (the offscreen one on resize).
+    Renderer(Scene& scene, Backend& backend);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -33,7 +38,9 @@ public:
     void SetBatching(bool enabled) { _batching = enabled; }
     bool IsBatching() const { return _batching; }
     void SetClearColor(Color color) { _clearColor = color; }
-    SDL_Renderer* GetTarget() const { return _target; }
+    SDL_Renderer* GetTarget() const;
+    // Draw on another SDL renderer from now on; textures upload again.
+    void SetTarget(SDL_Renderer* target);
 
     // What the draw phase runs; public so a caller can draw a scene it does not step.
     void Render();
@@ -47,7 +54,9 @@ private:
     void NotifyDrawn();
 
     Scene& _scene;
-    SDL_Renderer* _target;
+    std::shared_ptr<RenderTarget> _target;
+    Backend* _backend = nullptr;
+    std::uint64_t _backendGeneration = 0;
     Subscription _drawHook;
     DrawList _list;
     Color _clearColor{0, 0, 0, 1};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/SdlDeleter.h"
+#include "engine/render/SurfacePtr.h"
 
 #include <string>
 
@@ -14,7 +14,7 @@ class Log;
 class Screenshot {
 public:
     // The current frame as an ARGB8888 surface, or null (logged) when it cannot be read.
-    static SdlPtr<SDL_Surface> Capture(SDL_Renderer* renderer, Log& log);
+    static SurfacePtr Capture(SDL_Renderer* renderer, Log& log);
     static bool SavePng(SDL_Renderer* renderer, const std::string& path, Log& log);
 };
 

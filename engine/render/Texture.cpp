@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderTarget.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -13,10 +14,10 @@ namespace engine {
 
 namespace {
 
-SdlPtr<SDL_Surface> ToArgb(SDL_Surface* raw) {
-    SdlPtr<SDL_Surface> surface(raw);
+SurfacePtr ToArgb(SDL_Surface* raw) {
+    SurfacePtr surface(raw);
     if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
-    return SdlPtr<SDL_Surface>(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    return SurfacePtr(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
 // The value of attribute `name` inside the tag text, or empty.
@@ -61,7 +62,7 @@ int Numbers(std::string_view text, float* out, int count) {
 
 } // namespace
 
-Texture::Texture(SdlPtr<SDL_Surface> surface, std::string name, float scale)
+Texture::Texture(SurfacePtr surface, std::string name, float scale)
     : _surface(std::move(surface)), _name(std::move(name)), _scale(scale > 0 ? scale : 1) {
     if (_surface) {
         _width = _surface->w;
@@ -69,22 +70,28 @@ Texture::Texture(SdlPtr<SDL_Surface> surface, std::string name, float scale)
     }
 }
 
-Texture::~Texture() = default;
+Texture::~Texture() { DropHandle(); }
+
+void Texture::DropHandle() {
+    if (_handle && !_owner.expired()) SDL_DestroyTexture(_handle);
+    _handle = nullptr;
+    _owner.reset();
+}
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name) {
-    SdlPtr<SDL_Surface> s(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
                                                         SDL_PIXELFORMAT_ARGB8888));
     if (s) SDL_FillRect(s.get(), nullptr, 0);
     return std::make_shared<Texture>(std::move(s), std::move(name));
 }
 
-SdlPtr<SDL_Surface> Texture::DecodeSurface(std::span<const std::uint8_t> bytes, const std::string& name, Log& log) {
+SurfacePtr Texture::DecodeSurface(std::span<const std::uint8_t> bytes, const std::string& name, Log& log) {
     if (bytes.empty()) {
         log.Error("image " + name + " is empty");
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SdlPtr<SDL_Surface> s = ToArgb(IMG_Load_RW(rw, 1));
+    SurfacePtr s = ToArgb(IMG_Load_RW(rw, 1));
     if (!s) log.Error("image " + name + " could not be decoded: " + IMG_GetError());
     return s;
 }
@@ -109,7 +116,7 @@ float Texture::QuantiseScale(float scale) {
     return std::clamp(std::round(scale * 64.0f) / 64.0f, 1.0f / 64.0f, 16.0f);
 }
 
-SdlPtr<SDL_Surface> Texture::RasteriseSvgSurface(std::span<const std::uint8_t> bytes, float scale,
+SurfacePtr Texture::RasteriseSvgSurface(std::span<const std::uint8_t> bytes, float scale,
                                                  const std::string& name, Log& log) {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     const std::optional<Vector2> size = SvgSize(text);
@@ -121,7 +128,7 @@ SdlPtr<SDL_Surface> Texture::RasteriseSvgSurface(std::span<const std::uint8_t> b
     const int w = std::max(1, static_cast<int>(std::lround(size->x * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(size->y * scale)));
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SdlPtr<SDL_Surface> s(IMG_LoadSizedSVG_RW(rw, w, h));
+    SurfacePtr s(IMG_LoadSizedSVG_RW(rw, w, h));
     SDL_RWclose(rw);
     if (!s) {
         log.Error("SVG " + name + " could not be rasterised: " + IMG_GetError());
@@ -129,7 +136,7 @@ SdlPtr<SDL_Surface> Texture::RasteriseSvgSurface(std::span<const std::uint8_t> b
     }
     // nanosvg keeps the aspect ratio; make sure the result has exactly the size asked for.
     if (s->w != w || s->h != h || s->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        SdlPtr<SDL_Surface> exact(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+        SurfacePtr exact(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
         if (!exact) return nullptr;
         SDL_FillRect(exact.get(), nullptr, 0);
         SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE);
@@ -141,47 +148,49 @@ SdlPtr<SDL_Surface> Texture::RasteriseSvgSurface(std::span<const std::uint8_t> b
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, std::string name, Log& log) {
-    SdlPtr<SDL_Surface> s = DecodeSurface(bytes, name, log);
+    SurfacePtr s = DecodeSurface(bytes, name, log);
     if (!s) return nullptr;
     return std::make_shared<Texture>(std::move(s), std::move(name));
 }
 
 std::shared_ptr<Texture> Texture::RasteriseSvg(std::span<const std::uint8_t> bytes, float scale, std::string name,
                                                Log& log) {
-    SdlPtr<SDL_Surface> s = RasteriseSvgSurface(bytes, scale, name, log);
+    SurfacePtr s = RasteriseSvgSurface(bytes, scale, name, log);
     if (!s) return nullptr;
     return std::make_shared<Texture>(std::move(s), std::move(name), scale);
 }
 
 bool Texture::LoadImage(std::span<const std::uint8_t> bytes, Log& log) {
-    SdlPtr<SDL_Surface> s = DecodeSurface(bytes, _name.empty() ? std::string("<texture>") : _name, log);
+    SurfacePtr s = DecodeSurface(bytes, _name.empty() ? std::string("<texture>") : _name, log);
     if (!s) return false;
     _surface = std::move(s);
     _width = _surface->w;
     _height = _surface->h;
     _scale = 1;
-    _handle.reset();
-    _handleOwner = nullptr;
+    DropHandle();
     ++_version;
     return true;
 }
 
 void Texture::SetFilterMode(FilterMode mode) {
     _filter = mode;
-    if (_handle)
-        SDL_SetTextureScaleMode(_handle.get(), mode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    if (_handle && !_owner.expired())
+        SDL_SetTextureScaleMode(_handle, mode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
-SDL_Texture* Texture::GetHandle(SDL_Renderer* renderer) {
-    if (_handle && _handleOwner == renderer) return _handle.get();
-    if (!_surface || !renderer) return _handleOwner == renderer ? _handle.get() : nullptr;
-    _handle.reset(SDL_CreateTextureFromSurface(renderer, _surface.get()));
-    _handleOwner = renderer;
-    if (_handle) {
-        SDL_SetTextureBlendMode(_handle.get(), SDL_BLENDMODE_BLEND);
-        SetFilterMode(_filter);
-    }
-    return _handle.get();
+SDL_Texture* Texture::GetHandle(const std::shared_ptr<RenderTarget>& target) {
+    if (!target || !target->renderer) return nullptr;
+    const std::shared_ptr<RenderTarget> owner = _owner.lock();
+    if (_handle && owner == target) return _handle;
+    if (!owner) _handle = nullptr; // freed with its renderer
+    if (!_surface) return nullptr; // the pixels were unloaded; nothing to upload again
+    DropHandle();
+    _handle = SDL_CreateTextureFromSurface(target->renderer, _surface.get());
+    if (!_handle) return nullptr;
+    _owner = target;
+    SDL_SetTextureBlendMode(_handle, SDL_BLENDMODE_BLEND);
+    SetFilterMode(_filter);
+    return _handle;
 }
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
-#include "engine/render/SdlDeleter.h"
+#include "engine/render/SurfacePtr.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,11 +10,12 @@
 #include <string>
 #include <string_view>
 
-struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 
 class Log;
+struct RenderTarget;
 
 enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Clamp, Repeat };
@@ -25,7 +26,7 @@ enum class WrapMode { Clamp, Repeat };
 // rasterisation scale for SVG), so a picture keeps its layout size at every scale.
 class Texture {
 public:
-    explicit Texture(SdlPtr<SDL_Surface> surface, std::string name = {}, float scale = 1);
+    explicit Texture(SurfacePtr surface, std::string name = {}, float scale = 1);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -38,8 +39,8 @@ public:
     static std::shared_ptr<Texture> RasteriseSvg(std::span<const std::uint8_t> bytes, float scale, std::string name,
                                                  Log& log);
     // Decoders that return the surface only (ARGB8888), for packers.
-    static SdlPtr<SDL_Surface> DecodeSurface(std::span<const std::uint8_t> bytes, const std::string& name, Log& log);
-    static SdlPtr<SDL_Surface> RasteriseSvgSurface(std::span<const std::uint8_t> bytes, float scale,
+    static SurfacePtr DecodeSurface(std::span<const std::uint8_t> bytes, const std::string& name, Log& log);
+    static SurfacePtr RasteriseSvgSurface(std::span<const std::uint8_t> bytes, float scale,
                                                    const std::string& name, Log& log);
     // Layout size of an SVG document: its viewBox, else its width and height attributes.
     static std::optional<Vector2> SvgSize(std::string_view svg);
@@ -69,13 +70,15 @@ public:
     // Bumped whenever the pixels change, so caches built from this texture can tell.
     std::uint64_t Version() const { return _version; }
 
-    // The renderer's texture, uploaded on first use. Null when there is nothing to draw.
-    SDL_Texture* GetHandle(SDL_Renderer* renderer);
+    // The target's texture, uploaded on first use. Null when there is nothing to draw.
+    SDL_Texture* GetHandle(const std::shared_ptr<RenderTarget>& target);
 
 private:
-    SdlPtr<SDL_Surface> _surface;
-    SdlPtr<SDL_Texture> _handle;
-    SDL_Renderer* _handleOwner = nullptr;
+    SurfacePtr _surface;
+    void DropHandle();
+
+    SDL_Texture* _handle = nullptr; // owned by the renderer of _owner while it lives
+    std::weak_ptr<RenderTarget> _owner;
     std::string _name;
     int _width = 0;
     int _height = 0;
