@@ -184,25 +184,31 @@ TEST(Frame, AnExceptionInUpdateIsLoggedWithTheObjectAndTheOthersStillUpdate) {
 }
 
 TEST(Frame, AnExceptionInAnyHookIsLoggedAndTheFrameGoesOn) {
-    for (Hook hook : {Hook::Awake, Hook::OnEnable, Hook::Start, Hook::FixedUpdate, Hook::LateUpdate, Hook::OnDisable,
-                      Hook::OnDestroy}) {
+    // Each hook throws every time; the count says it was still called every time it was due.
+    struct Case {
+        Hook hook;
+        int calls;
+    };
+    for (const auto [hook, calls] : {Case{Hook::Awake, 1}, Case{Hook::OnEnable, 2}, Case{Hook::Start, 1},
+                                      Case{Hook::FixedUpdate, 2}, Case{Hook::LateUpdate, 2}, Case{Hook::OnDisable, 2},
+                                      Case{Hook::OnDestroy, 1}}) {
         Journal journal;
         TestWorld world;
         auto& obj = world.Scene().CreateObject("Faulty");
+        obj.SetActive(false); // so the action is in place before Awake
         auto& probe = obj.AddComponent<LifecycleProbe>(journal, "bad", 0);
         probe.On(hook, [] { throw std::logic_error("boom"); });
-        // Awake and OnEnable ran inside AddComponent, before the action was set: do them again.
+        auto& other = world.Scene().CreateObject("Other").AddComponent<LifecycleProbe>(journal, "other");
+        obj.SetActive(true);
+        world.StepFrames(2, 0.02);
         obj.SetActive(false);
         obj.SetActive(true);
-        auto& other = world.Scene().CreateObject("Other").AddComponent<LifecycleProbe>(journal, "other");
-        world.StepFrames(2, 0.02);
         world.Scene().Destroy(obj);
         world.StepFrames(1, 0.02);
-        EXPECT_EQ(other.Count(Hook::Update), 3) << LifecycleProbe::HookName(hook);
-        if (hook != Hook::Awake) { // Awake runs once, before the action could be set
-            EXPECT_TRUE(world.LogContains("::" + std::string(LifecycleProbe::HookName(hook)) + ": boom (Faulty)"))
-                << LifecycleProbe::HookName(hook);
-        }
+        const char* name = LifecycleProbe::HookName(hook);
+        EXPECT_EQ(other.Count(Hook::Update), 3) << name;
+        EXPECT_EQ(probe.Count(hook), calls) << name;
+        EXPECT_TRUE(world.LogContains("::" + std::string(name) + ": boom (Faulty)")) << name;
     }
 
     Journal journal;
