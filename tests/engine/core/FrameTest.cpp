@@ -197,7 +197,11 @@ TEST(Frame, AnExceptionInAnyHookIsLoggedAndTheFrameGoesOn) {
         auto& obj = world.Scene().CreateObject("Faulty");
         obj.SetActive(false); // so the action is in place before Awake
         auto& probe = obj.AddComponent<LifecycleProbe>(journal, "bad", 0);
-        probe.On(hook, [] { throw std::logic_error("boom"); });
+        int thrown = 0; // counted here: the probe is gone by the end
+        probe.On(hook, [&thrown] {
+            ++thrown;
+            throw std::logic_error("boom");
+        });
         auto& other = world.Scene().CreateObject("Other").AddComponent<LifecycleProbe>(journal, "other");
         obj.SetActive(true);
         world.StepFrames(2, 0.02);
@@ -207,7 +211,7 @@ TEST(Frame, AnExceptionInAnyHookIsLoggedAndTheFrameGoesOn) {
         world.StepFrames(1, 0.02);
         const char* name = LifecycleProbe::HookName(hook);
         EXPECT_EQ(other.Count(Hook::Update), 3) << name;
-        EXPECT_EQ(probe.Count(hook), calls) << name;
+        EXPECT_EQ(thrown, calls) << name;
         EXPECT_TRUE(world.LogContains("::" + std::string(name) + ": boom (Faulty)")) << name;
     }
 
