@@ -60,6 +60,25 @@ TEST(Transform, ZRotationTurnsCounterClockwiseAndFlipsMirror) {
     }
 }
 
+TEST(Transform, LocalRotationSurvivesAQuaternionRoundTrip) {
+    // SetLocalRotation stores Euler angles read back from the quaternion; the placement must
+    // not change, whatever angles come back (flips and the x = +-90 degree lock included).
+    const std::vector<Vector3> angles{{0, 0, 0},     {0, 0, 90},   {0, 0, -135},  {180, 0, 0},  {0, 180, 0},
+                                      {90, 0, 0},    {-90, 0, 30}, {90, 45, 10},  {30, 40, 50}, {170, -100, 20},
+                                      {-45, 200, 359}};
+    TestWorld world;
+    Transform& t = world.Scene().CreateObject("Turned").GetTransform();
+    for (const Vector3& e : angles) {
+        SCOPED_TRACE(testing::Message() << "euler " << e.x << ", " << e.y << ", " << e.z);
+        const Quaternion q = Quaternion::Euler(e);
+        t.SetLocalRotation(q);
+        for (const Vector3 v : {Vector3{1, 0, 0}, Vector3{0, 1, 0}, Vector3{0, 0, 1}, Vector3{3, -2, 5}})
+            ExpectNear(t.GetLocalRotation() * v, q * v, "rotation round trip", 2e-3f);
+        const Vector3 back = t.GetLocalEulerAngles();
+        EXPECT_TRUE(Finite(back));
+    }
+}
+
 TEST(Transform, WorldAndLocalRoundTripUnderRotatedScaledParents) {
     const std::vector<Placement> parents{
         {{100, 50, 0}, {0, 0, 90}, {2, 2, 1}},
