@@ -100,6 +100,24 @@ TEST(Frame, FixedStepsComeFromTheAccumulatorAtMostEightPerFrame) {
     }
 }
 
+TEST(Frame, BadFrameTimesFallBackInsteadOfStoppingTime) {
+    Journal journal;
+    TestWorld world;
+    auto& time = world.Scene().GetTime();
+    auto& probe = world.Scene().CreateObject("Timer").AddComponent<LifecycleProbe>(journal, "t");
+    world.StepFrames(1, std::nan(""));
+    EXPECT_TRUE(world.LogContains("[error] a frame was stepped with a frame time that is not a number"));
+    EXPECT_EQ(time.TimeSinceStart(), 0);
+    world.StepFrames(1, -1.0);
+    EXPECT_EQ(time.TimeSinceStart(), 0) << "time never runs backwards";
+    time.SetMaximumDeltaTime(-1);
+    time.SetFixedDeltaTime(0);
+    world.StepFrames(1, 0.02);
+    EXPECT_DOUBLE_EQ(time.TimeSinceStart(), 0.02) << "time still runs";
+    EXPECT_EQ(probe.Count(Hook::FixedUpdate), 1);
+    EXPECT_EQ(probe.Count(Hook::Update), 3);
+}
+
 TEST(Frame, FiftyFixedStepsInOneSecondOfSixtyHertzFrames) {
     Journal journal;
     TestWorld world;
