@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -96,12 +97,14 @@ TEST(Lifecycle, PrefabInstantiateAwakesTheWholeTreeBeforeReturningAndDefersStart
     EXPECT_EQ(configurable->seenAtStart, 11);
 
     // Under an inactive parent the copy waits for its first activation.
-    journal.clear();
     holder.SetActive(false);
     journal.clear();
     auto& second = prefab->Instantiate(world.Scene(), &holder.GetTransform());
     EXPECT_TRUE(journal.empty());
     EXPECT_FALSE(second.IsActiveInHierarchy());
+    holder.SetActive(true);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "root.Awake"), 1) << "only the new copy is created";
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "root.OnEnable"), 2);
 }
 
 // Components are created in this order; ExecutionOrder must win over creation order, and
