@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -170,11 +171,42 @@ void BM_FrameLoopWithDormantComponents(benchmark::State& state) {
     RunFrames(state, 200, 300, 300, Extras{.dormant = 50});
 }
 
+// A page switch: one page of 1,000 objects is deactivated and another shown, in a scene that
+// also runs the busy scene above. Measures the SetActive pair alone.
+void BM_PageSwitch(benchmark::State& state) {
+    BusyScene world(200, 300, 300);
+    auto makePage = [&](const char* name) -> engine::SceneObject& {
+        auto& page = world.scene->CreateObject(name);
+        for (int g = 0; g < 100; ++g) {
+            auto& group = world.scene->CreateObject("Group", &page.GetTransform());
+            group.AddComponent<Bobber>(0.0f);
+            for (int c = 0; c < 9; ++c)
+                world.scene->CreateObject("Item", &group.GetTransform()).AddComponent<Bobber>(0.0f);
+        }
+        return page;
+    };
+    engine::SceneObject* shown = &makePage("Page A");
+    engine::SceneObject* hidden = &makePage("Page B");
+    hidden->SetActive(false);
+    for (int i = 0; i < 10; ++i) world.scene->Step(1.0 / 60);
+    const std::uint64_t allocationsBefore = bench::AllocationCounter::Count();
+    std::uint64_t switches = 0;
+    for (auto _ : state) {
+        shown->SetActive(false);
+        hidden->SetActive(true);
+        std::swap(shown, hidden);
+        ++switches;
+    }
+    state.counters["allocs_per_switch"] = benchmark::Counter(
+        static_cast<double>(bench::AllocationCounter::Count() - allocationsBefore) / static_cast<double>(switches));
+}
+
 BENCHMARK(BM_FrameLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameLoopUpdateOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameLoopEmpty)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameLoopWithPointerAndToggles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameLoopWithDormantComponents)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PageSwitch)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
