@@ -54,8 +54,11 @@ DrawItem& DrawList::ItemFor(Texture* texture, DrawKey key, int clip, SceneObject
 
 void DrawList::PushQuad(DrawItem& item, const Vector2 (&screen)[4], const Vector2 (&uv)[4], std::uint8_t r,
                         std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    // Submitted top-left, top-right, bottom-right, bottom-left: in that order SDL's software
+    // renderer recognises an axis-aligned quad and copies it as a rectangle, about seven times
+    // faster than rasterising its two triangles.
     const int base = static_cast<int>(_vertices.size());
-    for (int i = 0; i < 4; ++i) _vertices.push_back({screen[i].x, screen[i].y, r, g, b, a, uv[i].x, uv[i].y});
+    for (int i : {1, 2, 3, 0}) _vertices.push_back({screen[i].x, screen[i].y, r, g, b, a, uv[i].x, uv[i].y});
     const int quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
     _indices.insert(_indices.end(), quad, quad + 6);
     item.indexCount += 6;
