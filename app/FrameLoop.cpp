@@ -2,14 +2,13 @@
 
 #include "engine/platform/Backend.h"
 
+#include <algorithm>
 #include <string>
 
 namespace app {
 
-using engine::ScriptedInputSource;
-
-FrameLoop::FrameLoop(engine::Backend& backend, engine::Log& log, Limits limits)
-    : _backend(backend), _log(log), _limits(limits),
+FrameLoop::FrameLoop(engine::Backend& backend, engine::Log& log, Settings settings)
+    : _backend(backend), _log(log), _settings(settings),
       _clock(backend.IsHeadless() ? static_cast<engine::Clock&>(_virtualClock) : _systemClock),
       _scene(log, _clock) {
     _virtualClock.SetLocalNow(_systemClock.LocalNow());
@@ -22,7 +21,8 @@ FrameLoop::FrameLoop(engine::Backend& backend, engine::Log& log, Limits limits)
         _drawStart = std::chrono::steady_clock::now();
         _backend.BeginFrame();
     });
-    if (_limits.frames > 0) _stats.Reserve(static_cast<std::size_t>(_limits.frames));
+    if (_settings.bench)
+        _stats.Reserve(static_cast<std::size_t>(std::clamp(_settings.frames, 3600LL, 1LL << 20)));
 }
 
 void FrameLoop::CollectEvents() {
@@ -48,9 +48,9 @@ long long FrameLoop::Run() {
     long long frames = 0;
     const char* reason = "quit";
     while (true) {
-        double dt = ScriptedInputSource::FrameStep;
+        double dt = SimulatedFrameStep;
         if (headless) {
-            if (frames > 0) _virtualClock.AdvanceRealtime(ScriptedInputSource::FrameStep);
+            if (frames > 0) _virtualClock.AdvanceRealtime(SimulatedFrameStep);
         } else {
             const double now = _clock.RealtimeSeconds();
             if (frames > 0) dt = now - frameStart; // the scene clamps long frames
@@ -63,19 +63,19 @@ long long FrameLoop::Run() {
         _scene.Step(dt, _events);
         _backend.Present();
         const Clock::time_point end = Clock::now();
-        _stats.Add(std::chrono::duration<double>(_drawStart - begin).count(),
-                   std::chrono::duration<double>(end - _drawStart).count());
+        if (_settings.bench)
+            _stats.Add(std::chrono::duration<double>(_drawStart - begin).count(),
+                       std::chrono::duration<double>(end - _drawStart).count());
         ++frames;
 
         if (_scene.GetApplication().HasQuit()) break;
-        if (_limits.frames > 0 && frames >= _limits.frames) {
+        if (_settings.frames > 0 && frames >= _settings.frames) {
             reason = "frame limit";
             break;
         }
-        const double elapsed = headless
-                                   ? static_cast<double>(frames) * ScriptedInputSource::FrameStep
-                                   : _clock.RealtimeSeconds() - start;
-        if (_limits.seconds > 0 && elapsed + 1e-9 >= _limits.seconds) {
+        const double elapsed = headless ? static_cast<double>(frames) * SimulatedFrameStep
+                                        : _clock.RealtimeSeconds() - start;
+        if (_settings.seconds > 0 && elapsed + 1e-9 >= _settings.seconds) {
             reason = "time limit";
             break;
         }

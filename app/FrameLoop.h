@@ -22,12 +22,15 @@ namespace app {
 // clock whose wall clock starts at the machine's local time.
 class FrameLoop {
 public:
-    struct Limits {
-        long long frames = 0; // 0: no limit
-        double seconds = 0;   // 0: no limit
+    static constexpr double SimulatedFrameStep = 1.0 / 60.0;
+
+    struct Settings {
+        long long frames = 0; // stop after this many frames; 0: no limit
+        double seconds = 0;   // stop after this many seconds; 0: no limit
+        bool bench = false;   // keep per-frame timings
     };
 
-    FrameLoop(engine::Backend& backend, engine::Log& log, Limits limits);
+    FrameLoop(engine::Backend& backend, engine::Log& log, Settings settings);
     FrameLoop(const FrameLoop&) = delete;
     FrameLoop& operator=(const FrameLoop&) = delete;
 
@@ -47,7 +50,7 @@ private:
 
     engine::Backend& _backend;
     engine::Log& _log;
-    Limits _limits;
+    Settings _settings;
     engine::SystemClock _systemClock;
     engine::VirtualClock _virtualClock;
     engine::Clock& _clock;

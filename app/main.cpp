@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<engine::Backend> backend = MakeBackend(options, log);
     if (!backend) return 1;
 
-    app::FrameLoop loop(*backend, log, {options.frames, options.seconds});
+    app::FrameLoop loop(*backend, log, {options.frames, options.seconds, options.bench});
     if (!options.script.empty()) loop.SetScript(std::move(script));
     engine::Renderer renderer(loop.GetScene(), *backend);
     renderer.SetBatching(true);
