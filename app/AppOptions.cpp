@@ -57,6 +57,8 @@ std::optional<int> AppOptions::Parse(int argc, const char* const argv[], AppOpti
     cli.add_option("--script", options.script,
                    "Feed input from a script of timed events (docs/script-format.md)");
     cli.add_option("--log", options.logFile, "Also write the log to this file");
+    cli.add_flag("--gallery", options.gallery, "Show the widget gallery (every kind of widget on one page)");
+    cli.add_option("--screenshot", options.screenshot, "Write the last frame as a PNG file before exiting");
     cli.add_flag("--bench", options.bench,
                  "Print frame times (update, render) and peak memory at exit");
 

@@ -18,6 +18,8 @@ struct AppOptions {
     bool bench = false;
     long long frames = 0; // stop after this many frames; 0: no limit
     double seconds = 0;   // stop after this many seconds (simulated when headless); 0: no limit
+    bool gallery = false;   // show the widget gallery instead of the demo
+    std::string screenshot; // write the last frame here as PNG
     std::string script;
     std::string logFile;
 

@@ -1,12 +1,16 @@
 #include "app/AppOptions.h"
 #include "app/FrameLoop.h"
+#include "app/ScreenshotOnExit.h"
 #include "app/demo/DemoScene.h"
+#include "app/gallery/Gallery.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/SdlWindowBackend.h"
+#include "engine/render/Renderer.h"
 
 #include <SDL_main.h>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace {
 std::unique_ptr<engine::Backend> MakeBackend(const app::AppOptions& options, engine::Log& log) {
@@ -42,8 +46,16 @@ int main(int argc, char* argv[]) {
 
     app::FrameLoop loop(*backend, log, {options.frames, options.seconds, options.bench});
     if (!options.script.empty()) loop.SetScript(std::move(script));
-    app::demo::DemoScene::Build(loop.GetScene(), *backend);
+    engine::Renderer renderer(loop.GetScene(), *backend);
+    renderer.SetBatching(true);
+    std::optional<app::ScreenshotOnExit> screenshot;
+    if (!options.screenshot.empty()) screenshot.emplace(loop.GetScene(), *backend, log, options.frames);
+    if (options.gallery)
+        app::gallery::Gallery::Build(loop.GetScene(), SORTING_GAME_RESOURCES);
+    else
+        app::demo::DemoScene::Build(loop.GetScene(), *backend);
     loop.Run();
     if (options.bench) loop.GetStats().Print(std::cout);
+    if (screenshot && !screenshot->Save(options.screenshot)) return 1;
     return 0;
 }
