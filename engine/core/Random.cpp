@@ -8,6 +8,15 @@ void Random::Seed(std::uint64_t seed) {
     NextUInt();
     _state += seed;
     NextUInt();
+    _freshSeed = seed;
+}
+
+Random Random::Fresh() {
+    // SplitMix64 over the seed source: consecutive fresh generators get unrelated seeds.
+    std::uint64_t z = (_freshSeed += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30u)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27u)) * 0x94d049bb133111ebULL;
+    return Random(z ^ (z >> 31u));
 }
 
 std::uint32_t Random::NextUInt() {

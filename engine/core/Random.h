@@ -20,9 +20,10 @@ public:
     // Float in [0, 1].
     float Value();
 
-    // A fresh generator for one shuffle. Its seed comes from this generator's seed source, so a
-    // test that seeds the engine also fixes every shuffle.
-    Random Fresh() { return Random(_freshSeed); }
+    // A fresh generator for one shuffle. Each call draws a new seed from this generator's seed
+    // source (set by Seed or SetFreshSeed), so shuffles differ from one another while a test
+    // that seeds the engine still fixes every one of them.
+    Random Fresh();
     void SetFreshSeed(std::uint64_t seed) { _freshSeed = seed; }
 
 private:

@@ -94,7 +94,10 @@ void Scene::OnAttached(Component& c) {
 }
 
 void Scene::RefreshActivity(SceneObject& object) {
-    std::vector<SceneObject*> changed;
+    // The changed objects go on a stack kept between calls (no allocation per SetActive); the
+    // hooks below may come back in here, and each call pops what it pushed.
+    std::vector<SceneObject*>& changed = _activityChanged;
+    const std::size_t first = changed.size();
     auto collect = [&](auto& self, SceneObject& o, bool parentActive) -> void {
         const bool now = parentActive && o._activeSelf;
         if (now == o._activeInHierarchy) return;
@@ -104,9 +107,10 @@ void Scene::RefreshActivity(SceneObject& object) {
     };
     Transform* parent = object._transform->_parent;
     collect(collect, object, parent && parent->GetSceneObject()._activeInHierarchy);
-    if (!_loaded) return;
+    const std::size_t last = changed.size();
 
-    for (SceneObject* o : changed) {
+    for (std::size_t k = first; _loaded && k < last; ++k) {
+        SceneObject* o = changed[k];
         if (o->_activeInHierarchy) {
             for (std::size_t i = 0; i < o->_components.size() && o->_activeInHierarchy; ++i)
                 Activate(*o->_components[i]);
@@ -118,9 +122,11 @@ void Scene::RefreshActivity(SceneObject& object) {
             }
         }
     }
+    changed.resize(first);
 }
 
 void Scene::Activate(Component& c) {
+    if (c._destroyPending) return; // destroyed objects get no more calls, Awake included
     if (!c._awoken) {
         c._awoken = true;
         Guard(c, "Awake", [&] { c.Awake(); });
@@ -186,7 +192,9 @@ void Scene::RunPendingStarts() {
             Component* c = r.Get();
             if (!c || c->_started) continue;
             if (!c->IsActiveAndEnabled()) {
-                _pendingStart.push_back(r);
+                // Dropped until it is enabled again (Enable queues it anew), so a component that
+                // stays switched off costs nothing at every pending-start point.
+                c->_startQueued = false;
                 continue;
             }
             c->_started = true;
@@ -326,6 +334,7 @@ void Scene::Step(double deltaTime, std::span<const InputEvent> events) {
 
     // 2. fixed steps
     RunPendingStarts();
+    FreeDestroyed();
     _time._fixedAccumulator += dt;
     int steps = 0;
     const double fixed = _time._fixedDeltaTime;
@@ -337,6 +346,7 @@ void Scene::Step(double deltaTime, std::span<const InputEvent> events) {
         _time._fixedTime += fixed;
         _time._fixedAccumulator -= fixed;
         ++steps;
+        FreeDestroyed();
     }
     if (_time._fixedAccumulator >= fixed) _time._fixedAccumulator = std::fmod(_time._fixedAccumulator, fixed);
     if (_time._fixedAccumulator < 0) _time._fixedAccumulator = 0;
@@ -344,19 +354,26 @@ void Scene::Step(double deltaTime, std::span<const InputEvent> events) {
     // 3. pointers
     RunPendingStarts();
     GuardHook("pointer dispatch", [&] { PointerDispatch.Invoke(); });
+    FreeDestroyed();
 
     // 4 to 7
     ForEachLive("Update", [](Component& c) { c.Update(); });
+    FreeDestroyed();
     ResumeWaiting(Wait::Seconds);
+    FreeDestroyed();
     GuardHook("animation", [&] { AnimationPhase.Invoke(dt); });
+    FreeDestroyed();
     ForEachLive("LateUpdate", [](Component& c) { c.LateUpdate(); });
 
     // 8. destroys
     ProcessDestroyQueue();
+    FreeDestroyed();
 
     // 9. layout and draw
     GuardHook("layout", [&] { LayoutPhase.Invoke(); });
+    FreeDestroyed();
     GuardHook("draw", [&] { DrawPhase.Invoke(); });
+    FreeDestroyed();
 
     // 10. end of frame
     _inEndOfFrame = true;
@@ -365,8 +382,13 @@ void Scene::Step(double deltaTime, std::span<const InputEvent> events) {
     GuardHook("end of frame", [&] { EndOfFramePhase.Invoke(); });
     ProcessDestroyQueue();
     if (_application._quitRequested) _application._hasQuit = true;
-    _graveyard.clear();
+    FreeDestroyed();
 }
+
+// Destroyed objects stay in memory only until the callback that destroyed them has returned:
+// freeing them between phases releases their subscriptions before the next phase invokes them.
+void Scene::FreeDestroyed() { _graveyard.clear(); }
+
 
 void Scene::NotifyDrawn(SceneObject& object) {
     for (std::size_t i = 0; i < object._components.size(); ++i) {
