@@ -42,7 +42,8 @@ int main(int argc, char* argv[]) {
 
     app::FrameLoop loop(*backend, log, {options.frames, options.seconds, options.bench});
     if (!options.script.empty()) loop.SetScript(std::move(script));
-    app::demo::DemoScene::Build(loop.GetScene(), *backend);
+    app::demo::DemoScene::Build(loop.GetScene(), *backend,
+                                options.headless ? engine::AudioDeviceKind::Silent : engine::AudioDeviceKind::Mixer);
     loop.Run();
     if (options.bench) loop.GetStats().Print(std::cout);
     return 0;

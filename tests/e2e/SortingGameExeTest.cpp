@@ -154,4 +154,16 @@ TEST(SortingGameExe, BadScriptExitsTwoNamingTheLine) {
         << r.err;
 }
 
+TEST(SortingGameExe, DemoPlaysAClickSoundOnEveryPress) {
+    const std::string script = WriteTemp("sorting_game_clicks.txt",
+                                         "at 0.1 tap mouse 100 100\nat 0.5 tap finger 0 200 200\n");
+    const RunResult r = RunGame({"--headless", "--frames", "60", "--script", script});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::size_t clicks = 0;
+    for (std::size_t at = r.err.find("click sound: button_click_"); at != std::string::npos;
+         at = r.err.find("click sound: button_click_", at + 1))
+        ++clicks;
+    EXPECT_EQ(clicks, 2u) << r.err;
+}
+
 } // namespace
