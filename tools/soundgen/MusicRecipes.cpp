@@ -258,7 +258,7 @@ void MusicRecipes::AddTo(std::vector<SoundSpec>& specs) {
     // Workshop hum, soft clanks and a bouncy synth bass: 100 bpm, 16 bars of 4.
     specs.push_back({"robots_garage_ambience", 16 * 4 * 60.0 / 100, true, true, [](SoundBuffer& b, Rng& rng) {
                          const double beat = 60.0 / 100, loop = 16 * 4 * beat;
-                         Synth::Drone(b, 100, Periodic(0.05, 0.015, 8, loop), {{1, 1}, {2, 0.4}, {3, 0.2}});
+                         Synth::Drone(b, Synth::MidiHz(43), Periodic(0.05, 0.015, 8, loop), {{1, 1}, {2, 0.4}, {3, 0.2}}); // G2
                          const std::vector<Chord> chords = {C, Am, F, G};
                          const int pattern[] = {0, 12, 7, 12, 0, 7, 12, 7};
                          Synth::Timbre bouncy{{{1, 1}, {2, 0.5}, {3, 0.2}}, 0.006, 0.35, 0.6, 0.04};
@@ -271,8 +271,11 @@ void MusicRecipes::AddTo(std::vector<SoundSpec>& specs) {
                          for (int bar = 1; bar < 16; bar += 2)
                              Synth::Note(b, (bar * 4 + 3) * beat, blips[static_cast<std::size_t>(rng.Pick(static_cast<int>(blips.size())))], 0.2,
                                          0.12, {{{1, 1}, {3, 0.1}}, 0.008, 0, 0, 0.03}, 0.5);
+                         // Soft clanks, tuned to the scale so they fit the bass.
+                         const auto clanks = Pentatonic(55, 72);
                          for (double t = rng.Range(0, 2); t < loop; t += rng.Range(1.5, 3.0))
-                             Synth::Note(b, t, rng.Range(55, 70), 0.3, 0.12, Synth::Wood(), rng.Range(-0.8, 0.8));
+                             Synth::Note(b, t, clanks[static_cast<std::size_t>(rng.Pick(static_cast<int>(clanks.size())))], 0.3, 0.12,
+                                         Synth::Wood(), rng.Range(-0.8, 0.8));
                      }});
 }
 

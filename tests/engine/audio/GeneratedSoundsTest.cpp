@@ -140,9 +140,8 @@ void Fft(std::vector<std::complex<double>>& a) {
     }
 }
 
-// Average power per frequency bin (Hann-windowed frames of 2048).
-std::vector<double> Spectrum(const std::vector<double>& x) {
-    constexpr std::size_t N = 2048;
+// Average power per frequency bin (Hann-windowed frames of N, a power of two).
+std::vector<double> Spectrum(const std::vector<double>& x, std::size_t N = 2048) {
     std::vector<double> power(N / 2, 0);
     for (std::size_t start = 0; start + N <= std::max(x.size(), N); start += N) {
         std::vector<std::complex<double>> frame(N);
@@ -276,6 +275,37 @@ TEST(GeneratedSounds, NothingIsShrill) {
         const double centroid = weighted / total;
         EXPECT_GT(centroid, 80);
         EXPECT_LT(centroid, 5000) << "too bright for a child's ears";
+    }
+}
+
+TEST(GeneratedSounds, TunesStayInTheirKey) {
+    // The tracks carried by a tune (not by water or wind) put nearly all their pitched energy
+    // on the notes of C major; a random or out-of-tune track spreads it over all twelve.
+    const std::vector<std::string> tuneful = {"menu_music",      "childroom_ambience", "space_ambience",
+                                              "meadow_ambience", "circus_ambience",    "robots_garage_ambience",
+                                              "right_answer",    "level_done",         "UFO_intro"};
+    for (const Heard& h : AllSounds()) {
+        if (std::find(tuneful.begin(), tuneful.end(), h.expected.name) == tuneful.end()) continue;
+        SCOPED_TRACE(h.expected.name);
+        ASSERT_TRUE(h.clip);
+        // Bins fine enough (2.7 Hz) to tell neighbouring semitones apart from 200 Hz up.
+        const std::vector<double> power = Spectrum(h.channels[0], 16384);
+        const double binHz = 44100.0 / 16384;
+        std::vector<double> chroma(12, 0);
+        for (std::size_t k = 1; k < power.size(); ++k) {
+            const double hz = static_cast<double>(k) * binHz;
+            if (hz < 200 || hz > 2500) continue;
+            const long pc = std::lround(12 * std::log2(hz / 261.6256));
+            chroma[static_cast<std::size_t>(((pc % 12) + 12) % 12)] += power[k];
+        }
+        double inKey = 0, total = 0;
+        for (int pc = 0; pc < 12; ++pc) {
+            total += chroma[static_cast<std::size_t>(pc)];
+            if (pc == 0 || pc == 2 || pc == 4 || pc == 5 || pc == 7 || pc == 9 || pc == 11)
+                inKey += chroma[static_cast<std::size_t>(pc)];
+        }
+        ASSERT_GT(total, 0);
+        EXPECT_GT(inKey / total, 0.85);
     }
 }
 
