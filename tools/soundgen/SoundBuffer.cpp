@@ -38,6 +38,27 @@ double SoundBuffer::Peak() const {
     return peak;
 }
 
+double SoundBuffer::ActiveRms() const {
+    const std::size_t window = Rate / 20;
+    std::vector<double> power;
+    for (std::size_t start = 0; start < _frames; start += window) {
+        const std::size_t end = std::min(_frames, start + window);
+        double sum = 0;
+        for (std::size_t i = start * static_cast<std::size_t>(_channels); i < end * static_cast<std::size_t>(_channels); ++i)
+            sum += static_cast<double>(_data[i]) * _data[i];
+        power.push_back(sum / static_cast<double>((end - start) * static_cast<std::size_t>(_channels)));
+    }
+    const double loudest = power.empty() ? 0 : *std::max_element(power.begin(), power.end());
+    double sum = 0;
+    int count = 0;
+    for (double p : power)
+        if (p >= loudest * 0.01) {
+            sum += p;
+            ++count;
+        }
+    return count ? std::sqrt(sum / count) : 0;
+}
+
 void SoundBuffer::Scale(double gain) {
     for (float& v : _data) v = static_cast<float>(v * gain);
 }

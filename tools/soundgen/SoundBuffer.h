@@ -24,6 +24,9 @@ public:
     float Sample(int channel, std::size_t frame) const { return _data[frame * static_cast<std::size_t>(_channels) + static_cast<std::size_t>(channel)]; }
 
     double Peak() const;
+    // How loud it sounds while it sounds: the RMS of the 50 ms stretches within 20 dB of
+    // the loudest one (silence between taps does not count).
+    double ActiveRms() const;
     void Scale(double gain);
     void NormalizePeak(double dbfs);
     // Raised-cosine fades at both ends (not for loops, whose ends join).

@@ -5,6 +5,9 @@
 #include "Rng.h"
 #include "VoiceRecipes.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace soundgen {
 
 SoundLibrary::SoundLibrary() {
@@ -18,7 +21,10 @@ SoundBuffer SoundLibrary::Render(const SoundSpec& spec) {
     Rng rng(Rng::SeedFor(spec.name));
     spec.compose(buffer, rng);
     if (!buffer.IsLoop()) buffer.FadeEnds(0.006);
-    buffer.NormalizePeak(spec.music ? MusicPeakDb : EffectPeakDb);
+    const double ceiling = spec.music ? MusicPeakDb : EffectPeakDb;
+    const double loudness = spec.music ? MusicLoudnessDb : EffectLoudnessDb;
+    if (const double peak = buffer.Peak(), loud = buffer.ActiveRms(); peak > 0 && loud > 0)
+        buffer.Scale(std::min(std::pow(10.0, ceiling / 20) / peak, std::pow(10.0, loudness / 20) / loud));
     return buffer;
 }
 

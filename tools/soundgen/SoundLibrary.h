@@ -13,12 +13,15 @@ public:
     SoundLibrary();
 
     const std::vector<SoundSpec>& Specs() const { return _specs; }
-    // Composes and levels one sound: effects peak at -3 dBFS and fade in and out; music
-    // peaks lower, so it sits under the effects.
+    // Composes and levels one sound. Each is brought to one loudness while it sounds
+    // (effects to EffectLoudnessDb, music well below, so it sits under the effects) unless
+    // that would take its peak above the ceiling. Effects also fade in and out.
     static SoundBuffer Render(const SoundSpec& spec);
 
     static constexpr double EffectPeakDb = -3.0;
-    static constexpr double MusicPeakDb = -9.0;
+    static constexpr double EffectLoudnessDb = -15.0;
+    static constexpr double MusicPeakDb = -6.0;
+    static constexpr double MusicLoudnessDb = -24.0;
 
 private:
     std::vector<SoundSpec> _specs;

@@ -1,6 +1,6 @@
 // soundgen: synthesises every sound and music track of the game as WAV files.
 //   soundgen OUTPUT_FOLDER     writes NAME.wav for every sound
-//   soundgen --list            prints each name, its length and its peak level
+//   soundgen --list            prints each name, its length, its peak level and its loudness
 #include "SoundBuffer.h"
 #include "SoundLibrary.h"
 #include "WavFile.h"
@@ -39,8 +39,10 @@ int main(int argc, char** argv) {
         const SoundBuffer sound = rendering[i].get();
         if (list) {
             const double peak = sound.Peak();
-            std::printf("%-24s %7.3f s  peak %6.2f dBFS%s\n", spec.name.c_str(), sound.Seconds(),
-                        peak > 0 ? 20 * std::log10(peak) : -999.0, sound.IsLoop() ? "  loop" : "");
+            const double loud = sound.ActiveRms();
+            std::printf("%-24s %7.3f s  peak %6.2f dBFS  loudness %6.2f dBFS%s\n", spec.name.c_str(), sound.Seconds(),
+                        peak > 0 ? 20 * std::log10(peak) : -999.0, loud > 0 ? 20 * std::log10(loud) : -999.0,
+                        sound.IsLoop() ? "  loop" : "");
             continue;
         }
         const std::filesystem::path file = folder / (spec.name + ".wav");

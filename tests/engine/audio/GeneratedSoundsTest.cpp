@@ -114,6 +114,24 @@ double Rms(const std::vector<double>& x, std::size_t from = 0, std::size_t to = 
 
 double Db(double v) { return 20 * std::log10(std::max(v, 1e-12)); }
 
+// Loudness while it sounds: the RMS of the 50 ms stretches within 20 dB of the loudest one.
+double ActiveRms(const std::vector<double>& x) {
+    std::vector<double> power;
+    for (std::size_t at = 0; at < x.size(); at += 2205) {
+        const double r = Rms(x, at, at + 2205);
+        power.push_back(r * r);
+    }
+    const double loudest = *std::max_element(power.begin(), power.end());
+    double sum = 0;
+    int n = 0;
+    for (double p : power)
+        if (p >= loudest * 0.01) {
+            sum += p;
+            ++n;
+        }
+    return std::sqrt(sum / n);
+}
+
 double Percentile(std::vector<double> v, double q) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
@@ -191,7 +209,7 @@ TEST(GeneratedSounds, EveryNameExistsWithItsFormatAndLength) {
 }
 
 TEST(GeneratedSounds, AreAudibleNeverClipAndHaveNoOffset) {
-    std::vector<double> effectRms, musicRms;
+    std::vector<double> effectRms, musicRms; // loudness, dBFS
     for (const Heard& h : AllSounds()) {
         SCOPED_TRACE(h.expected.name);
         ASSERT_TRUE(h.clip);
@@ -202,15 +220,20 @@ TEST(GeneratedSounds, AreAudibleNeverClipAndHaveNoOffset) {
             for (double v : x) mean += v;
             EXPECT_LT(std::abs(mean / static_cast<double>(x.size())), 0.005) << "DC offset";
         }
-        (h.expected.music ? musicRms : effectRms).push_back(Rms(h.channels[0]));
+        const double loudness = Db(ActiveRms(h.channels[0]));
+        (h.expected.music ? musicRms : effectRms).push_back(loudness);
         if (!h.expected.music) {
-            EXPECT_NEAR(Db(Peak(h.channels[0])), -3.0, 0.5) << "effects are levelled alike";
+            // Effects are about equally loud: none louder than the others, a sparse one
+            // (the mouse's patter) a little quieter because its peaks set its level.
+            EXPECT_LE(Db(Peak(h.channels[0])), -3.0 + 0.01);
+            EXPECT_LE(loudness, -15.0 + 0.5);
+            EXPECT_GE(loudness, -24.0) << "much quieter than the other effects";
         }
     }
-    // Music sits well below the effects.
+    // Music sits well below the effects (and the game plays it at half volume on top).
     std::sort(effectRms.begin(), effectRms.end());
-    const double effectMedian = effectRms[effectRms.size() / 2];
-    for (double m : musicRms) EXPECT_LT(Db(m), Db(effectMedian) - 3);
+    const double typicalEffect = effectRms[effectRms.size() / 2];
+    for (double music : musicRms) EXPECT_LT(music, typicalEffect - 6);
 }
 
 TEST(GeneratedSounds, OneShotsStartAndEndSoftly) {
@@ -330,6 +353,7 @@ TEST(GeneratedSounds, TheSynthesiserIsDeterministicAndListsItsSounds) {
     char line[512];
     while (std::fgets(line, sizeof line, list))
         if (std::sscanf(line, "%127s %lf s peak %lf dBFS", name, &seconds, &peak) == 3) listed[name] = {seconds, peak};
+    // Each line: name, length, peak level (and loudness).
     EXPECT_EQ(pclose(list), 0);
     for (const Heard& h : AllSounds()) {
         SCOPED_TRACE(h.expected.name);
