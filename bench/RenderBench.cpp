@@ -3,6 +3,7 @@
 // submits the same quads in one SDL_RenderGeometry call; and the time to rasterise and pack a
 // 40-picture SVG atlas.
 
+#include "bench/AllocationCounter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Atlas.h"
@@ -18,6 +19,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -103,10 +105,13 @@ void ToolkitSprites(benchmark::State& state) {
             s.SetDepth(i);
         }
         for (int i = 0; i < 5; ++i) scene.Step(1.0 / 60); // atlas settles, caches warm
+        const std::uint64_t before = bench::AllocationCounter::Count();
         for (auto _ : state) {
             scene.Step(1.0 / 60);
             SDL_RenderPresent(target.renderer);
         }
+        state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCounter::Count() - before) /
+                                         static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
         state.counters["submits"] = renderer.LastSubmitCount();
     }
 }

@@ -295,15 +295,12 @@ void Gallery::Build(Scene& scene, const std::string& resources) {
     page.AddComponent<UIPanel>();
     Builder b(scene, atlas);
 
-    // The background covers the whole design canvas (2560 x 1536).
-    const Screen& screen = scene.GetScreen();
-    const float scale = std::min(static_cast<float>(screen.Width()) / GalleryScaler::PlayWidth,
-                                 static_cast<float>(screen.Height()) / GalleryScaler::PlayHeight);
-    TextureCache textures(files, log);
+    // The background covers the whole design canvas (2560 x 1536), rasterised at its
+    // on-screen size.
     SceneObject& backgroundObject = b.Object("background", page);
     auto& background = backgroundObject.AddComponent<UITexture>();
-    background.SetMainTexture(textures.LoadSvg(resources + "/Backgrounds/gallery_sky.svg", scale));
-    background.MakePixelPerfect();
+    background.SetSvg(std::make_shared<TextureCache>(files, log), resources + "/Backgrounds/gallery_sky.svg");
+    background.SetDimensions(2560, 1536);
     background.SetDepth(-10);
 
     // Over the page: a title band stretched across the screen and kept at its top, and a

@@ -56,9 +56,18 @@ void DrawList::PushQuad(DrawItem& item, const Vector2 (&screen)[4], const Vector
                         std::uint8_t g, std::uint8_t b, std::uint8_t a) {
     // Submitted top-left, top-right, bottom-right, bottom-left: in that order SDL's software
     // renderer recognises an axis-aligned quad and copies it as a rectangle, about seven times
-    // faster than rasterising its two triangles.
+    // faster than rasterising its two triangles. That copy rounds each edge by itself, which
+    // leaves hairline gaps between neighbours (nine-slice parts, tiles) on fractional edges;
+    // axis-aligned quads are put on whole pixels so shared edges stay shared.
+    constexpr float eps = 1e-3f;
+    const bool aligned = std::abs(screen[1].y - screen[2].y) < eps && std::abs(screen[0].y - screen[3].y) < eps &&
+                         std::abs(screen[1].x - screen[0].x) < eps && std::abs(screen[2].x - screen[3].x) < eps;
     const int base = static_cast<int>(_vertices.size());
-    for (int i : {1, 2, 3, 0}) _vertices.push_back({screen[i].x, screen[i].y, r, g, b, a, uv[i].x, uv[i].y});
+    for (int i : {1, 2, 3, 0}) {
+        const float x = aligned ? std::round(screen[i].x) : screen[i].x;
+        const float y = aligned ? std::round(screen[i].y) : screen[i].y;
+        _vertices.push_back({x, y, r, g, b, a, uv[i].x, uv[i].y});
+    }
     const int quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
     _indices.insert(_indices.end(), quad, quad + 6);
     item.indexCount += 6;

@@ -25,11 +25,13 @@ TEST(RendererTest, LargeTexturedQuadsDrawOnTheSoftwareRenderer) {
     Offscreen view(1000, 700);
     auto texture = Solid(1200, 800, 0xff00ff00);
     SceneObject& o = view.scene.CreateObject("big");
+    o.GetTransform().SetLocalPosition({0.4f, 0.3f, 0}); // tiles end on fractional pixels
     o.AddComponent<SpriteRenderer>().SetSprite(
         std::make_shared<Sprite>(texture, Rect{0, 0, 1200, 800}, "big"));
     view.Step();
-    for (auto [x, y] : {std::pair{0, 0}, {999, 0}, {0, 699}, {999, 699}, {500, 350}})
-        EXPECT_TRUE(Near(view.Pixel(x, y), 0, 255, 0)) << x << "," << y;
+    // Every pixel is covered: the tiles meet without seams.
+    for (int y = 0; y < 700; ++y)
+        for (int x = 0; x < 1000; ++x) ASSERT_TRUE(Near(view.Pixel(x, y), 0, 255, 0, 0)) << x << "," << y;
     EXPECT_GT(view.renderer->GetDrawList().Indices().size(), 6u) << "cut into tiles";
 }
 

@@ -22,10 +22,12 @@ struct ToolkitDraw : ::testing::Test {
         files->Add("art/white.svg", SolidSvg(40, 40, "#ffffff"));
         files->Add("art/split.svg", SplitSvg(40, 40, "#ff0000", "#0000ff"));
         files->Add("art/framed.svg", FramedSvg(40, 10, "#ff0000", "#00ff00"));
+        files->Add("art/plain.svg", SolidSvg(40, 40, "#ffffff"));
         files->Add("other/yellow.svg", SolidSvg(40, 40, "#ffff00"));
         atlas = std::make_shared<Atlas>("art", files, view.log);
         other = std::make_shared<Atlas>("other", files, view.log);
         atlas->SetBorder("framed", {10, 10, 10, 10});
+        atlas->SetBorder("plain", {10, 10, 10, 10});
         root = &view.scene.CreateObject("UI Root");
         root->AddComponent<UIRoot>();
     }
@@ -199,6 +201,17 @@ TEST_F(ToolkitDraw, SlicedSpritesKeepTheirCorners) {
     view.Step();
     // Stretched whole: the left border is 40 wide now.
     EXPECT_TRUE(Near(view.At(-50, 0), 255, 0, 0));
+}
+
+TEST_F(ToolkitDraw, SlicesMeetWithoutGapsAtFractionalPlaces) {
+    UIPanel& panel = Panel("panel", 0);
+    panel.GetTransform().SetLocalScale({1.37f, 1.37f, 1});
+    UISprite& s = Sprite(panel.GetSceneObject(), "plain", 0, {0.3f, -0.45f}, {97, 53});
+    s.SetType(UISprite::Type::Sliced);
+    view.Step();
+    // Every pixel well inside the widget is covered: no hairline between the nine parts.
+    for (int y = -30; y <= 30; ++y)
+        for (int x = -60; x <= 60; ++x) ASSERT_TRUE(Near(view.At(static_cast<float>(x), static_cast<float>(y)), 255, 255, 255, 2)) << x << "," << y;
 }
 
 TEST_F(ToolkitDraw, BatchingMergesSubmissionsWithoutChangingThePicture) {

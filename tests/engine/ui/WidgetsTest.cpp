@@ -3,6 +3,8 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIAnchor.h"
 #include "engine/ui/UICamera.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIStretch.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 
 #include <gtest/gtest.h>
@@ -260,6 +263,29 @@ TEST_F(Widgets, AtlasFollowsTheScaleItIsDrawnAt) {
     for (int i = 0; i < Atlas::SettleFrames; ++i) view.Step();
     EXPECT_EQ(atlas->GetScale(), 1);
     EXPECT_EQ(atlas->RasterisationCount(), 2) << "the scale-1 packing was kept";
+}
+
+TEST_F(Widgets, SvgTextureFollowsTheScaleItIsDrawnAt) {
+    files->Add("bg.svg", SolidSvg(50, 30, "#00ff00"));
+    auto cache = std::make_shared<TextureCache>(files, view.log);
+    SceneObject& page = Object("page");
+    auto& t = Object("background", {}, &page).AddComponent<UITexture>();
+    t.SetSvg(cache, "bg.svg");
+    t.SetDimensions(50, 30);
+    view.Step();
+    ASSERT_TRUE(t.GetMainTexture());
+    EXPECT_EQ(t.GetMainTexture()->Width(), 50);
+    EXPECT_TRUE(Near(view.At(20, 0), 0, 255, 0));
+    page.GetTransform().SetLocalScale({3, 3, 1});
+    view.Step();
+    EXPECT_EQ(t.GetMainTexture()->Width(), 50) << "not before the scale holds";
+    for (int i = 0; i < Atlas::SettleFrames; ++i) view.Step();
+    EXPECT_EQ(t.GetMainTexture()->Width(), 150);
+    EXPECT_TRUE(Near(view.At(70, 0), 0, 255, 0)) << "drawn 150 wide";
+    page.GetTransform().SetLocalScale({1, 1, 1});
+    for (int i = 0; i <= Atlas::SettleFrames; ++i) view.Step();
+    EXPECT_EQ(t.GetMainTexture()->Width(), 50);
+    EXPECT_EQ(cache->RasterisationCount(), 2) << "scale 1 came from the cache";
 }
 
 TEST_F(Widgets, ProgressBarClampsAndFillsFromTheLeft) {
