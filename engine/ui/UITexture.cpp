@@ -41,7 +41,8 @@ void UITexture::OnFill(UIGeometry& geometry, const UIFillContext&) {
     if (!_texture) return;
     geometry.SetTexture(_texture.get());
     const auto c = GetLocalCorners();
-    geometry.AddQuad(c[0].XY(), c[2].XY(), {_uvRect.x, _uvRect.y}, {_uvRect.XMax(), _uvRect.YMax()});
+    geometry.AddQuad(c[0].XY(), c[2].XY(), {_uvRect.x, _uvRect.y},
+                     {_uvRect.XMax(), _uvRect.YMax()});
 }
 
 } // namespace engine
