@@ -1,5 +1,6 @@
 #include "engine/core/Clock.h"
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -66,6 +67,12 @@ DateTime DateTime::AddSeconds(long long seconds) const {
     r.minute = static_cast<int>(rem % 3600 / 60);
     r.second = static_cast<int>(rem % 60);
     return r;
+}
+
+DateTime VirtualClock::LocalNow() const {
+    // Whole seconds since the wall clock was set; the tolerance absorbs the rounding of many
+    // small frame steps added up.
+    return _now.AddSeconds(static_cast<long long>(std::floor(_realtime - _nowSetAt + 1e-6)));
 }
 
 double SystemClock::RealtimeSeconds() const {

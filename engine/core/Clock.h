@@ -46,16 +46,21 @@ private:
 class VirtualClock final : public Clock {
 public:
     double RealtimeSeconds() const override { return _realtime; }
-    DateTime LocalNow() const override { return _now.AddSeconds(static_cast<long long>(_realtime)); }
+    DateTime LocalNow() const override;
 
     // Real time passes without game time (a slow load inside a callback, say).
     void AdvanceRealtime(double seconds) { _realtime += seconds; }
     // Sets the wall clock as it reads now.
-    void SetLocalNow(const DateTime& now) { _now = now.AddSeconds(-static_cast<long long>(_realtime)); }
+    void SetLocalNow(const DateTime& now) {
+        _now = now;
+        _nowSetAt = _realtime;
+    }
 
 private:
     double _realtime = 0;
     DateTime _now{2026, 1, 1, 12, 0, 0};
+    double _nowSetAt = 0; // real time at which _now was read
+
 };
 
 } // namespace engine

@@ -64,6 +64,13 @@ public:
         return Subscription(_state, id);
     }
 
+    // A handler that stays for the life of the event (for events owned by the thing they
+    // describe, such as an animation's ticks).
+    void Add(Handler handler) {
+        const std::uint64_t id = ++_state->nextId;
+        _state->handlers.push_back({id, std::make_shared<Handler>(std::move(handler))});
+    }
+
     void Invoke(Args... args) {
         auto state = _state; // the event may be destroyed by a handler
         ++state->depth;

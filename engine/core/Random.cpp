@@ -8,6 +8,15 @@ void Random::Seed(std::uint64_t seed) {
     NextUInt();
     _state += seed;
     NextUInt();
+    _freshSeed = seed;
+}
+
+Random Random::Fresh() {
+    // SplitMix64 over the seed source: consecutive fresh generators get unrelated seeds.
+    std::uint64_t z = (_freshSeed += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30u)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27u)) * 0x94d049bb133111ebULL;
+    return Random(z ^ (z >> 31u));
 }
 
 std::uint32_t Random::NextUInt() {
@@ -33,11 +42,6 @@ int Random::Range(int min, int maxExclusive) {
 float Random::Value() {
     // 24 bits over [0, 2^24 - 1] maps onto [0, 1] with both ends reachable.
     return static_cast<float>(NextUInt() >> 8u) / static_cast<float>((1u << 24u) - 1u);
-}
-
-Random Random::Fresh() {
-    const std::uint64_t high = NextUInt();
-    return Random((high << 32u) | NextUInt());
 }
 
 float Random::Range(float min, float max) { return min + (max - min) * Value(); }

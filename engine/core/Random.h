@@ -20,13 +20,16 @@ public:
     // Float in [0, 1].
     float Value();
 
-    // A fresh generator for one shuffle, seeded from this one: a seeded engine fixes every
-    // shuffle, yet two shuffles in a row differ.
+    // A fresh generator for one shuffle. Each call draws a new seed from this generator's seed
+    // source (set by Seed or SetFreshSeed), so shuffles differ from one another while a test
+    // that seeds the engine still fixes every one of them.
     Random Fresh();
+    void SetFreshSeed(std::uint64_t seed) { _freshSeed = seed; }
 
 private:
     std::uint64_t _state = 0;
     std::uint64_t _inc = 0;
+    std::uint64_t _freshSeed = DefaultSeed;
 };
 
 } // namespace engine

@@ -327,6 +327,7 @@ void Scene::Step(double deltaTime, std::span<const InputEvent> events) {
 
     // 2. fixed steps
     RunPendingStarts();
+    FreeDestroyed();
     _time._fixedAccumulator += dt;
     int steps = 0;
     const double fixed = _time._fixedDeltaTime;
@@ -338,6 +339,7 @@ void Scene::Step(double deltaTime, std::span<const InputEvent> events) {
         _time._fixedTime += fixed;
         _time._fixedAccumulator -= fixed;
         ++steps;
+        FreeDestroyed();
     }
     if (_time._fixedAccumulator >= fixed) _time._fixedAccumulator = std::fmod(_time._fixedAccumulator, fixed);
     if (_time._fixedAccumulator < 0) _time._fixedAccumulator = 0;
@@ -345,19 +347,26 @@ void Scene::Step(double deltaTime, std::span<const InputEvent> events) {
     // 3. pointers
     RunPendingStarts();
     GuardHook("pointer dispatch", [&] { PointerDispatch.Invoke(); });
+    FreeDestroyed();
 
     // 4 to 7
     ForEachLive("Update", [](Component& c) { c.Update(); });
+    FreeDestroyed();
     ResumeWaiting(Wait::Seconds);
+    FreeDestroyed();
     GuardHook("animation", [&] { AnimationPhase.Invoke(dt); });
+    FreeDestroyed();
     ForEachLive("LateUpdate", [](Component& c) { c.LateUpdate(); });
 
     // 8. destroys
     ProcessDestroyQueue();
+    FreeDestroyed();
 
     // 9. layout and draw
     GuardHook("layout", [&] { LayoutPhase.Invoke(); });
+    FreeDestroyed();
     GuardHook("draw", [&] { DrawPhase.Invoke(); });
+    FreeDestroyed();
 
     // 10. end of frame
     _inEndOfFrame = true;
@@ -366,8 +375,13 @@ void Scene::Step(double deltaTime, std::span<const InputEvent> events) {
     GuardHook("end of frame", [&] { EndOfFramePhase.Invoke(); });
     ProcessDestroyQueue();
     if (_application._quitRequested) _application._hasQuit = true;
-    _graveyard.clear();
+    FreeDestroyed();
 }
+
+// Destroyed objects stay in memory only until the callback that destroyed them has returned:
+// freeing them between phases releases their subscriptions before the next phase invokes them.
+void Scene::FreeDestroyed() { _graveyard.clear(); }
+
 
 void Scene::NotifyDrawn(SceneObject& object) {
     for (std::size_t i = 0; i < object._components.size(); ++i) {

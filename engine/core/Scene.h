@@ -102,6 +102,7 @@ private:
     void DestroyNow(Component& component);
     void RunPendingStarts();
     void ProcessDestroyQueue();
+    void FreeDestroyed();
     void HandlePlatformEvent(const InputEvent& e);
     template <class F> void Guard(Component& c, const char* what, F&& f);
     void GuardHook(const char* what, auto&& invoke);
@@ -130,7 +131,7 @@ private:
     std::vector<Ref<Component>> _pendingStart;
     std::vector<Ref<Component>> _startBatch;
     std::vector<Ref<Object>> _destroyQueue;
-    std::vector<std::unique_ptr<Object>> _graveyard; // freed at the end of the frame
+    std::vector<std::unique_ptr<Object>> _graveyard; // freed between phases
     std::vector<std::shared_ptr<detail::RoutineState>> _routines;
     std::vector<std::shared_ptr<detail::RoutineState>> _routineScratch;
     std::uint64_t _nextSequence = 0;

@@ -1,0 +1,76 @@
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
+#include <ostream>
+
+namespace app {
+
+namespace {
+// "WxH" with both sides whole numbers within the limits.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    auto number = [](std::string_view s, int& v) {
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+        return !s.empty() && ec == std::errc() && end == s.data() + s.size() &&
+               v >= AppOptions::MinSide && v <= AppOptions::MaxSide;
+    };
+    const std::string_view all(text);
+    return number(all.substr(0, x), width) && number(all.substr(x + 1), height);
+}
+} // namespace
+
+std::optional<int> AppOptions::Parse(int argc, const char* const argv[], AppOptions& options,
+                                     std::ostream& out, std::ostream& err) {
+    CLI::App cli("A drag-and-drop sorting game for small children.", "sorting-game");
+    std::string size;
+    const std::string sizeRule = "two whole numbers from " + std::to_string(MinSide) + " to " +
+                                 std::to_string(MaxSide) + " written WxH, such as 1280x720";
+    cli.add_option("--size", size, "Window (or offscreen screen) size in pixels, WxH")
+        ->check(CLI::Validator(
+            [&](std::string& value) {
+                int w = 0;
+                int h = 0;
+                return ParseSize(value, w, h) ? std::string()
+                                              : "expected " + sizeRule + ", got \"" + value + "\"";
+            },
+            "WxH"));
+    cli.add_flag("--fullscreen", options.fullscreen, "Start in desktop fullscreen (F11 toggles)");
+    cli.add_flag("--headless", options.headless,
+                 "No window: draw offscreen, simulate 1/60 s per frame");
+    cli.add_option("--frames", options.frames, "Run this many frames, then exit")
+        ->check(CLI::Range(1LL, 1000000000LL));
+    cli.add_option("--seconds", options.seconds,
+                   "Run this many seconds (simulated when headless), then exit")
+        ->check(CLI::Validator(
+            [](std::string& value) {
+                double v = 0;
+                auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+                const bool ok = ec == std::errc() && end == value.data() + value.size() &&
+                                std::isfinite(v) && v > 0 && v <= 1e7;
+                return ok ? std::string()
+                          : "expected a number of seconds above 0, got \"" + value + "\"";
+            },
+            "SECONDS"));
+    cli.add_option("--script", options.script,
+                   "Feed input from a script of timed events (docs/script-format.md)");
+    cli.add_option("--log", options.logFile, "Also write the log to this file");
+    cli.add_flag("--bench", options.bench,
+                 "Print frame times (update, render) and peak memory at exit");
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        out << cli.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        err << "sorting-game: " << e.what() << "\nRun sorting-game --help for the options.\n";
+        return 2;
+    }
+    if (!size.empty()) ParseSize(size, options.width, options.height);
+    return std::nullopt;
+}
+
+} // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// What the command line asked for.
+struct AppOptions {
+    static constexpr int MinSide = 32;
+    static constexpr int MaxSide = 8192;
+
+    int width = 1280; // window or offscreen size in pixels
+    int height = 720;
+    bool fullscreen = false;
+    bool headless = false;
+    bool bench = false;
+    long long frames = 0; // stop after this many frames; 0: no limit
+    double seconds = 0;   // stop after this many seconds (simulated when headless); 0: no limit
+    std::string script;
+    std::string logFile;
+
+    // Reads the command line. Returns the exit code when the program must stop at once: 0
+    // after --help (usage on out), 2 for a bad command line (the reason on err).
+    static std::optional<int> Parse(int argc, const char* const argv[], AppOptions& options,
+                                    std::ostream& out, std::ostream& err);
+};
+
+} // namespace app

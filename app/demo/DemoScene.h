@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class Backend;
+class Scene;
+} // namespace engine
+
+namespace app::demo {
+
+// Builds the stand-in scene the executable shows until the game exists: bouncing boxes,
+// markers under held pointers, Escape to quit.
+class DemoScene {
+public:
+    static void Build(engine::Scene& scene, engine::Backend& backend);
+};
+
+} // namespace app::demo

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/audio/AudioDevice.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace engine {
+
+// Sound through SDL_mixer: one mixer channel per voice (the channel count grows as sources
+// are added, so every source and the music have their own), volume applied at once.
+class SdlMixerAudioDevice final : public AudioDevice {
+public:
+    // Null, with the reason in `why`, when no output device can be opened.
+    static std::unique_ptr<SdlMixerAudioDevice> Open(std::string& why);
+    ~SdlMixerAudioDevice() override;
+    SdlMixerAudioDevice(const SdlMixerAudioDevice&) = delete;
+    SdlMixerAudioDevice& operator=(const SdlMixerAudioDevice&) = delete;
+
+    std::string_view GetName() const override { return "SDL_mixer"; }
+
+    VoiceId OpenVoice(std::string_view owner) override;
+    void CloseVoice(VoiceId voice, double now) override;
+    void Start(VoiceId voice, std::shared_ptr<const AudioClip> clip, float volume, bool loop, double offset,
+               double now) override;
+    void Stop(VoiceId voice, double now) override;
+    void SetVolume(VoiceId voice, float volume, double now) override;
+    bool IsPlaying(VoiceId voice) const override;
+    double GetTime(VoiceId voice, double now) const override;
+    void Update(double now) override;
+
+private:
+    struct ChunkFree {
+        void operator()(Mix_Chunk* chunk) const;
+    };
+    using Chunk = std::unique_ptr<Mix_Chunk, ChunkFree>;
+    // A clip in the device's own sample format, shared by every voice that plays it.
+    struct Converted {
+        std::weak_ptr<const AudioClip> clip;
+        std::vector<std::uint8_t> pcm;
+        int frameBytes = 4;
+    };
+    struct Voice {
+        std::shared_ptr<const AudioClip> clip; // kept alive while its samples play
+        Chunk chunk;
+        double startTime = 0;
+        double offset = 0;
+        bool loop = false;
+        bool loopAfterOffset = false; // started mid-clip: the loop proper begins at the next end
+        bool open = false;
+    };
+
+    SdlMixerAudioDevice(int frequency, std::uint16_t format, int channels);
+    const Converted* Convert(const std::shared_ptr<const AudioClip>& clip);
+    void PlayFrom(VoiceId voice, const Converted& pcm, double offset, bool loop);
+
+    int _frequency;
+    std::uint16_t _format;
+    int _channels;
+    int _allocated = 0;
+    std::vector<Voice> _voices;
+    std::map<const AudioClip*, Converted> _converted;
+};
+
+} // namespace engine

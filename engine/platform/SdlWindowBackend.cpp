@@ -1,0 +1,176 @@
+#include "engine/platform/SdlWindowBackend.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cctype>
+
+namespace engine {
+
+namespace {
+// Addresses come from game data (and the downloaded news), so only the kinds the game links
+// to are handed to the desktop: a file: or custom scheme could start a program.
+bool IsOpenableUrl(const std::string& url) {
+    const auto colon = url.find(':');
+    if (colon == std::string::npos) return false;
+    std::string scheme = url.substr(0, colon);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return scheme == "http" || scheme == "https" || scheme == "market" || scheme == "amzn";
+}
+} // namespace
+
+std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const Settings& settings, Log& log) {
+    // Android's back button arrives as a key instead of closing the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    auto backend = std::make_unique<SdlWindowBackend>(log);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log.Error(std::string("cannot start SDL video: ") + SDL_GetError());
+        return nullptr;
+    }
+    backend->_videoStarted = true;
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    backend->_window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                            SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
+                                            flags));
+    if (!backend->_window) {
+        log.Error(std::string("cannot open a window: ") + SDL_GetError());
+        return nullptr;
+    }
+    backend->_fullscreen = settings.fullscreen;
+    backend->_renderer.reset(
+        SDL_CreateRenderer(backend->_window.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!backend->_renderer) {
+        log.Warning(std::string("no accelerated renderer (") + SDL_GetError() +
+                    "), drawing in software");
+        backend->_renderer.reset(
+            SDL_CreateRenderer(backend->_window.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!backend->_renderer) {
+        log.Error(std::string("cannot make a renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(backend->_renderer.get(), &info) == 0)
+        log.Info(std::string("renderer: ") + (info.name ? info.name : "?"));
+
+    backend->UpdateSizes();
+    // The size asked for is in pixels; a high-DPI window was made in points.
+    int pw = backend->PixelWidth();
+    int ph = backend->PixelHeight();
+    if (!settings.fullscreen && pw > 0 && ph > 0 &&
+        (pw != settings.width || ph != settings.height)) {
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(backend->_window.get(), &w, &h);
+        SDL_SetWindowSize(backend->_window.get(), std::max(1, settings.width * w / pw),
+                          std::max(1, settings.height * h / ph));
+        backend->UpdateSizes();
+    }
+    return backend;
+}
+
+SdlWindowBackend::~SdlWindowBackend() {
+    _renderer.reset();
+    _window.reset();
+    if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindowBackend::UpdateSizes() {
+    int w = 0;
+    int h = 0;
+    int pw = 0;
+    int ph = 0;
+    SDL_GetWindowSize(_window.get(), &w, &h);
+    if (SDL_GetRendererOutputSize(_renderer.get(), &pw, &ph) != 0) {
+        pw = w;
+        ph = h;
+    }
+    _events.SetWindowSize(w, h, pw, ph);
+}
+
+void SdlWindowBackend::PollEvents(std::vector<InputEvent>& out) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            UpdateSizes();
+        const std::size_t first = out.size();
+        _events.Convert(e, out);
+        for (std::size_t i = first; i < out.size(); ++i)
+            if (out[i].type == InputEvent::Type::KeyDown && out[i].key == KeyCode::F11)
+                SetFullscreen(!_fullscreen);
+    }
+}
+
+bool SdlWindowBackend::RequestSize(int width, int height) {
+    if (_fullscreen || width <= 0 || height <= 0) return false;
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(_window.get(), &w, &h);
+    const int pw = std::max(1, PixelWidth());
+    const int ph = std::max(1, PixelHeight());
+    // The window reports its new size through its own resize event.
+    SDL_SetWindowSize(_window.get(), std::max(1, width * w / pw), std::max(1, height * h / ph));
+    return false;
+}
+
+void SdlWindowBackend::SetFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(_window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) !=
+        0) {
+        _log.Warning(std::string("cannot change fullscreen: ") + SDL_GetError());
+        return;
+    }
+    _fullscreen = fullscreen;
+}
+
+float SdlWindowBackend::Dpi() const {
+    float dpi = 0;
+    const int display = SDL_GetWindowDisplayIndex(_window.get());
+    if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0)
+        return dpi;
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(_window.get(), &w, &h);
+    return w > 0 ? 96.0f * static_cast<float>(PixelWidth()) / static_cast<float>(w) : 96.0f;
+}
+
+void SdlWindowBackend::BeginFrame() {
+    SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, 255);
+    SDL_RenderClear(_renderer.get());
+}
+
+void SdlWindowBackend::Present() {
+    SDL_RenderPresent(_renderer.get());
+}
+
+void SdlWindowBackend::WaitForNextFrame(int framesPerSecond) {
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    const std::uint64_t period =
+        frequency / static_cast<std::uint64_t>(std::max(1, framesPerSecond));
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    if (_nextFrameAt == 0) _nextFrameAt = now;
+    _nextFrameAt += period;
+    if (now >= _nextFrameAt) {
+        // Late: start the cadence again from now instead of rushing to catch up.
+        _nextFrameAt = now;
+        return;
+    }
+    // Sleep most of the wait, then spin the last millisecond for an even cadence.
+    const std::uint64_t remainingMs = (_nextFrameAt - now) * 1000 / frequency;
+    if (remainingMs > 1) SDL_Delay(static_cast<Uint32>(remainingMs - 1));
+    while (SDL_GetPerformanceCounter() < _nextFrameAt) {
+    }
+}
+
+void SdlWindowBackend::OpenURL(const std::string& url) {
+    if (!IsOpenableUrl(url)) {
+        _log.Warning("refused to open an address that is not http, https, market or amzn: " + url);
+        return;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) _log.Warning("cannot open " + url + ": " + SDL_GetError());
+}
+
+} // namespace engine

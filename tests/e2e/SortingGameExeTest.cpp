@@ -1,0 +1,157 @@
+// Runs the real executable and checks what a user sees: exit codes, messages, the log.
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream f(path);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// ctest runs the cases in parallel, each in its own process: names carry the process id.
+std::string TempPath(const std::string& name) {
+    return testing::TempDir() + std::to_string(getpid()) + "_" + name;
+}
+
+std::string WriteTemp(const std::string& name, const std::string& text) {
+    const std::string path = TempPath(name);
+    std::ofstream(path) << text;
+    return path;
+}
+
+// Runs sorting-game with the arguments (no shell), capturing its output in files.
+RunResult RunGame(const std::vector<std::string>& args) {
+    const std::string outPath = TempPath("sorting_game_out.txt");
+    const std::string errPath = TempPath("sorting_game_err.txt");
+    std::vector<std::string> argv{SORTING_GAME_EXE};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> cargv;
+    for (auto& a : argv)
+        cargv.push_back(a.data());
+    cargv.push_back(nullptr);
+
+    RunResult r;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || err < 0) _exit(127);
+        dup2(out, 1);
+        dup2(err, 2);
+        const int devnull = open("/dev/null", O_RDONLY);
+        if (devnull >= 0) dup2(devnull, 0);
+        execv(cargv[0], cargv.data());
+        _exit(127);
+    }
+    if (pid < 0) return r;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.out = ReadFile(outPath);
+    r.err = ReadFile(errPath);
+    return r;
+}
+
+TEST(SortingGameExe, HeadlessRunsTheAskedFramesAndExits) {
+    const RunResult r = RunGame({"--headless", "--frames", "120"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("stopped after 120 frames (frame limit)"), std::string::npos) << r.err;
+}
+
+TEST(SortingGameExe, HeadlessSecondsAreSimulatedFrames) {
+    const RunResult r = RunGame({"--headless", "--seconds", "1.5", "--size", "640x480", "--bench"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("stopped after 90 frames (time limit)"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("bench: 90 frames; update median"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("peak memory"), std::string::npos) << r.out;
+}
+
+TEST(SortingGameExe, ScriptedQuitEndsTheRunEarly) {
+    const std::string script = WriteTemp("sorting_game_quit.txt", "# leave after half a second\n"
+                                                                  "at 0.2 tap finger 0 100 100\n"
+                                                                  "at 0.5 quit\n");
+    const RunResult r = RunGame({"--headless", "--frames", "600", "--script", script});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    // at 0.5 s is the 31st frame; the quit takes effect at the end of it
+    EXPECT_NE(r.err.find("stopped after 31 frames (quit)"), std::string::npos) << r.err;
+}
+
+TEST(SortingGameExe, EscapeQuitsTheDemoAndTheLogFileGetsIt) {
+    const std::string script =
+        WriteTemp("sorting_game_escape.txt", "at 0 resize 800 600\nat 0.1 key escape\n");
+    const std::string logPath = TempPath("sorting_game.log");
+    std::remove(logPath.c_str());
+    const RunResult r =
+        RunGame({"--headless", "--frames", "600", "--script", script, "--log", logPath});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const std::string log = ReadFile(logPath);
+    EXPECT_NE(log.find("[info] quit\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("stopped after 7 frames (quit)"), std::string::npos) << log;
+}
+
+TEST(SortingGameExe, HelpPrintsUsage) {
+    const RunResult r = RunGame({"--help"});
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* flag : {"--size", "--fullscreen", "--headless", "--frames", "--seconds",
+                             "--script", "--log", "--bench"})
+        EXPECT_NE(r.out.find(flag), std::string::npos) << flag;
+}
+
+struct BadCommandLine {
+    std::vector<std::string> args;
+    const char* message; // expected on stderr
+};
+
+void PrintTo(const BadCommandLine& c, std::ostream* os) {
+    for (const auto& a : c.args)
+        *os << a << ' ';
+}
+
+class SortingGameBadCommandLine : public testing::TestWithParam<BadCommandLine> {};
+
+TEST_P(SortingGameBadCommandLine, ExitsTwoWithAMessage) {
+    const RunResult r = RunGame(GetParam().args);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SortingGameBadCommandLine,
+    testing::Values(
+        BadCommandLine{{"--headless", "--bogus"}, "--bogus"},
+        BadCommandLine{{"--headless", "--size", "0x100"}, "--size: expected two whole numbers"},
+        BadCommandLine{{"--headless", "--size", "1280"}, "--size: expected two whole numbers"},
+        BadCommandLine{{"--headless", "--size", "99999x100"}, "--size: expected two whole numbers"},
+        BadCommandLine{{"--headless", "--frames"}, "--frames"},
+        BadCommandLine{{"--headless", "--frames", "ten"}, "--frames"},
+        BadCommandLine{{"--headless", "--seconds", "-1"},
+                       "--seconds: expected a number of seconds"},
+        BadCommandLine{{"--headless", "--script", "/nonexistent/moves.txt"},
+                       "cannot read the script /nonexistent/moves.txt"}));
+
+TEST(SortingGameExe, BadScriptExitsTwoNamingTheLine) {
+    const std::string script =
+        WriteTemp("sorting_game_bad.txt", "at 0 tap finger 0 1 1\nat 1 wiggle\n");
+    const RunResult r = RunGame({"--headless", "--frames", "10", "--script", script});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find(script + " line 2: unknown command \"wiggle\""), std::string::npos)
+        << r.err;
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/storage/SqliteKeyValueStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The child saves a numbered sequence and reports each number on the pipe once its save
+// returned. It never returns into the test framework.
+[[noreturn]] void SaveSequence(const fs::path& file, int reportFd) {
+    engine::Log log;
+    log.SetEcho(false);
+    engine::VirtualClock clock;
+    engine::SqliteKeyValueStore store(file, log, clock);
+    const int from = store.GetInt("seq", -1) + 1;
+    for (int i = from; i < from + 100000; ++i) {
+        store.SetInt("k" + std::to_string(i), i);
+        store.SetText("t" + std::to_string(i), std::string(static_cast<std::size_t>(i % 200), 'v'));
+        store.SetInt("seq", i);
+        if (!store.Save()) _exit(3);
+        if (write(reportFd, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(4);
+    }
+    _exit(0);
+}
+
+std::string IntegrityCheck(const fs::path& p) {
+    sqlite3* db = nullptr;
+    std::string answer = "cannot open";
+    if (sqlite3_open_v2(p.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW)
+            answer = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return answer;
+}
+
+} // namespace
+
+TEST(SqliteStoreDurability, EverySaveThatReturnedSurvivesSigkill) {
+    std::string pattern = (fs::temp_directory_path() / "sorting-durable-XXXXXX").string();
+    const fs::path dir = mkdtemp(pattern.data());
+    const fs::path file = dir / "options.db";
+    engine::Random random(2026);
+    int confirmed = -1; // highest number whose save returned, over all rounds
+    int kills = 0;
+
+    for (int round = 0; round < 40; ++round) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            SaveSequence(file, fds[1]);
+        }
+        close(fds[1]);
+        // Kill anywhere: during the open and recovery, between saves, inside a commit.
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 40000)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ++kills;
+        ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << "child failed with " << WEXITSTATUS(status);
+        int n = 0;
+        while (read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n)) {
+            EXPECT_EQ(n, confirmed + 1) << "the child must continue where the file left off";
+            confirmed = n;
+        }
+        close(fds[0]);
+
+        ASSERT_EQ(IntegrityCheck(file), "ok") << "round " << round;
+        engine::Log log;
+        log.SetEcho(false);
+        engine::VirtualClock clock;
+        engine::SqliteKeyValueStore store(file, log, clock);
+        ASSERT_TRUE(store.IsDurable());
+        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().message;
+        EXPECT_GE(store.GetInt("seq", -1), confirmed) << "round " << round;
+        for (int i = 0; i <= confirmed; ++i) {
+            ASSERT_EQ(store.GetInt("k" + std::to_string(i), -1), i) << "round " << round;
+            ASSERT_EQ(store.GetText("t" + std::to_string(i)).size(), static_cast<std::size_t>(i % 200));
+        }
+        confirmed = store.GetInt("seq", -1); // a save may have landed just before its report
+    }
+    EXPECT_GT(kills, 30);
+    EXPECT_GT(confirmed, 40) << "the children should have saved a real sequence";
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}

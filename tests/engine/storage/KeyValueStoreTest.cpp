@@ -1,0 +1,278 @@
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/storage/MemoryKeyValueStore.h"
+#include "engine/storage/SqliteKeyValueStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+namespace {
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "sorting-kv-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(path, ec);
+    }
+};
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string IntegrityCheck(const fs::path& p) {
+    sqlite3* db = nullptr;
+    std::string answer = "cannot open";
+    if (sqlite3_open_v2(p.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW)
+            answer = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return answer;
+}
+
+std::vector<fs::path> DamagedCopies(const fs::path& dir) {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().find(".damaged-") != std::string::npos &&
+            e.path().extension() != ".db-wal")
+            out.push_back(e.path());
+    return out;
+}
+
+class KeyValueStoreTest : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override { log.SetEcho(false); }
+    std::unique_ptr<engine::KeyValueStore> Make() {
+        if (GetParam() == "memory") return std::make_unique<engine::MemoryKeyValueStore>();
+        return std::make_unique<engine::SqliteKeyValueStore>(dir.path / "options.db", log, clock);
+    }
+    engine::Log log;
+    engine::VirtualClock clock;
+    TempDir dir;
+};
+
+} // namespace
+
+TEST_P(KeyValueStoreTest, EachTypeRoundTripsAndKeepsItsType) {
+    auto store = Make();
+    const std::string nulKey("a\0b", 3);
+    store->SetInt("coins", 35);
+    store->SetInt("min", INT_MIN);
+    store->SetInt("max", INT_MAX);
+    store->SetFloat("volume", 0.07f);
+    store->SetFloat("negative", -1234.5f);
+    store->SetText("name", "Plimo");
+    store->SetText("empty", "");
+    store->SetText("utf8", "über ☃");
+    store->SetText("it's'); DROP TABLE kv; --", "quoted key");
+    store->SetInt(nulKey, 7);
+    store->SetText("CurrencyType", "Int");
+    store->SetInt("CurrencyType", 3); // a key keeps the type it was last written with
+    ASSERT_TRUE(store->Save() || GetParam() == "memory");
+
+    EXPECT_EQ(store->GetInt("coins"), 35);
+    EXPECT_EQ(store->GetInt("min"), INT_MIN);
+    EXPECT_EQ(store->GetInt("max"), INT_MAX);
+    EXPECT_FLOAT_EQ(store->GetFloat("volume"), 0.07f);
+    EXPECT_FLOAT_EQ(store->GetFloat("negative"), -1234.5f);
+    EXPECT_EQ(store->GetText("name"), "Plimo");
+    EXPECT_TRUE(store->HasKey("empty"));
+    EXPECT_EQ(store->GetText("empty", "default"), "");
+    EXPECT_EQ(store->GetText("utf8"), "über ☃");
+    EXPECT_EQ(store->GetText("it's'); DROP TABLE kv; --"), "quoted key");
+    EXPECT_EQ(store->GetInt(nulKey), 7);
+    EXPECT_FALSE(store->HasKey("a")); // the key is not cut at its NUL
+    EXPECT_EQ(store->GetInt("CurrencyType"), 3);
+
+    // Missing keys and reads with another type give the default.
+    EXPECT_FALSE(store->HasKey("missing"));
+    EXPECT_EQ(store->GetInt("missing", -1), -1);
+    EXPECT_EQ(store->GetText("missing", "none"), "none");
+    EXPECT_EQ(store->GetInt("name", 9), 9);
+    EXPECT_FLOAT_EQ(store->GetFloat("coins", 2.5f), 2.5f);
+    EXPECT_EQ(store->GetText("volume", "x"), "x");
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, KeyValueStoreTest, ::testing::Values("memory", "sqlite"));
+
+class SqliteStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { log.SetEcho(false); }
+    engine::Log log;
+    engine::VirtualClock clock;
+    TempDir dir;
+    fs::path file = dir.path / "sorting-game" / "options.db";
+};
+
+TEST_F(SqliteStoreTest, ValuesSurviveReopening) {
+    {
+        engine::SqliteKeyValueStore store(file, log, clock);
+        EXPECT_TRUE(store.IsDurable());
+        store.SetInt("Currency", 120);
+        store.SetFloat("MusicVolume", 0.5f);
+        store.SetText("FirstLaunch", "2026-01-01 12:00:00");
+        store.SetInt("Currency", 121);
+        EXPECT_TRUE(store.Save());
+    }
+    engine::SqliteKeyValueStore store(file, log, clock);
+    EXPECT_EQ(store.GetInt("Currency"), 121);
+    EXPECT_FLOAT_EQ(store.GetFloat("MusicVolume"), 0.5f);
+    EXPECT_EQ(store.GetText("FirstLaunch"), "2026-01-01 12:00:00");
+    EXPECT_EQ(IntegrityCheck(file), "ok");
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SqliteStoreTest, DefaultPathFollowsXdgDataHome) {
+    EXPECT_EQ(engine::SqliteKeyValueStore::DefaultPath("/data", "/home/kid"), fs::path("/data/sorting-game/options.db"));
+    EXPECT_EQ(engine::SqliteKeyValueStore::DefaultPath(nullptr, "/home/kid"),
+              fs::path("/home/kid/.local/share/sorting-game/options.db"));
+    EXPECT_EQ(engine::SqliteKeyValueStore::DefaultPath("", "/home/kid"),
+              fs::path("/home/kid/.local/share/sorting-game/options.db"));
+    // A relative XDG_DATA_HOME is invalid and ignored.
+    EXPECT_EQ(engine::SqliteKeyValueStore::DefaultPath("rel", "/home/kid"),
+              fs::path("/home/kid/.local/share/sorting-game/options.db"));
+    EXPECT_TRUE(engine::SqliteKeyValueStore::DefaultPath(nullptr, nullptr).empty());
+}
+
+TEST_F(SqliteStoreTest, DamagedFileIsSetAsideAndAFreshStoreStarts) {
+    // Each case turns a good database with data into a damaged file.
+    const std::vector<std::pair<std::string, std::function<std::string(const std::string&)>>> cases = {
+        {"truncated header", [](const std::string& good) { return good.substr(0, 60); }},
+        {"truncated pages", [](const std::string& good) { return good.substr(0, good.size() / 2 + 100); }},
+        {"zero-filled", [](const std::string& good) { return std::string(good.size(), '\0'); }},
+        {"random bytes",
+         [](const std::string& good) {
+             engine::Random random(7);
+             std::string bytes(good.size(), '\0');
+             for (char& c : bytes) c = static_cast<char>(random.NextUInt() & 0xff);
+             return bytes;
+         }},
+        {"random pages after a good header",
+         [](const std::string& good) {
+             engine::Random random(11);
+             std::string bytes = good;
+             for (std::size_t i = 100; i < bytes.size(); ++i) bytes[i] = static_cast<char>(random.NextUInt() & 0xff);
+             return bytes;
+         }},
+    };
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
+        TempDir here;
+        const fs::path db = here.path / "options.db";
+        {
+            engine::SqliteKeyValueStore store(db, log, clock);
+            for (int i = 0; i < 300; ++i) store.SetText("key" + std::to_string(i), std::string(40, 'x'));
+        }
+        const std::string damaged = damage(ReadFile(db));
+        WriteFile(db, damaged);
+        log.Clear();
+
+        clock.SetLocalNow({2026, 3, 4, 5, 6, 7});
+        engine::SqliteKeyValueStore store(db, log, clock);
+        EXPECT_TRUE(store.IsDurable());
+        EXPECT_FALSE(store.HasKey("key1"));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].message.find("damaged"), std::string::npos) << log.Lines()[0].message;
+        EXPECT_NE(log.Lines()[0].message.find(db.string()), std::string::npos);
+
+        const fs::path aside = db.string() + ".damaged-20260304-050607";
+        ASSERT_TRUE(fs::exists(aside));
+        EXPECT_EQ(ReadFile(aside), damaged); // kept as it was, for a look later
+
+        store.SetInt("fresh", 1);
+        engine::SqliteKeyValueStore reopened(db, log, clock);
+        EXPECT_EQ(reopened.GetInt("fresh"), 1);
+        EXPECT_EQ(log.Lines().size(), 1u);
+    }
+}
+
+TEST_F(SqliteStoreTest, SecondDamageOnTheSameSecondGetsItsOwnName) {
+    for (int round = 0; round < 2; ++round) {
+        WriteFile(dir.path / "options.db", std::string(5000, 'z'));
+        engine::SqliteKeyValueStore store(dir.path / "options.db", log, clock);
+    }
+    EXPECT_EQ(DamagedCopies(dir.path).size(), 2u);
+}
+
+TEST_F(SqliteStoreTest, ForeignDatabaseIsSetAsideNotChanged) {
+    const fs::path db = dir.path / "options.db";
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &raw), SQLITE_OK);
+    sqlite3_exec(raw, "CREATE TABLE kv (a, b); INSERT INTO kv VALUES (1, 2);", nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+
+    engine::SqliteKeyValueStore store(db, log, clock);
+    EXPECT_TRUE(store.IsDurable());
+    store.SetInt("x", 1);
+    EXPECT_EQ(store.GetInt("x"), 1);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(DamagedCopies(dir.path).size(), 1u);
+}
+
+TEST_F(SqliteStoreTest, UnwritableLocationKeepsOptionsInMemory) {
+    struct Case {
+        std::string name;
+        std::function<fs::path()> prepare;
+    };
+    std::vector<Case> cases = {
+        {"parent is a file",
+         [&] {
+             WriteFile(dir.path / "plain", "not a folder");
+             return dir.path / "plain" / "sorting-game" / "options.db";
+         }},
+        {"path is a folder",
+         [&] {
+             fs::create_directories(dir.path / "folder.db");
+             return dir.path / "folder.db";
+         }},
+    };
+    if (geteuid() != 0) // permissions do not stop root
+        cases.push_back({"read-only folder", [&] {
+                             fs::create_directories(dir.path / "ro");
+                             fs::permissions(dir.path / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+                             return dir.path / "ro" / "options.db";
+                         }});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        engine::SqliteKeyValueStore store(c.prepare(), log, clock);
+        EXPECT_FALSE(store.IsDurable());
+        EXPECT_FALSE(store.Save());
+        store.SetInt("Currency", 5);
+        store.SetText("Hat", "3");
+        EXPECT_EQ(store.GetInt("Currency"), 5);
+        EXPECT_EQ(store.GetText("Hat"), "3");
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].message.find("kept in memory"), std::string::npos) << log.Lines()[0].message;
+    }
+}
