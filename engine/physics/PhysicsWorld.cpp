@@ -144,7 +144,10 @@ void PhysicsWorld::SyncJoint(JointRecord& record) {
             want.bodyB = _ground;
         }
         want.anchorB = owner->ConnectedAnchor / PixelsPerMetre;
-        possible = want.bodyA && want.bodyB && want.bodyA != want.bodyB;
+        // Box2D's distance joint needs mass at one end at least (it gives NaN otherwise), and
+        // between two bodies physics does not move it would do nothing anyway.
+        possible = want.bodyA && want.bodyB && want.bodyA != want.bodyB &&
+                   (want.bodyA->GetType() == b2_dynamicBody || want.bodyB->GetType() == b2_dynamicBody);
     }
     if (possible) {
         want.length = std::max(owner->Distance / PixelsPerMetre, b2_linearSlop);

@@ -14,7 +14,8 @@ class RigidBody2D;
 // body here, the fixed point Anchor of this object in the world. The other end is
 // ConnectedBody at ConnectedAnchor (its local pixels), or the world point ConnectedAnchor.
 // Enabling the component creates the joint, disabling it removes it; changed settings or a
-// moved fixed end rebuild it at the next step.
+// moved fixed end rebuild it at the next step. Between two ends that physics does not move
+// (kinematic or fixed) the joint waits: it is made once one end is dynamic.
 class SpringJoint2D final : public Component {
 public:
     Ref<RigidBody2D> ConnectedBody;
@@ -24,7 +25,7 @@ public:
     float Frequency = 1;    // oscillations per second of the spring
     float DampingRatio = 0; // 0: no damping, 1: critical
 
-    // True while the joint exists in the world.
+    // True while the joint exists in the world (from the step after its settings allow it).
     bool IsConnected() const;
 
 protected:
