@@ -44,8 +44,8 @@ void FrameStats::Print(std::ostream& out) const {
     const Summary render = Summarise(_render);
     char line[256];
     std::snprintf(line, sizeof line,
-                  "bench: %zu frames; update median %.3f ms, worst %.3f ms; render median %.3f ms, "
-                  "worst %.3f ms; "
+                  "bench: %zu frames; update median %.4f ms, worst %.4f ms; render median %.4f ms, "
+                  "worst %.4f ms; "
                   "peak memory %.1f MB\n",
                   Count(), update.median * 1e3, update.worst * 1e3, render.median * 1e3,
                   render.worst * 1e3, static_cast<double>(PeakMemoryKilobytes()) / 1024.0);

@@ -94,7 +94,10 @@ void Scene::OnAttached(Component& c) {
 }
 
 void Scene::RefreshActivity(SceneObject& object) {
-    std::vector<SceneObject*> changed;
+    // The changed objects go on a stack kept between calls (no allocation per SetActive); the
+    // hooks below may come back in here, and each call pops what it pushed.
+    std::vector<SceneObject*>& changed = _activityChanged;
+    const std::size_t first = changed.size();
     auto collect = [&](auto& self, SceneObject& o, bool parentActive) -> void {
         const bool now = parentActive && o._activeSelf;
         if (now == o._activeInHierarchy) return;
@@ -104,9 +107,10 @@ void Scene::RefreshActivity(SceneObject& object) {
     };
     Transform* parent = object._transform->_parent;
     collect(collect, object, parent && parent->GetSceneObject()._activeInHierarchy);
-    if (!_loaded) return;
+    const std::size_t last = changed.size();
 
-    for (SceneObject* o : changed) {
+    for (std::size_t k = first; _loaded && k < last; ++k) {
+        SceneObject* o = changed[k];
         if (o->_activeInHierarchy) {
             for (std::size_t i = 0; i < o->_components.size() && o->_activeInHierarchy; ++i)
                 Activate(*o->_components[i]);
@@ -118,10 +122,11 @@ void Scene::RefreshActivity(SceneObject& object) {
             }
         }
     }
+    changed.resize(first);
 }
 
 void Scene::Activate(Component& c) {
-    if (c._destroyPending) return;
+    if (c._destroyPending) return; // destroyed objects get no more calls, Awake included
     if (!c._awoken) {
         c._awoken = true;
         Guard(c, "Awake", [&] { c.Awake(); });
@@ -187,7 +192,9 @@ void Scene::RunPendingStarts() {
             Component* c = r.Get();
             if (!c || c->_started) continue;
             if (!c->IsActiveAndEnabled()) {
-                _pendingStart.push_back(r);
+                // Dropped until it is enabled again (Enable queues it anew), so a component that
+                // stays switched off costs nothing at every pending-start point.
+                c->_startQueued = false;
                 continue;
             }
             c->_started = true;

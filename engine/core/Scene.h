@@ -128,6 +128,7 @@ private:
     std::unique_ptr<SceneObject> _staging; // inactive holder for trees being built
     std::vector<Component*> _live;         // active and enabled, in execution order
     std::vector<Component*> _phase;        // snapshot of _live for the running phase
+    std::vector<SceneObject*> _activityChanged; // RefreshActivity's stack of changed objects
     std::vector<Ref<Component>> _pendingStart;
     std::vector<Ref<Component>> _startBatch;
     std::vector<Ref<Object>> _destroyQueue;

@@ -4,9 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 namespace engine {
 
@@ -19,17 +21,6 @@ constexpr double MaxDragSeconds = 600; // bounds the moves one drag line expands
 constexpr int MaxScreenSide = 8192;
 // Frame times are sums of 1/60; this absorbs their rounding when comparing with script times.
 constexpr double TimeTolerance = 1e-6;
-
-struct KeyName {
-    std::string_view name;
-    KeyCode key;
-};
-constexpr KeyName KeyNames[] = {
-    {"escape", KeyCode::Escape},       {"back", KeyCode::Escape}, {"return", KeyCode::Return},
-    {"backspace", KeyCode::Backspace}, {"space", KeyCode::Space}, {"tab", KeyCode::Tab},
-    {"left", KeyCode::Left},           {"right", KeyCode::Right}, {"up", KeyCode::Up},
-    {"down", KeyCode::Down},           {"f11", KeyCode::F11},
-};
 
 // The words of one line, read left to right. The first failure is kept as the line's error.
 class LineReader {
@@ -104,13 +95,20 @@ public:
         return static_cast<int>(Integer("finger id", 0, std::numeric_limits<int>::max()));
     }
 
-    bool OnOff(std::string_view what) {
-        auto w = Word(std::string(what) + " on|off");
-        if (!w) return false;
-        if (*w == "on") return true;
-        if (*w != "off")
-            Fail(std::string(what) + " takes on or off, found \"" + std::string(*w) + "\"");
-        return false;
+    // One of the named values; anything else fails, listing them.
+    template <class T>
+    std::optional<T> Choice(std::string_view what,
+                            std::initializer_list<std::pair<std::string_view, T>> choices) {
+        auto w = Word(what);
+        if (!w) return std::nullopt;
+        for (const auto& [name, value] : choices)
+            if (name == *w) return value;
+        std::string known;
+        for (const auto& choice : choices)
+            known += (known.empty() ? "" : ", ") + std::string(choice.first);
+        Fail("unknown " + std::string(what) + " \"" + std::string(*w) + "\" (known: " + known +
+             ")");
+        return std::nullopt;
     }
 
     void End() {
@@ -151,13 +149,115 @@ Pointer ReadPointer(LineReader& r) {
     return p;
 }
 
+// Reads one `at SECONDS COMMAND ...` line and hands its events to add(time, event).
+template <class Add> void ReadLine(LineReader& r, Add&& add) {
+    r.Expect("at");
+    const double t = r.Number("time");
+    if (!r.Failed() && (t < 0 || t > MaxTime))
+        r.Fail("time must be from 0 to " + std::to_string(static_cast<long long>(MaxTime)) +
+               " seconds");
+    enum class Command { Finger, Mouse, Tap, Drag, Key, Focus, Pause, Resize, Quit };
+    const auto command = r.Choice<Command>("command", {{"finger", Command::Finger},
+                                                       {"mouse", Command::Mouse},
+                                                       {"tap", Command::Tap},
+                                                       {"drag", Command::Drag},
+                                                       {"key", Command::Key},
+                                                       {"focus", Command::Focus},
+                                                       {"pause", Command::Pause},
+                                                       {"resize", Command::Resize},
+                                                       {"quit", Command::Quit}});
+    if (!command) return;
+    switch (*command) {
+    case Command::Finger: {
+        const auto type = r.Choice<Type>("finger action", {{"down", Type::FingerDown},
+                                                           {"move", Type::FingerMove},
+                                                           {"up", Type::FingerUp},
+                                                           {"cancel", Type::FingerCancel}});
+        const int finger = r.Finger();
+        const Vector2 p = r.Position();
+        if (type) add(t, InputEvent::Finger(*type, finger, p));
+        break;
+    }
+    case Command::Mouse: {
+        const auto type = r.Choice<Type>(
+            "mouse action",
+            {{"down", Type::MouseDown}, {"move", Type::MouseMove}, {"up", Type::MouseUp}});
+        const Vector2 p = r.Position();
+        if (type) add(t, InputEvent::Mouse(*type, p));
+        break;
+    }
+    case Command::Tap: {
+        const Pointer who = ReadPointer(r);
+        const Vector2 p = r.Position();
+        add(t, who.Down(p));
+        add(t + ScriptedInputSource::FrameStep, who.Up(p));
+        break;
+    }
+    case Command::Drag: {
+        const Pointer who = ReadPointer(r);
+        r.Expect("from");
+        const Vector2 a = r.Position();
+        r.Expect("to");
+        const Vector2 b = r.Position();
+        r.Expect("over");
+        const double seconds = r.Number("duration");
+        if (!r.Failed() && (seconds <= 0 || seconds > MaxDragSeconds))
+            r.Fail("drag duration must be more than 0 and at most " +
+                   std::to_string(static_cast<int>(MaxDragSeconds)) + " seconds");
+        if (r.Failed()) break;
+        const double step = ScriptedInputSource::FrameStep;
+        const int moves = std::max(1, static_cast<int>(std::lround(seconds / step)));
+        add(t, who.Down(a));
+        for (int k = 1; k <= moves; ++k) {
+            const float f = static_cast<float>(k) / static_cast<float>(moves);
+            add(t + k * step, who.Move(k == moves ? b : Vector2::Lerp(a, b, f)));
+        }
+        add(t + (moves + 1) * step, who.Up(b));
+        break;
+    }
+    case Command::Key:
+        if (auto key = r.Choice<KeyCode>("key", {{"escape", KeyCode::Escape},
+                                                 {"back", KeyCode::Escape},
+                                                 {"return", KeyCode::Return},
+                                                 {"backspace", KeyCode::Backspace},
+                                                 {"space", KeyCode::Space},
+                                                 {"tab", KeyCode::Tab},
+                                                 {"left", KeyCode::Left},
+                                                 {"right", KeyCode::Right},
+                                                 {"up", KeyCode::Up},
+                                                 {"down", KeyCode::Down},
+                                                 {"f11", KeyCode::F11}}))
+            add(t, InputEvent::Key(*key));
+        break;
+    case Command::Focus:
+    case Command::Pause:
+        if (auto on = r.Choice<bool>(*command == Command::Focus ? "focus setting" : "pause setting",
+                                     {{"on", true}, {"off", false}}))
+            add(t, InputEvent::Flag(*command == Command::Focus ? Type::Focus : Type::Pause, *on));
+        break;
+    case Command::Resize: {
+        const auto w = r.Integer("width", 1, MaxScreenSide);
+        const auto h = r.Integer("height", 1, MaxScreenSide);
+        add(t, InputEvent::Size(static_cast<int>(w), static_cast<int>(h)));
+        break;
+    }
+    case Command::Quit: {
+        InputEvent e;
+        e.type = Type::Quit;
+        add(t, e);
+        break;
+    }
+    }
+    r.End();
+}
+
 } // namespace
 
 bool ScriptedInputSource::Parse(std::string_view text, std::string& error, std::string_view name) {
     _events.clear();
     _next = 0;
     std::vector<TimedEvent> events;
-    auto add = [&](double time, InputEvent e) { events.push_back({time, e}); };
+    auto add = [&](double time, const InputEvent& e) { events.push_back({time, e}); };
 
     int lineNumber = 0;
     std::size_t start = 0;
@@ -171,107 +271,7 @@ bool ScriptedInputSource::Parse(std::string_view text, std::string& error, std::
 
         LineReader r(line);
         if (r.Empty()) continue;
-        r.Expect("at");
-        const double t = r.Number("time");
-        if (!r.Failed() && (t < 0 || t > MaxTime))
-            r.Fail("time must be from 0 to " + std::to_string(static_cast<long long>(MaxTime)) +
-                   " seconds");
-        auto command = r.Word("command");
-        if (command) {
-            const std::string_view c = *command;
-            if (c == "finger") {
-                auto action = r.Word("down, move, up or cancel");
-                const int finger = r.Finger();
-                const Vector2 p = r.Position();
-                if (action) {
-                    std::optional<Type> type;
-                    if (*action == "down")
-                        type = Type::FingerDown;
-                    else if (*action == "move")
-                        type = Type::FingerMove;
-                    else if (*action == "up")
-                        type = Type::FingerUp;
-                    else if (*action == "cancel")
-                        type = Type::FingerCancel;
-                    if (type)
-                        add(t, InputEvent::Finger(*type, finger, p));
-                    else
-                        r.Fail("finger takes down, move, up or cancel, found \"" +
-                               std::string(*action) + "\"");
-                }
-            } else if (c == "mouse") {
-                auto action = r.Word("down, move or up");
-                const Vector2 p = r.Position();
-                if (action) {
-                    std::optional<Type> type;
-                    if (*action == "down")
-                        type = Type::MouseDown;
-                    else if (*action == "move")
-                        type = Type::MouseMove;
-                    else if (*action == "up")
-                        type = Type::MouseUp;
-                    if (type)
-                        add(t, InputEvent::Mouse(*type, p));
-                    else
-                        r.Fail("mouse takes down, move or up, found \"" + std::string(*action) +
-                               "\"");
-                }
-            } else if (c == "tap") {
-                const Pointer who = ReadPointer(r);
-                const Vector2 p = r.Position();
-                add(t, who.Down(p));
-                add(t + FrameStep, who.Up(p));
-            } else if (c == "drag") {
-                const Pointer who = ReadPointer(r);
-                r.Expect("from");
-                const Vector2 a = r.Position();
-                r.Expect("to");
-                const Vector2 b = r.Position();
-                r.Expect("over");
-                const double seconds = r.Number("duration");
-                if (!r.Failed() && (seconds <= 0 || seconds > MaxDragSeconds))
-                    r.Fail("drag duration must be more than 0 and at most " +
-                           std::to_string(static_cast<int>(MaxDragSeconds)) + " seconds");
-                if (!r.Failed()) {
-                    const int moves =
-                        std::max(1, static_cast<int>(std::lround(seconds / FrameStep)));
-                    add(t, who.Down(a));
-                    for (int k = 1; k <= moves; ++k) {
-                        const float f = static_cast<float>(k) / static_cast<float>(moves);
-                        add(t + k * FrameStep, who.Move(k == moves ? b : Vector2::Lerp(a, b, f)));
-                    }
-                    add(t + (moves + 1) * FrameStep, who.Up(b));
-                }
-            } else if (c == "key") {
-                auto keyName = r.Word("key name");
-                if (keyName) {
-                    auto it = std::find_if(std::begin(KeyNames), std::end(KeyNames),
-                                           [&](const KeyName& k) { return k.name == *keyName; });
-                    if (it == std::end(KeyNames))
-                        r.Fail("unknown key \"" + std::string(*keyName) +
-                               "\" (known: escape, back, return, backspace, space, tab, left, "
-                               "right, up, down, f11)");
-                    else
-                        add(t, InputEvent::Key(it->key));
-                }
-            } else if (c == "focus") {
-                add(t, InputEvent::Flag(Type::Focus, r.OnOff("focus")));
-            } else if (c == "pause") {
-                add(t, InputEvent::Flag(Type::Pause, r.OnOff("pause")));
-            } else if (c == "resize") {
-                const auto w = r.Integer("width", 1, MaxScreenSide);
-                const auto h = r.Integer("height", 1, MaxScreenSide);
-                add(t, InputEvent::Size(static_cast<int>(w), static_cast<int>(h)));
-            } else if (c == "quit") {
-                InputEvent e;
-                e.type = Type::Quit;
-                add(t, e);
-            } else {
-                r.Fail("unknown command \"" + std::string(c) +
-                       "\" (known: finger, mouse, tap, drag, key, focus, pause, resize, quit)");
-            }
-        }
-        r.End();
+        ReadLine(r, add);
         if (r.Failed()) {
             error = std::string(name) + " line " + std::to_string(lineNumber) + ": " + r.Error();
             return false;

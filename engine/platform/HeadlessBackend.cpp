@@ -57,7 +57,7 @@ void HeadlessBackend::BeginFrame() {
     SDL_RenderClear(_renderer.get());
 }
 
-// Draw calls are batched until Present, which flushes them into the surface.
+// Flushes any draw calls SDL still holds into the surface.
 void HeadlessBackend::Present() {
     SDL_RenderPresent(_renderer.get());
 }

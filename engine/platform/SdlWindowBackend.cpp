@@ -55,7 +55,9 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const Settings& setti
     }
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(backend->_renderer.get(), &info) == 0)
-        log.Info(std::string("renderer: ") + (info.name ? info.name : "?"));
+        log.Info(std::string("video: ") +
+                 (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?") +
+                 ", renderer: " + (info.name ? info.name : "?"));
 
     backend->UpdateSizes();
     // The size asked for is in pixels; a high-DPI window was made in points.
@@ -106,7 +108,11 @@ void SdlWindowBackend::PollEvents(std::vector<InputEvent>& out) {
 }
 
 bool SdlWindowBackend::RequestSize(int width, int height) {
-    if (_fullscreen || width <= 0 || height <= 0) return false;
+    if (_fullscreen || width <= 0 || height <= 0) {
+        _log.Warning("ignored a resize to " + std::to_string(width) + "x" + std::to_string(height) +
+                     (_fullscreen ? " in fullscreen" : ""));
+        return false;
+    }
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(_window.get(), &w, &h);

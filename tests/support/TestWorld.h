@@ -17,16 +17,17 @@ namespace test {
 // virtual clock and a scene, stepped by hand.
 //
 //  - StepFrames(n, dt) / StepSeconds(s) run frames of dt and advance the clock's real time by
-//    dt before each one; Clock() gives AdvanceRealtime (callable inside a callback) and
-//    SetLocalNow.
+//    dt before each one; Clock() gives AdvanceRealtime (callable inside a callback)
+//    and SetLocalNow. Loading::Deferred leaves Scene::Load to the test.
 //  - Press / Move / Release queue pointer events for the next frame; Tap and Drag step frames
 //    themselves. A pointer is a finger id (0, 1, ...) or Mouse (-1). Positions are screen
 //    pixels, origin at the lower-left corner, y up.
 //  - Events() is the queue of the next frame, for anything else (focus, pause, resize, keys).
 //  - LogContains / LastLogLines read the log as formatted lines: "[error] message (object)".
 //
-// Further headless services (key-value store, audio device) are members here, built before the
-// scene so that the scene can be given them.
+// Further headless services (key-value store, audio device) become members here, declared
+// before the scene so that they outlive it. Declare what components write into (journals)
+// before the TestWorld too: the scene calls OnDisable and OnDestroy when it is torn down.
 class TestWorld {
 public:
     static constexpr double FrameTime = 1.0 / 60.0;

@@ -135,4 +135,28 @@ TEST(Destroy, DestroyingAnInactiveObjectRunsOnDestroyOnlyForWhatWasCreated) {
     EXPECT_EQ(journal, (Journal{"shown.OnDestroy"})) << "already disabled; never awoken: no hooks";
 }
 
+TEST(Destroy, AnObjectAwaitingDestructionGetsNoNewCallbacksWhateverIsDoneToIt) {
+    Journal journal;
+    TestWorld world;
+    auto& sleeping = world.Scene().CreateObject("Sleeping");
+    sleeping.SetActive(false);
+    sleeping.AddComponent<LifecycleProbe>(journal, "sleeping");
+    auto& awake = world.Scene().CreateObject("Awake");
+    auto& live = awake.AddComponent<LifecycleProbe>(journal, "live");
+    live.SetEnabled(false);
+    world.StepFrames(1);
+    journal.clear();
+
+    world.Scene().Destroy(sleeping);
+    world.Scene().Destroy(awake);
+    sleeping.SetActive(true);
+    live.SetEnabled(true);
+    awake.AddComponent<LifecycleProbe>(journal, "added late");
+    world.Scene().CreateObject("Child", &awake.GetTransform()).AddComponent<LifecycleProbe>(journal, "child");
+    EXPECT_TRUE(journal.empty());
+    world.StepFrames(1);
+    EXPECT_EQ(journal, (Journal{"live.OnDestroy"})) << "only what had been created is destroyed";
+    EXPECT_EQ(world.Scene().GetRootCount(), 0);
+}
+
 } // namespace

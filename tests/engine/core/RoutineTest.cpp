@@ -182,6 +182,24 @@ TEST(Routine, DeactivatingTheOwnerStopsItsRoutinesAndStopRoutineStopsOne) {
     (void)b;
 }
 
+engine::Routine HidesItsOwner(Host& host, engine::SceneObject& owner) {
+    host.Note("hide");
+    owner.SetActive(false);
+    host.Note("rest of the step");
+    co_await engine::NextFrame();
+    host.Note("never");
+}
+
+TEST(Routine, ARoutineThatDeactivatesItsOwnerEndsAtItsNextWait) {
+    Fixture f;
+    (void)f.host.StartRoutine(Forever(f.host, "other"));
+    (void)f.host.StartRoutine(HidesItsOwner(f.host, f.obj));
+    EXPECT_EQ(f.journal, (Journal{"hide@0", "rest of the step@0"}));
+    f.obj.SetActive(true);
+    f.world.StepFrames(3);
+    EXPECT_EQ(f.journal.size(), 2u);
+}
+
 TEST(Routine, StartingOnAnInactiveOwnerIsRefusedWithALogLine) {
     Fixture f;
     f.obj.SetActive(false);

@@ -83,4 +83,18 @@ TEST(ScriptedInput, PressAndReleaseQueuedForTheSameFrameStillShowTheTap) {
     EXPECT_EQ(rec.frames, (std::vector<std::string>{"finger 0 began at 7,8; ", "finger 0 ended at 7,8; "}));
 }
 
+TEST(ScriptedInput, PlatformEventsQueuedByHandReachTheFrameBeforeItsComponents) {
+    TestWorld world;
+    auto& screen = world.Scene().GetScreen();
+    std::vector<std::string> seen;
+    auto sized = screen.SizeChanged.Subscribe([&](int w, int h) { seen.push_back(std::to_string(w) + "x" + std::to_string(h)); });
+    auto pointer = world.Scene().PointerDispatch.Subscribe([&] {
+        seen.push_back("frame sees " + std::to_string(screen.Width()) + "x" + std::to_string(screen.Height()));
+    });
+    world.Events().push_back(engine::InputEvent::Size(1024, 768));
+    world.Events().push_back(engine::InputEvent::Size(0, 768)); // nonsense is ignored
+    world.StepFrames(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"1024x768", "frame sees 1024x768"}));
+}
+
 } // namespace

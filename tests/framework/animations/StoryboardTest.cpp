@@ -91,12 +91,14 @@ TEST(Storyboard, AutoReverseRunsBackOnceAndLeavesTheEndsSwapped) {
     DoubleAnimation& a = w.Animate(s, 0, 1, 0.5);
     a.AutoReverse = true;
     s.Begin();
-    w.Frames(6);
+    w.Frames(4);
     EXPECT_EQ(w.values, (std::vector<float>{0.5f, 1.0f, 0.5f, 0.0f}));
-    EXPECT_EQ(w.completed, 1);
+    // Read before the completion frame frees the storyboard and its children.
     EXPECT_EQ(a.From, 1);
     EXPECT_EQ(a.To, 0);
     EXPECT_FALSE(a.AutoReverse);
+    w.Frames(2);
+    EXPECT_EQ(w.completed, 1);
 }
 
 TEST(Storyboard, RepeatForeverSwingsOnlyWithAutoReverse) {

@@ -105,3 +105,71 @@ TEST(PointerManipulationReporter, ATouchInsideHidesTheMouse) {
     // With the finger gone the held mouse shows up as a fresh Down.
     EXPECT_EQ(w.Frame(), "D-1@150/0");
 }
+
+#include "framework/input/PointerManipulationReporter.h"
+
+#include "engine/ui/UIPanel.h"
+
+TEST(PointerManipulationReporter, TheAreaIsTheClippingPanelsRectangleOnScreen) {
+    engine::Log log;
+    log.SetEcho(false);
+    engine::VirtualClock clock;
+    engine::Scene scene(log, clock);
+    scene.GetScreen().SetSize(1000, 800);
+    scene.Load();
+    engine::SceneObject& panelObject = scene.CreateObject("DragPanel");
+    panelObject.GetTransform().SetLocalPosition({50, -20, 0});
+    auto& panel = panelObject.AddComponent<engine::UIPanel>();
+    panel.SetClipping(engine::UIClipping::HardClip);
+    panel.SetBaseClipRegion({10, 0}, {200, 100});
+    engine::SceneObject& area = scene.CreateObject("Reporter", &panelObject.GetTransform());
+    auto& reporter = area.AddComponent<PointerManipulationReporter>();
+    int reports = 0;
+    std::vector<Pointer> last;
+    auto sub = reporter.Manipulated.Subscribe([&](PointerManipulationReporterBase*, const std::vector<Pointer>& l) {
+        ++reports;
+        last = l;
+    });
+    scene.Step(1.0 / 60);
+    // left = 10 + (1000 - 200) / 2 + 50 = 460, bottom = 0 + (800 - 100) / 2 - 20 = 330.
+    struct Case {
+        float x, y;
+        bool inside;
+    };
+    const Case cases[] = {{461, 331, true}, {460, 331, false}, {659, 429, true}, {660, 400, false}, {500, 330, false},
+                          {500, 430, false}};
+    int finger = 0;
+    for (const auto& c : cases) {
+        last.clear();
+        const engine::InputEvent down = engine::InputEvent::Finger(T::FingerDown, finger, {c.x, c.y});
+        scene.Step(1.0 / 60, std::span(&down, 1));
+        const bool reported = !last.empty() && last[0].Id() == finger;
+        EXPECT_EQ(reported, c.inside) << c.x << "," << c.y;
+        const engine::InputEvent up = engine::InputEvent::Finger(T::FingerUp, finger, {c.x, c.y});
+        scene.Step(1.0 / 60, std::span(&up, 1));
+        scene.Step(1.0 / 60);
+        ++finger;
+    }
+    EXPECT_GT(reports, 0);
+}
+
+TEST(PointerManipulationReporter, WithoutAClippingPanelNothingIsReported) {
+    engine::Log log;
+    log.SetEcho(false);
+    engine::VirtualClock clock;
+    engine::Scene scene(log, clock);
+    scene.Load();
+    auto& lonely = scene.CreateObject("Lonely").AddComponent<PointerManipulationReporter>();
+    engine::SceneObject& open = scene.CreateObject("OpenPanel");
+    open.AddComponent<engine::UIPanel>();
+    auto& unclipped = scene.CreateObject("Reporter", &open.GetTransform()).AddComponent<PointerManipulationReporter>();
+    int reports = 0;
+    auto s1 = lonely.Manipulated.Subscribe([&](auto*, const auto&) { ++reports; });
+    auto s2 = unclipped.Manipulated.Subscribe([&](auto*, const auto&) { ++reports; });
+    const engine::InputEvent down = engine::InputEvent::Finger(T::FingerDown, 0, {960, 540});
+    scene.Step(1.0 / 60, std::span(&down, 1));
+    scene.Step(1.0 / 60);
+    EXPECT_EQ(reports, 0);
+    EXPECT_TRUE(log.Contains("Can not find drag and drop panel."));
+    EXPECT_TRUE(log.Contains("must clip"));
+}

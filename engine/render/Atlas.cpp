@@ -1,0 +1,328 @@
+#include "engine/render/Atlas.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/FileSource.h"
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <sstream>
+
+namespace engine {
+
+struct Atlas::Entry {
+    std::string name;
+    std::string path;
+    bool svg = false;
+    std::vector<std::uint8_t> bytes; // SVG source, rasterised again for each scale
+    SurfacePtr pixels;      // decoded PNG / JPEG
+    Vector2 size{};
+    SpriteBorder border{};
+};
+
+struct Atlas::Packing {
+    float scale = 1;
+    std::vector<std::shared_ptr<Texture>> pages;
+    std::unordered_map<std::string, Sprite> sprites;
+};
+
+namespace {
+
+constexpr int MaxPageSize = 4096;
+constexpr int Padding = 2; // the outer pixel of each sprite is repeated into this gap
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+void CopyInto(SDL_Surface& page, const SDL_Surface& src, int x, int y) {
+    auto* dst = static_cast<std::uint8_t*>(page.pixels);
+    const auto* from = static_cast<const std::uint8_t*>(src.pixels);
+    for (int row = 0; row < src.h; ++row)
+        std::memcpy(dst + (y + row) * page.pitch + x * 4, from + row * src.pitch, static_cast<std::size_t>(src.w) * 4);
+    // Repeat the edge pixels into the padding so bilinear filtering does not bleed.
+    auto px = [&](int px, int py) -> std::uint32_t& {
+        return *reinterpret_cast<std::uint32_t*>(dst + py * page.pitch + px * 4);
+    };
+    for (int row = y; row < y + src.h; ++row) {
+        if (x > 0) px(x - 1, row) = px(x, row);
+        if (x + src.w < page.w) px(x + src.w, row) = px(x + src.w - 1, row);
+    }
+    const int x0 = std::max(0, x - 1);
+    const int x1 = std::min(page.w, x + src.w + 1);
+    if (y > 0) std::memcpy(&px(x0, y - 1), &px(x0, y), static_cast<std::size_t>(x1 - x0) * 4);
+    if (y + src.h < page.h) std::memcpy(&px(x0, y + src.h), &px(x0, y + src.h - 1), static_cast<std::size_t>(x1 - x0) * 4);
+}
+
+int NextPowerOfTwo(int v) {
+    int p = 64;
+    while (p < v && p < MaxPageSize) p *= 2;
+    return p;
+}
+
+} // namespace
+
+Atlas::Atlas(std::string folder, std::shared_ptr<const FileSource> files, Log& log)
+    : _folder(std::move(folder)), _files(std::move(files)), _log(&log) {
+    while (_folder.size() > 1 && _folder.back() == '/') _folder.pop_back();
+    const std::size_t slash = _folder.find_last_of('/');
+    _name = slash == std::string::npos ? _folder : _folder.substr(slash + 1);
+    if (!_files) {
+        _log->Error("atlas " + _name + " has no file source");
+        return;
+    }
+    const std::vector<std::string> names = _files->List(_folder);
+    if (names.empty()) _log->Error("atlas folder " + _folder + " is missing or empty");
+    std::optional<std::vector<std::uint8_t>> borders;
+    for (const std::string& file : names) {
+        const std::size_t dot = file.find_last_of('.');
+        if (dot == std::string::npos || dot == 0) continue;
+        const std::string ext = Lower(file.substr(dot + 1));
+        const std::string path = _folder + "/" + file;
+        if (file == "borders.txt") {
+            borders = _files->Read(path);
+            continue;
+        }
+        if (ext != "svg" && ext != "png" && ext != "jpg" && ext != "jpeg") continue;
+        auto entry = std::make_unique<Entry>();
+        entry->name = file.substr(0, dot);
+        entry->path = path;
+        entry->svg = ext == "svg";
+        std::optional<std::vector<std::uint8_t>> bytes = _files->Read(path);
+        if (!bytes) {
+            _log->Error("atlas " + _name + ": cannot read " + path);
+            continue;
+        }
+        if (entry->svg) {
+            const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+            std::optional<Vector2> size = Texture::SvgSize(text);
+            if (!size) {
+                _log->Error("atlas " + _name + ": " + path + " has no viewBox or size; skipped");
+                continue;
+            }
+            entry->size = *size;
+            entry->bytes = std::move(*bytes);
+        } else {
+            entry->pixels = Texture::DecodeSurface(*bytes, path, *_log);
+            if (!entry->pixels) continue;
+            entry->size = {static_cast<float>(entry->pixels->w), static_cast<float>(entry->pixels->h)};
+        }
+        if (_index.contains(entry->name)) {
+            _log->Warning("atlas " + _name + ": two pictures named " + entry->name + "; keeping the first");
+            continue;
+        }
+        _index.emplace(entry->name, _entries.size());
+        _entries.push_back(std::move(entry));
+    }
+    if (borders) {
+        std::istringstream in(std::string(borders->begin(), borders->end()));
+        std::string line;
+        int number = 0;
+        while (std::getline(in, line)) {
+            ++number;
+            if (line.empty() || line[0] == '#') continue;
+            std::istringstream fields(line);
+            std::string name;
+            SpriteBorder b;
+            if (!(fields >> name >> b.left >> b.bottom >> b.right >> b.top) || b.left < 0 || b.bottom < 0 ||
+                b.right < 0 || b.top < 0) {
+                _log->Error("atlas " + _name + ": borders.txt line " + std::to_string(number) + " is not 'name left bottom right top'");
+                continue;
+            }
+            if (!HasSprite(name)) {
+                _log->Warning("atlas " + _name + ": borders.txt names a missing sprite " + name);
+                continue;
+            }
+            SetBorder(name, b);
+        }
+    }
+}
+
+Atlas::~Atlas() = default;
+
+std::vector<std::string> Atlas::GetSpriteNames() const {
+    std::vector<std::string> names;
+    for (const auto& e : _entries) names.push_back(e->name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+const Atlas::Entry* Atlas::FindEntry(std::string_view name) const {
+    auto it = _index.find(std::string(name));
+    return it == _index.end() ? nullptr : _entries[it->second].get();
+}
+
+bool Atlas::HasSprite(std::string_view name) const { return FindEntry(name) != nullptr; }
+
+std::optional<Vector2> Atlas::GetSpriteSize(std::string_view name) const {
+    const Entry* e = FindEntry(name);
+    if (!e) return std::nullopt;
+    return e->size;
+}
+
+void Atlas::SetBorder(std::string_view name, SpriteBorder border) {
+    auto it = _index.find(std::string(name));
+    if (it == _index.end()) return;
+    _entries[it->second]->border = border;
+    for (auto& p : _packings)
+        if (auto s = p->sprites.find(it->first); s != p->sprites.end()) s->second.SetBorder(border);
+}
+
+void Atlas::SetScale(float scale) {
+    const float q = Texture::QuantiseScale(scale);
+    if (q == _scale) return;
+    _scale = q;
+    ++_generation;
+}
+
+void Atlas::RequestScale(float scale) {
+    if (scale > 0 && std::isfinite(scale)) _requested = std::max(_requested, scale);
+}
+
+void Atlas::ApplyRequestedScale() {
+    if (_requested <= 0) return;
+    const float want = Texture::QuantiseScale(_requested);
+    _requested = 0;
+    if (want == _scale) {
+        _pendingFrames = 0;
+        return;
+    }
+    if (_packings.empty()) { // nothing drawn yet: take it at once
+        SetScale(want);
+        return;
+    }
+    if (want == _pendingScale) {
+        ++_pendingFrames;
+    } else {
+        _pendingScale = want;
+        _pendingFrames = 1;
+    }
+    if (_pendingFrames >= SettleFrames) {
+        SetScale(want);
+        _pendingFrames = 0;
+    }
+}
+
+Atlas::Packing& Atlas::Current() {
+    auto it = std::find_if(_packings.begin(), _packings.end(), [&](const auto& p) { return p->scale == _scale; });
+    if (it == _packings.end()) {
+        _packings.push_back(Pack(_scale));
+        if (_packings.size() > KeptScales) _packings.erase(_packings.begin());
+        return *_packings.back();
+    }
+    if (it != _packings.end() - 1) std::rotate(it, it + 1, _packings.end());
+    return *_packings.back();
+}
+
+std::unique_ptr<Atlas::Packing> Atlas::Pack(float scale) {
+    auto packing = std::make_unique<Packing>();
+    packing->scale = scale;
+
+    struct Item {
+        const Entry* entry;
+        SurfacePtr surface;
+        int page = 0, x = 0, y = 0;
+    };
+    std::vector<Item> items;
+    items.reserve(_entries.size());
+    long long area = 0;
+    int widest = 0;
+    for (const auto& e : _entries) {
+        Item item{e.get(), nullptr};
+        if (e->svg) {
+            item.surface = Texture::RasteriseSvgSurface(e->bytes, scale, e->path, *_log);
+            ++_rasterisations;
+        } else if (e->pixels) {
+            const int w = std::max(1, static_cast<int>(std::lround(e->size.x * scale)));
+            const int h = std::max(1, static_cast<int>(std::lround(e->size.y * scale)));
+            item.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+            if (item.surface) {
+                SDL_SetSurfaceBlendMode(e->pixels.get(), SDL_BLENDMODE_NONE);
+                SDL_BlitScaled(e->pixels.get(), nullptr, item.surface.get(), nullptr);
+            }
+        }
+        if (!item.surface) continue;
+        area += static_cast<long long>(item.surface->w + Padding) * (item.surface->h + Padding);
+        widest = std::max(widest, item.surface->w + Padding);
+        items.push_back(std::move(item));
+    }
+    // Shelf packing, tallest first.
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        return a.surface->h != b.surface->h ? a.surface->h > b.surface->h : a.entry->name < b.entry->name;
+    });
+    const int pageWidth = std::min(MaxPageSize, std::max(NextPowerOfTwo(widest), NextPowerOfTwo(static_cast<int>(
+                                                                            std::sqrt(static_cast<double>(area) * 1.1)))));
+    std::vector<int> pageHeights{0};
+    int x = Padding, y = Padding, shelf = 0;
+    for (Item& item : items) {
+        const int w = item.surface->w, h = item.surface->h;
+        if (x + w + Padding > pageWidth && x > Padding) {
+            x = Padding;
+            y += shelf + Padding;
+            shelf = 0;
+        }
+        if (y + h + Padding > MaxPageSize && y > Padding) {
+            pageHeights.push_back(0);
+            x = Padding;
+            y = Padding;
+            shelf = 0;
+        }
+        item.page = static_cast<int>(pageHeights.size()) - 1;
+        item.x = x;
+        item.y = y;
+        x += w + Padding;
+        shelf = std::max(shelf, h);
+        pageHeights.back() = std::max(pageHeights.back(), y + h + Padding);
+    }
+    std::vector<SurfacePtr> pages;
+    for (std::size_t i = 0; i < pageHeights.size(); ++i) {
+        int width = 0;
+        for (const Item& item : items)
+            if (item.page == static_cast<int>(i)) width = std::max(width, item.x + item.surface->w + Padding);
+        SurfacePtr page(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(pageHeights[i], 1), 32,
+                                                               SDL_PIXELFORMAT_ARGB8888));
+        if (!page) {
+            _log->Error("atlas " + _name + ": cannot allocate a page");
+            return packing;
+        }
+        SDL_FillRect(page.get(), nullptr, 0);
+        pages.push_back(std::move(page));
+    }
+    for (const Item& item : items) CopyInto(*pages[static_cast<std::size_t>(item.page)], *item.surface, item.x, item.y);
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        packing->pages.push_back(
+            std::make_shared<Texture>(std::move(pages[i]), _name + "#" + std::to_string(i), scale));
+    for (const Item& item : items) {
+        const Rect rect{static_cast<float>(item.x), static_cast<float>(item.y), static_cast<float>(item.surface->w),
+                        static_cast<float>(item.surface->h)};
+        packing->sprites.emplace(item.entry->name, Sprite(packing->pages[static_cast<std::size_t>(item.page)], rect,
+                                                          item.entry->name, {0.5f, 0.5f}, item.entry->border));
+    }
+    return packing;
+}
+
+const Sprite* Atlas::GetSprite(std::string_view name) {
+    if (_entries.empty()) return nullptr;
+    Packing& p = Current();
+    auto it = p.sprites.find(std::string(name));
+    if (it != p.sprites.end()) return &it->second;
+    if (std::find(_reportedMissing.begin(), _reportedMissing.end(), name) == _reportedMissing.end()) {
+        _reportedMissing.emplace_back(name);
+        _log->Error("atlas " + _name + " has no sprite named " + std::string(name));
+    }
+    return nullptr;
+}
+
+int Atlas::PageCount() { return static_cast<int>(GetPages().size()); }
+
+const std::vector<std::shared_ptr<Texture>>& Atlas::GetPages() {
+    static const std::vector<std::shared_ptr<Texture>> none;
+    if (_entries.empty()) return none;
+    return Current().pages;
+}
+
+} // namespace engine

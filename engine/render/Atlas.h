@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+#include "engine/render/SurfacePtr.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteBorder.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class FileSource;
+class Log;
+class Texture;
+
+// A folder of SVG (or PNG / JPEG) pictures addressed by name (the file name without its
+// extension), rasterised at one scale and packed into as few textures as practical.
+//
+// Widgets ask for the scale they are drawn at each frame (RequestScale); ApplyRequestedScale
+// moves to the largest one once it has held for a few frames, so a resize re-rasterises once
+// it settles and an animated scale does not re-rasterise every frame. Packed results are kept
+// per scale (the most recent few), so returning to a scale costs nothing.
+//
+// Nine-slice borders come from SetBorder or from an optional "borders.txt" in the folder, one
+// sprite a line: name left bottom right top (layout units).
+class Atlas {
+public:
+    Atlas(std::string folder, std::shared_ptr<const FileSource> files, Log& log);
+    ~Atlas();
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
+
+    const std::string& GetName() const { return _name; }
+    const std::string& GetFolder() const { return _folder; }
+    int SpriteCount() const { return static_cast<int>(_entries.size()); }
+    std::vector<std::string> GetSpriteNames() const;
+    bool HasSprite(std::string_view name) const;
+    // Layout size of a sprite without rasterising anything.
+    std::optional<Vector2> GetSpriteSize(std::string_view name) const;
+    void SetBorder(std::string_view name, SpriteBorder border);
+
+    float GetScale() const { return _scale; }
+    // Quantised (Texture::QuantiseScale). The packing happens at the next GetSprite.
+    void SetScale(float scale);
+    // The sprite at the current scale; null (with one log line per name) when it is missing.
+    const Sprite* GetSprite(std::string_view name);
+
+    void RequestScale(float scale);
+    void ApplyRequestedScale();
+    static constexpr int SettleFrames = 4;
+
+    // How many pictures have been rasterised from SVG so far.
+    int RasterisationCount() const { return _rasterisations; }
+    int PageCount();
+    const std::vector<std::shared_ptr<Texture>>& GetPages();
+    // Changes whenever the current packing changes (scale switch, new border).
+    std::uint64_t Generation() const { return _generation; }
+
+private:
+    struct Entry;
+    struct Packing;
+
+    const Entry* FindEntry(std::string_view name) const;
+    Packing& Current();
+    std::unique_ptr<Packing> Pack(float scale);
+
+    std::string _folder;
+    std::string _name;
+    std::shared_ptr<const FileSource> _files;
+    Log* _log;
+    std::vector<std::unique_ptr<Entry>> _entries;
+    std::unordered_map<std::string, std::size_t> _index;
+    std::vector<std::unique_ptr<Packing>> _packings; // most recently used last
+    std::vector<std::string> _reportedMissing;
+    float _scale = 1;
+    float _requested = 0;
+    float _pendingScale = 0;
+    int _pendingFrames = 0;
+    int _rasterisations = 0;
+    std::uint64_t _generation = 1;
+    static constexpr std::size_t KeptScales = 3;
+};
+
+} // namespace engine

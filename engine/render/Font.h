@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+#include "engine/render/TextAlignment.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+struct _TTF_Font;
+
+namespace engine {
+
+class Log;
+class Texture;
+
+// A TrueType face through SDL_ttf, opened at each pixel size it is asked for. Text is
+// rendered white (labels tint it with vertex colour) into textures cached by text, size,
+// wrap width and alignment.
+class Font {
+public:
+    Font(std::string path, Log& log);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    // Null (with a log line) when the file cannot be opened as a font.
+    static std::shared_ptr<Font> Open(const std::string& path, Log& log);
+    // Andika, found in the usual font folders; falls back to another installed face, saying so.
+    static std::shared_ptr<Font> OpenDefault(Log& log);
+    // Where the default face is, or empty when none of the candidates exists.
+    static std::string FindDefaultPath();
+
+    const std::string& GetPath() const { return _path; }
+    bool IsValid() const { return _valid; }
+
+    // wrapWidth in pixels; 0 keeps every line whole. Null for empty text or a failure.
+    std::shared_ptr<Texture> RenderText(std::string_view text, int pixelSize, int wrapWidth, TextAlignment alignment);
+    int LineHeight(int pixelSize);
+
+    // Cached text textures beyond this count are dropped, least recently used first.
+    static constexpr std::size_t MaxCachedTexts = 512;
+    std::size_t CachedTextCount() const { return _texts.size(); }
+
+private:
+    struct FaceCloser {
+        void operator()(_TTF_Font* face) const noexcept;
+    };
+    _TTF_Font* Face(int pixelSize);
+
+    struct CachedText {
+        std::shared_ptr<Texture> texture;
+        std::uint64_t lastUse = 0;
+    };
+
+    std::string _path;
+    Log* _log;
+    bool _valid = false;
+    bool _ttfReady = false;
+    std::map<int, std::unique_ptr<_TTF_Font, FaceCloser>> _faces;
+    std::unordered_map<std::string, CachedText> _texts;
+    std::uint64_t _uses = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,149 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Scene.h"
+#include "engine/platform/Backend.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <exception>
+
+namespace engine {
+
+static_assert(sizeof(SDL_Color) == 4);
+static_assert(offsetof(DrawVertex, r) + 4 == offsetof(DrawVertex, u));
+
+Renderer::Renderer(Scene& scene, SDL_Renderer* target) : _scene(scene) {
+    SetTarget(target);
+    _drawHook = scene.DrawPhase.Subscribe([this] { Render(); });
+}
+
+Renderer::Renderer(Scene& scene, Backend& backend) : Renderer(scene, backend.GetRenderer()) {
+    _backend = &backend;
+    _backendGeneration = backend.RendererGeneration();
+}
+
+SDL_Renderer* Renderer::GetTarget() const { return _target ? _target->renderer : nullptr; }
+
+void Renderer::SetTarget(SDL_Renderer* target) {
+    if (_target && _target->renderer == target) return;
+    _target = std::make_shared<RenderTarget>(RenderTarget{target});
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Render() {
+    if (_backend && _backend->RendererGeneration() != _backendGeneration) {
+        _backendGeneration = _backend->RendererGeneration();
+        _target = std::make_shared<RenderTarget>(RenderTarget{_backend->GetRenderer()});
+    }
+    int width = _scene.GetScreen().Width();
+    int height = _scene.GetScreen().Height();
+    _list.Begin(width, height);
+
+    _drawables.clear();
+    _scene.FindObjectsOfType<Drawable>(_drawables);
+    for (Drawable* d : _drawables) {
+        if (!d->IsActiveAndEnabled()) continue;
+        try {
+            d->Draw(_list);
+        } catch (const std::exception& e) {
+            _scene.GetLog().Error(std::string("exception while drawing: ") + e.what(), d->GetName());
+        }
+    }
+    _list.Sort();
+    Submit();
+    NotifyDrawn();
+}
+
+void Renderer::Submit() {
+    _submits = 0;
+    SDL_Renderer* const target = GetTarget();
+    if (!target) return;
+    SDL_RenderSetClipRect(target, nullptr);
+    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+    const auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    SDL_SetRenderDrawColor(target, channel(_clearColor.r), channel(_clearColor.g), channel(_clearColor.b),
+                           channel(_clearColor.a));
+    SDL_RenderClear(target);
+
+    const auto& items = _list.Items();
+    const auto& order = _list.Order();
+    const auto& vertices = _list.Vertices();
+    const auto& indices = _list.Indices();
+    const auto& clips = _list.Clips();
+    if (vertices.empty()) return;
+    const float* xy = &vertices[0].x;
+    const auto* color = reinterpret_cast<const SDL_Color*>(&vertices[0].r);
+    const float* uv = &vertices[0].u;
+    const int stride = static_cast<int>(sizeof(DrawVertex));
+    const int vertexCount = static_cast<int>(vertices.size());
+
+    int currentClip = -2;
+    std::size_t i = 0;
+    while (i < order.size()) {
+        const DrawItem& first = items[order[i]];
+        SDL_Texture* handle = first.texture ? first.texture->GetHandle(_target) : nullptr;
+        std::size_t end = i + 1;
+        if (_batching)
+            while (end < order.size() && items[order[end]].texture == first.texture && items[order[end]].clip == first.clip)
+                ++end;
+        const bool clippedAway = first.clip >= 0 && clips[static_cast<std::size_t>(first.clip)].IsEmpty();
+        if ((first.texture && !handle) || clippedAway) {
+            i = end;
+            continue;
+        }
+        if (first.clip != currentClip) {
+            if (first.clip < 0) {
+                SDL_RenderSetClipRect(target, nullptr);
+            } else {
+                const ClipRect& c = clips[static_cast<std::size_t>(first.clip)];
+                const SDL_Rect r{c.x, c.y, c.width, c.height};
+                SDL_RenderSetClipRect(target, &r);
+            }
+            currentClip = first.clip;
+        }
+        const int* idx = indices.data() + first.firstIndex;
+        int count = first.indexCount;
+        if (end - i > 1) {
+            _batchIndices.clear();
+            for (std::size_t k = i; k < end; ++k) {
+                const DrawItem& it = items[order[k]];
+                _batchIndices.insert(_batchIndices.end(), indices.begin() + it.firstIndex,
+                                     indices.begin() + it.firstIndex + it.indexCount);
+            }
+            idx = _batchIndices.data();
+            count = static_cast<int>(_batchIndices.size());
+        }
+        if (count > 0) {
+            SDL_RenderGeometryRaw(target, handle, xy, stride, color, stride, uv, stride, vertexCount, idx, count, 4);
+            ++_submits;
+        }
+        i = end;
+    }
+    SDL_RenderSetClipRect(target, nullptr);
+}
+
+void Renderer::NotifyDrawn() {
+    const auto& items = _list.Items();
+    const auto& order = _list.Order();
+    _drawnScratch.clear();
+    for (std::uint32_t pos = 0; pos < order.size(); ++pos)
+        if (SceneObject* o = items[order[pos]].object) _drawnScratch.emplace_back(o, pos);
+    // Each object once, in the order it was first drawn.
+    std::sort(_drawnScratch.begin(), _drawnScratch.end());
+    _drawnScratch.erase(std::unique(_drawnScratch.begin(), _drawnScratch.end(),
+                                    [](const auto& a, const auto& b) { return a.first == b.first; }),
+                        _drawnScratch.end());
+    std::sort(_drawnScratch.begin(), _drawnScratch.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    _drawn.clear();
+    for (const auto& [o, pos] : _drawnScratch) _drawn.emplace_back(o);
+    for (const Ref<SceneObject>& r : _drawn)
+        if (SceneObject* o = r.Get()) _scene.NotifyDrawn(*o);
+}
+
+} // namespace engine

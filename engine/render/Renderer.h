@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/render/DrawList.h"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Backend;
+class Drawable;
+class Scene;
+struct RenderTarget;
+class SceneObject;
+
+// Draws the scene onto an SDL renderer (a window's or a software one over a surface) in the
+// scene's draw phase: collects every active Drawable, sorts the draw list once, clips per
+// item and submits with SDL_RenderGeometryRaw, then tells each drawn object. Presenting the
+// frame is the backend's job.
+//
+// With batching on, consecutive items with the same texture and clip go to SDL in one call.
+class Renderer {
+public:
+    Renderer(Scene& scene, SDL_Renderer* target);
+    // Follows the backend's renderer, which it may replace (the offscreen one on resize).
+    Renderer(Scene& scene, Backend& backend);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void SetBatching(bool enabled) { _batching = enabled; }
+    bool IsBatching() const { return _batching; }
+    void SetClearColor(Color color) { _clearColor = color; }
+    SDL_Renderer* GetTarget() const;
+    // Draw on another SDL renderer from now on; textures upload again.
+    void SetTarget(SDL_Renderer* target);
+
+    // What the draw phase runs; public so a caller can draw a scene it does not step.
+    void Render();
+
+    const DrawList& GetDrawList() const { return _list; }
+    // SDL geometry submissions of the last frame.
+    int LastSubmitCount() const { return _submits; }
+
+private:
+    void Submit();
+    void NotifyDrawn();
+
+    Scene& _scene;
+    std::shared_ptr<RenderTarget> _target;
+    Backend* _backend = nullptr;
+    std::uint64_t _backendGeneration = 0;
+    Subscription _drawHook;
+    DrawList _list;
+    Color _clearColor{0, 0, 0, 1};
+    bool _batching = false;
+    int _submits = 0;
+    std::vector<Drawable*> _drawables;
+    std::vector<int> _batchIndices;
+    std::vector<std::pair<SceneObject*, std::uint32_t>> _drawnScratch;
+    std::vector<Ref<SceneObject>> _drawn;
+};
+
+} // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/render/SurfacePtr.h"
+
+#include <string>
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Log;
+
+// Reads back what a renderer has drawn (window or software) and writes it as PNG.
+class Screenshot {
+public:
+    // The current frame as an ARGB8888 surface, or null (logged) when it cannot be read.
+    static SurfacePtr Capture(SDL_Renderer* renderer, Log& log);
+    static bool SavePng(SDL_Renderer* renderer, const std::string& path, Log& log);
+};
+
+} // namespace engine

@@ -1,0 +1,196 @@
+#include "engine/render/Texture.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderTarget.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+SurfacePtr ToArgb(SDL_Surface* raw) {
+    SurfacePtr surface(raw);
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+// The value of attribute `name` inside the tag text, or empty.
+std::string_view Attribute(std::string_view tag, std::string_view name) {
+    std::size_t pos = 0;
+    while ((pos = tag.find(name, pos)) != std::string_view::npos) {
+        const bool boundary = pos == 0 || tag[pos - 1] == ' ' || tag[pos - 1] == '\n' || tag[pos - 1] == '\t' ||
+                              tag[pos - 1] == '\r';
+        std::size_t p = pos + name.size();
+        while (p < tag.size() && (tag[p] == ' ' || tag[p] == '\n' || tag[p] == '\t' || tag[p] == '\r')) ++p;
+        if (boundary && p < tag.size() && tag[p] == '=') {
+            ++p;
+            while (p < tag.size() && tag[p] == ' ') ++p;
+            if (p < tag.size() && (tag[p] == '"' || tag[p] == '\'')) {
+                const char quote = tag[p];
+                const std::size_t end = tag.find(quote, p + 1);
+                if (end == std::string_view::npos) return {};
+                return tag.substr(p + 1, end - p - 1);
+            }
+        }
+        pos = p;
+    }
+    return {};
+}
+
+// Reads up to `count` numbers separated by spaces or commas; a trailing "px" is allowed.
+int Numbers(std::string_view text, float* out, int count) {
+    int n = 0;
+    std::size_t p = 0;
+    while (n < count && p < text.size()) {
+        while (p < text.size() && (text[p] == ' ' || text[p] == ',' || text[p] == '\n' || text[p] == '\t')) ++p;
+        if (p >= text.size()) break;
+        float v = 0;
+        auto [end, ec] = std::from_chars(text.data() + p, text.data() + text.size(), v);
+        if (ec != std::errc()) break;
+        out[n++] = v;
+        p = static_cast<std::size_t>(end - text.data());
+        if (text.substr(p, 2) == "px") p += 2;
+    }
+    return n;
+}
+
+} // namespace
+
+Texture::Texture(SurfacePtr surface, std::string name, float scale)
+    : _surface(std::move(surface)), _name(std::move(name)), _scale(scale > 0 ? scale : 1) {
+    if (_surface) {
+        _width = _surface->w;
+        _height = _surface->h;
+    }
+}
+
+Texture::~Texture() { DropHandle(); }
+
+void Texture::DropHandle() {
+    if (_handle && !_owner.expired()) SDL_DestroyTexture(_handle);
+    _handle = nullptr;
+    _owner.reset();
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name) {
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
+                                                        SDL_PIXELFORMAT_ARGB8888));
+    if (s) SDL_FillRect(s.get(), nullptr, 0);
+    return std::make_shared<Texture>(std::move(s), std::move(name));
+}
+
+SurfacePtr Texture::DecodeSurface(std::span<const std::uint8_t> bytes, const std::string& name, Log& log) {
+    if (bytes.empty()) {
+        log.Error("image " + name + " is empty");
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SurfacePtr s = ToArgb(IMG_Load_RW(rw, 1));
+    if (!s) log.Error("image " + name + " could not be decoded: " + IMG_GetError());
+    return s;
+}
+
+std::optional<Vector2> Texture::SvgSize(std::string_view svg) {
+    const std::size_t start = svg.find("<svg");
+    if (start == std::string_view::npos) return std::nullopt;
+    const std::size_t end = svg.find('>', start);
+    if (end == std::string_view::npos) return std::nullopt;
+    const std::string_view tag = svg.substr(start + 4, end - start - 4);
+    float v[4] = {};
+    if (Numbers(Attribute(tag, "viewBox"), v, 4) == 4 && v[2] > 0 && v[3] > 0) return Vector2{v[2], v[3]};
+    float w = 0, h = 0;
+    if (Numbers(Attribute(tag, "width"), &w, 1) == 1 && Numbers(Attribute(tag, "height"), &h, 1) == 1 && w > 0 &&
+        h > 0)
+        return Vector2{w, h};
+    return std::nullopt;
+}
+
+float Texture::QuantiseScale(float scale) {
+    if (!(scale > 0) || !std::isfinite(scale)) return 1;
+    return std::clamp(std::round(scale * 64.0f) / 64.0f, 1.0f / 64.0f, 16.0f);
+}
+
+SurfacePtr Texture::RasteriseSvgSurface(std::span<const std::uint8_t> bytes, float scale,
+                                                 const std::string& name, Log& log) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const std::optional<Vector2> size = SvgSize(text);
+    if (!size) {
+        log.Error("SVG " + name + " has no viewBox or size");
+        return nullptr;
+    }
+    if (!(scale > 0)) scale = 1;
+    const int w = std::max(1, static_cast<int>(std::lround(size->x * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(size->y * scale)));
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SurfacePtr s(IMG_LoadSizedSVG_RW(rw, w, h));
+    SDL_RWclose(rw);
+    if (!s) {
+        log.Error("SVG " + name + " could not be rasterised: " + IMG_GetError());
+        return nullptr;
+    }
+    // nanosvg keeps the aspect ratio; make sure the result has exactly the size asked for.
+    if (s->w != w || s->h != h || s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SurfacePtr exact(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!exact) return nullptr;
+        SDL_FillRect(exact.get(), nullptr, 0);
+        SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE);
+        SDL_Rect src{0, 0, std::min(s->w, w), std::min(s->h, h)};
+        SDL_BlitSurface(s.get(), &src, exact.get(), nullptr);
+        s = std::move(exact);
+    }
+    return s;
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, std::string name, Log& log) {
+    SurfacePtr s = DecodeSurface(bytes, name, log);
+    if (!s) return nullptr;
+    return std::make_shared<Texture>(std::move(s), std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::RasteriseSvg(std::span<const std::uint8_t> bytes, float scale, std::string name,
+                                               Log& log) {
+    SurfacePtr s = RasteriseSvgSurface(bytes, scale, name, log);
+    if (!s) return nullptr;
+    return std::make_shared<Texture>(std::move(s), std::move(name), scale);
+}
+
+bool Texture::LoadImage(std::span<const std::uint8_t> bytes, Log& log) {
+    SurfacePtr s = DecodeSurface(bytes, _name.empty() ? std::string("<texture>") : _name, log);
+    if (!s) return false;
+    _surface = std::move(s);
+    _width = _surface->w;
+    _height = _surface->h;
+    _scale = 1;
+    DropHandle();
+    ++_version;
+    return true;
+}
+
+void Texture::SetFilterMode(FilterMode mode) {
+    _filter = mode;
+    if (_handle && !_owner.expired())
+        SDL_SetTextureScaleMode(_handle, mode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+}
+
+SDL_Texture* Texture::GetHandle(const std::shared_ptr<RenderTarget>& target) {
+    if (!target || !target->renderer) return nullptr;
+    const std::shared_ptr<RenderTarget> owner = _owner.lock();
+    if (_handle && owner == target) return _handle;
+    if (!owner) _handle = nullptr; // freed with its renderer
+    if (!_surface) return nullptr; // the pixels were unloaded; nothing to upload again
+    DropHandle();
+    _handle = SDL_CreateTextureFromSurface(target->renderer, _surface.get());
+    if (!_handle) return nullptr;
+    _owner = target;
+    SDL_SetTextureBlendMode(_handle, SDL_BLENDMODE_BLEND);
+    SetFilterMode(_filter);
+    return _handle;
+}
+
+} // namespace engine

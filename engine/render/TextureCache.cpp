@@ -1,0 +1,44 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/FileSource.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+bool IsSvg(const std::string& path) {
+    return path.size() >= 4 && (path.ends_with(".svg") || path.ends_with(".SVG"));
+}
+} // namespace
+
+TextureCache::TextureCache(std::shared_ptr<const FileSource> files, Log& log) : _files(std::move(files)), _log(&log) {}
+
+TextureCache::~TextureCache() = default;
+
+std::shared_ptr<Texture> TextureCache::Load(const std::string& path) {
+    return IsSvg(path) ? Get(path, 1, true) : Get(path, 0, false);
+}
+
+std::shared_ptr<Texture> TextureCache::LoadSvg(const std::string& path, float scale) {
+    return Get(path, Texture::QuantiseScale(scale), true);
+}
+
+std::shared_ptr<Texture> TextureCache::Get(const std::string& path, float scale, bool svg) {
+    const auto key = std::make_pair(path, scale);
+    if (auto it = _textures.find(key); it != _textures.end()) return it->second;
+    std::shared_ptr<Texture> texture;
+    std::optional<std::vector<std::uint8_t>> bytes = _files ? _files->Read(path) : std::nullopt;
+    if (!bytes) {
+        _log->Error("cannot read the picture " + path);
+    } else if (svg) {
+        ++_rasterisations;
+        texture = Texture::RasteriseSvg(*bytes, scale, path, *_log);
+    } else {
+        texture = Texture::Decode(*bytes, path, *_log);
+    }
+    _textures.emplace(key, texture);
+    return texture;
+}
+
+} // namespace engine

@@ -1,0 +1,171 @@
+#include "Offscreen.h"
+
+#include "engine/render/Atlas.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+
+#include <gtest/gtest.h>
+
+namespace engine::test {
+namespace {
+
+std::uint32_t PagePixel(const Texture& page, float x, float y) {
+    const SDL_Surface* s = page.GetSurface();
+    const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<int>(y) * s->pitch;
+    return reinterpret_cast<const std::uint32_t*>(row)[static_cast<int>(x)];
+}
+
+struct AtlasFixture : ::testing::Test {
+    AtlasFixture() { log.SetEcho(false); }
+    Log log;
+    std::shared_ptr<MemoryFileSource> files = std::make_shared<MemoryFileSource>();
+};
+
+TEST_F(AtlasFixture, SvgIsRasterisedAtTheScaleAndCachedPerScale) {
+    files->Add("ui/wide.svg", SolidSvg(60, 20, "#ff0000"));
+    files->Add("ui/tall.svg", SolidSvg(10, 30, "#00ff00"));
+    Atlas atlas("ui", files, log);
+    ASSERT_EQ(atlas.SpriteCount(), 2);
+
+    struct Case {
+        float scale;
+        int rasterisedSoFar;
+    };
+    // Back at scale 1 the earlier packing is reused: nothing is rasterised a second time.
+    for (Case c : {Case{1, 2}, Case{2, 4}, Case{1, 4}, Case{2, 4}}) {
+        atlas.SetScale(c.scale);
+        const Sprite* wide = atlas.GetSprite("wide");
+        const Sprite* tall = atlas.GetSprite("tall");
+        ASSERT_TRUE(wide && tall);
+        EXPECT_EQ(wide->GetRect().width, 60 * c.scale);
+        EXPECT_EQ(wide->GetRect().height, 20 * c.scale);
+        EXPECT_EQ(tall->GetRect().width, 10 * c.scale);
+        EXPECT_EQ(tall->GetRect().height, 30 * c.scale);
+        // The layout size does not depend on the scale.
+        EXPECT_EQ(wide->GetSize().x, 60);
+        EXPECT_EQ(tall->GetSize().y, 30);
+        EXPECT_EQ(atlas.RasterisationCount(), c.rasterisedSoFar) << "scale " << c.scale;
+        // The packed pixels are the picture's.
+        const Rect r = wide->GetRect();
+        EXPECT_EQ(PagePixel(*wide->GetTexture(), r.x + r.width / 2, r.y + r.height / 2), 0xffff0000u);
+    }
+}
+
+TEST_F(AtlasFixture, TextureCacheRasterisesAFileOncePerScale) {
+    files->Add("bg.svg", SolidSvg(50, 40, "#0000ff"));
+    TextureCache cache(files, log);
+    auto one = cache.LoadSvg("bg.svg", 1);
+    auto two = cache.LoadSvg("bg.svg", 2);
+    ASSERT_TRUE(one && two);
+    EXPECT_EQ(one->Width(), 50);
+    EXPECT_EQ(one->Height(), 40);
+    EXPECT_EQ(two->Width(), 100);
+    EXPECT_EQ(two->Height(), 80);
+    EXPECT_EQ(two->Size().x, 50); // same layout size
+    EXPECT_EQ(cache.LoadSvg("bg.svg", 1.0f).get(), one.get());
+    EXPECT_EQ(cache.LoadSvg("bg.svg", 2.001f).get(), two.get()); // a rounding step away
+    EXPECT_EQ(cache.RasterisationCount(), 2);
+}
+
+TEST_F(AtlasFixture, FortySpritesShareOnePage) {
+    for (int i = 0; i < 40; ++i) files->Add("many/s" + std::to_string(i) + ".svg", SolidSvg(40 + i, 60 - i, "#336699"));
+    Atlas atlas("many", files, log);
+    ASSERT_EQ(atlas.SpriteCount(), 40);
+    EXPECT_EQ(atlas.PageCount(), 1);
+    // No two sprites overlap.
+    std::vector<Rect> rects;
+    for (int i = 0; i < 40; ++i) rects.push_back(atlas.GetSprite("s" + std::to_string(i))->GetRect());
+    for (std::size_t a = 0; a < rects.size(); ++a)
+        for (std::size_t b = a + 1; b < rects.size(); ++b) {
+            const bool apart = rects[a].XMax() <= rects[b].x || rects[b].XMax() <= rects[a].x ||
+                               rects[a].YMax() <= rects[b].y || rects[b].YMax() <= rects[a].y;
+            EXPECT_TRUE(apart) << a << " and " << b;
+        }
+}
+
+TEST_F(AtlasFixture, BadPicturesAreLoggedAndSkipped) {
+    files->Add("mixed/good.svg", SolidSvg(10, 10, "#ffffff"));
+    files->Add("mixed/nobox.svg", std::string("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect/></svg>"));
+    files->Add("mixed/broken.png", std::string("not a png"));
+    files->Add("mixed/borders.txt", std::string("good 1 2 3 4\nnothing here\n"));
+    Atlas atlas("mixed", files, log);
+    EXPECT_EQ(atlas.GetSpriteNames(), std::vector<std::string>{"good"});
+    EXPECT_TRUE(log.Contains("nobox.svg has no viewBox"));
+    EXPECT_TRUE(log.Contains("broken.png could not be decoded"));
+    EXPECT_TRUE(log.Contains("borders.txt line 2"));
+    EXPECT_EQ(atlas.GetSprite("good")->GetBorder(), (SpriteBorder{1, 2, 3, 4}));
+
+    EXPECT_EQ(atlas.GetSprite("missing"), nullptr);
+    EXPECT_EQ(atlas.GetSprite("missing"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 4u) << "a missing sprite is reported once";
+
+    Atlas none("nowhere", files, log);
+    EXPECT_EQ(none.SpriteCount(), 0);
+    EXPECT_EQ(none.GetSprite("x"), nullptr);
+    EXPECT_TRUE(log.Contains("atlas folder nowhere is missing or empty"));
+}
+
+TEST_F(AtlasFixture, RequestedScaleIsTakenOnceItHolds) {
+    files->Add("ui/a.svg", SolidSvg(10, 10, "#ffffff"));
+    Atlas atlas("ui", files, log);
+    atlas.RequestScale(1.5f);
+    atlas.ApplyRequestedScale();
+    EXPECT_EQ(atlas.GetScale(), 1.5f) << "the first scale is taken at once";
+    atlas.GetSprite("a");
+    // A scale that changes every frame (an animation) does not re-rasterise...
+    for (float s : {0.5f, 0.6f, 0.7f, 0.8f, 0.9f}) {
+        atlas.RequestScale(s);
+        atlas.ApplyRequestedScale();
+    }
+    EXPECT_EQ(atlas.GetScale(), 1.5f);
+    // ...one that holds does, and the largest request of a frame wins.
+    for (int i = 0; i < Atlas::SettleFrames; ++i) {
+        atlas.RequestScale(0.5f);
+        atlas.RequestScale(2);
+        atlas.ApplyRequestedScale();
+    }
+    EXPECT_EQ(atlas.GetScale(), 2);
+    EXPECT_EQ(atlas.GetSprite("a")->GetRect().width, 20);
+}
+
+TEST(TextureTest, DecodesImagesAndRejectsGarbage) {
+    Log log;
+    log.SetEcho(false);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, 0xff112233);
+    const std::string path = ::testing::TempDir() + "/decode.png";
+    ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+    SDL_FreeSurface(s);
+    FILE* f = std::fopen(path.c_str(), "rb");
+    std::vector<std::uint8_t> png(4096);
+    png.resize(std::fread(png.data(), 1, png.size(), f));
+    std::fclose(f);
+
+    auto texture = Texture::Decode(png, "decode.png", log);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 3);
+    EXPECT_EQ(texture->Height(), 2);
+
+    const std::uint8_t junk[] = {1, 2, 3, 4};
+    EXPECT_EQ(Texture::Decode(junk, "junk.png", log), nullptr);
+    EXPECT_TRUE(log.Contains("junk.png could not be decoded"));
+    // A failed reload keeps the old pixels.
+    EXPECT_FALSE(texture->LoadImage(junk, log));
+    EXPECT_EQ(texture->Width(), 3);
+    // Unloading keeps the size.
+    texture->UnloadData();
+    EXPECT_FALSE(texture->HasData());
+    EXPECT_EQ(texture->Width(), 3);
+}
+
+TEST(TextureTest, SvgSizeComesFromTheViewBoxOrTheSize) {
+    EXPECT_EQ(Texture::SvgSize("<svg viewBox=\"0 0 120 80\">"), (Vector2{120, 80}));
+    EXPECT_EQ(Texture::SvgSize("<svg width=\"30px\" height='40'>"), (Vector2{30, 40}));
+    EXPECT_EQ(Texture::SvgSize("<svg viewBox=\"0,0,5,6\" width=\"1\" height=\"1\">"), (Vector2{5, 6}));
+    EXPECT_FALSE(Texture::SvgSize("<svg>"));
+    EXPECT_FALSE(Texture::SvgSize("no svg here"));
+}
+
+} // namespace
+} // namespace engine::test
