@@ -1,6 +1,9 @@
 #include "engine/anim/FieldRegistry.h"
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 
 namespace engine {
 
@@ -18,6 +21,22 @@ FieldRegistry::FieldRegistry() {
     Alias("position", "Transform", "LocalPosition");
     Alias("rotation", "Transform", "LocalRotationZ");
     Alias("scale", "Transform", "LocalScale");
+
+    // The toolkit's widgets: every widget has depth, colour and alpha; sprites a picture.
+    Register<UIWidget>("UIWidget")
+        .Property<int>("Depth", &UIWidget::GetDepth, &UIWidget::SetDepth)
+        .Property<Color>("Color", &UIWidget::GetColor, &UIWidget::SetColor)
+        .Property<float>("Alpha", &UIWidget::GetAlpha, &UIWidget::SetAlpha);
+    Register<UISprite>("UISprite")
+        .Property<std::string>(
+            "SpriteName", [](const UISprite& s) { return s.GetSpriteName(); },
+            [](UISprite& s, std::string name) { s.SetSpriteName(std::move(name)); });
+    Alias("depth", "UIWidget", "Depth");
+    Alias("color", "UIWidget", "Color");
+    Alias("alpha", "UIWidget", "Alpha");
+    Alias("sprite", "UISprite", "SpriteName");
+
+    SkeletonAnimation::RegisterFields(*this);
 }
 
 void FieldRegistry::Insert(FieldAccessor accessor) {

@@ -77,9 +77,12 @@ bool KeyframeReader::ReadValues(const Json& value, std::vector<float>& out) {
         return true;
     }
     if (value.is_string()) {
+        // "#rrggbb" keys the colour only, so an alpha track or the setup alpha stays in charge.
+        const auto& text = value.get_ref<const std::string&>();
         Color c;
-        if (!ReadHexColor(value.get<std::string>(), c)) return false;
-        out = {c.r, c.g, c.b, c.a};
+        if (!ReadHexColor(text, c)) return false;
+        out = {c.r, c.g, c.b};
+        if (text.size() == 9) out.push_back(c.a);
         return true;
     }
     if (value.is_array() && !value.empty() && value.size() <= 4) {

@@ -12,7 +12,8 @@ namespace engine {
 
 // Reads the key lists that clips and skeletons share. A key is [time, value] or
 // [time, value, "linear" | "step" | "smooth"], or {"time", "value", "curve", "slope"}.
-// A value is a number, an array of numbers, or a colour "#rrggbb" / "#rrggbbaa".
+// A value is a number, an array of numbers, or a colour: "#rrggbb" gives three values (the
+// opacity is not keyed), "#rrggbbaa" four.
 // Errors come back as text for the caller's log line (with its file name).
 class KeyframeReader {
 public:

@@ -2,6 +2,9 @@
 
 #include "engine/anim/FieldRegistry.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -240,6 +243,37 @@ bool SkeletonAnimation::TryGetBoneWorld(std::string_view bone, Vector3& position
     position = world.Translation();
     rotationZ = std::atan2(world.m[1][0], world.m[0][0]) * 57.29577951308232f;
     return true;
+}
+
+} // namespace engine
+
+namespace engine {
+
+void SkeletonAnimation::Draw(DrawList& list) {
+    if (!_atlas || _drawn.empty() || _color.a <= 0) return;
+    const Matrix4x4 toWorld = GetTransform().GetLocalToWorldMatrix();
+    // Rasterise at the largest scale a part is drawn at, so every part stays sharp.
+    float scale = 0;
+    for (const auto& d : _drawn) {
+        const Matrix4x4 m = toWorld * d.matrix;
+        scale = std::max(scale, std::sqrt(std::abs(m.m[0][0] * m.m[1][1] - m.m[0][1] * m.m[1][0])));
+    }
+    _atlas->RequestScale(scale);
+    _atlas->ApplyRequestedScale();
+    for (const auto& d : _drawn) {
+        if (d.color.a <= 0) continue;
+        const Sprite* sprite = _atlas->GetSprite(d.sprite);
+        if (!sprite) continue;
+        const Vector2 own = sprite->GetSize();
+        const float w = (d.width > 0 ? d.width : own.x) * 0.5f;
+        const float h = (d.height > 0 ? d.height : own.y) * 0.5f;
+        const Matrix4x4 m = toWorld * d.matrix;
+        const Vector2 world[4] = {m.MultiplyPoint({-w, -h, 0}).XY(), m.MultiplyPoint({-w, h, 0}).XY(),
+                                  m.MultiplyPoint({w, h, 0}).XY(), m.MultiplyPoint({w, -h, 0}).XY()};
+        const Rect r = sprite->GetUV();
+        const Vector2 uv[4] = {{r.x, r.y + r.height}, {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}};
+        list.AddQuad(sprite->GetTexture(), GetDrawKey(), DrawList::NoClip, &GetSceneObject(), world, uv, d.color);
+    }
 }
 
 } // namespace engine

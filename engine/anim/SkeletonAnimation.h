@@ -2,10 +2,10 @@
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/TrackEntry.h"
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/render/Drawable.h"
 
 #include <array>
 #include <memory>
@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class Atlas;
 class FieldRegistry;
 
 // Plays a SkeletonData on this object: a skin, tracks of animations, a time scale and a tint.
@@ -26,9 +27,11 @@ class FieldRegistry;
 // Handlers may set animations, clear tracks or switch skins; the pose is then rebuilt before
 // drawing. With no entry the skeleton shows its setup pose.
 //
-// The pose is in the object's space (skeleton space); drawing takes GetDrawnAttachments()
-// through the object's world matrix.
-class SkeletonAnimation final : public Component {
+// The pose is in the object's space (skeleton space). Drawing puts each drawn attachment's
+// sprite from the atlas, centred on the attachment, through the object's world matrix into
+// the draw list at the renderer's sorting order, slots in draw order; the atlas is asked for
+// the scale the skeleton is drawn at.
+class SkeletonAnimation final : public Drawable {
 public:
     struct DrawnAttachment {
         int slot = 0;
@@ -44,7 +47,6 @@ public:
     std::string StartAnimation;
     bool StartLoop = true;
     float TimeScale = 1;
-    int SortingOrder = 0;
 
     static constexpr int MaxTracks = 4;
 
@@ -80,6 +82,11 @@ public:
     bool TryGetBoneWorld(std::string_view bone, Vector3& position, float& rotationZ) const;
     const Matrix4x4* GetBoneMatrix(int bone) const;
 
+    // The pictures of the attachments (the skeleton's folder of SVG parts).
+    void SetAtlas(std::shared_ptr<Atlas> atlas) { _atlas = std::move(atlas); }
+    Atlas* GetAtlas() const { return _atlas.get(); }
+    void Draw(DrawList& list) override;
+
     // "Alpha" and "TimeScale" for clips.
     static void RegisterFields(FieldRegistry& registry);
 
@@ -102,6 +109,7 @@ private:
     void Apply(const TrackEntry& entry);
 
     std::shared_ptr<const SkeletonData> _data;
+    std::shared_ptr<Atlas> _atlas;
     int _skin = -1; // index into _data's skins
     std::string _skinName;
     std::array<std::shared_ptr<TrackEntry>, MaxTracks> _tracks;

@@ -145,7 +145,6 @@ TEST(SkeletonAnimation, TimeScaleZeroFreezesAndTwoDoubles) {
     }
     // Time scale driven by a clip, as the submarine's screw ramps up.
     SkeletonWorld w;
-    SkeletonAnimation::RegisterFields(w.fields);
     w.skeleton->TimeScale = 0;
     w.skeleton->SetAnimation(0, "swing", true);
     auto& ramp = w.object.AddComponent<ClipPlayer>();
