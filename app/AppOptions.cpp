@@ -59,6 +59,18 @@ std::optional<int> AppOptions::Parse(int argc, const char* const argv[], AppOpti
     cli.add_option("--log", options.logFile, "Also write the log to this file");
     cli.add_flag("--bench", options.bench,
                  "Print frame times (update, render) and peak memory at exit");
+    cli.add_option("--screenshot", options.screenshot,
+                   "Write the last frame as PNG to this file before exiting");
+    auto* skeleton = cli.add_option("--preview-skeleton", options.previewSkeleton,
+                                    "Show the skeleton Skeletons/NAME alone, looping");
+    cli.add_option("--skin", options.previewSkin, "With --preview-skeleton: the skin to show")
+        ->needs(skeleton);
+    cli.add_option("--animation", options.previewAnimation,
+                   "With --preview-skeleton: the animation to loop")
+        ->needs(skeleton);
+    cli.add_option("--preview-clip", options.previewClip,
+                   "Show the keyframe clip Clips/NAME alone, looping")
+        ->excludes(skeleton);
 
     try {
         cli.parse(argc, argv);

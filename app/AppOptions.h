@@ -20,6 +20,12 @@ struct AppOptions {
     double seconds = 0;   // stop after this many seconds (simulated when headless); 0: no limit
     std::string script;
     std::string logFile;
+    std::string screenshot; // write the last frame as PNG before exiting
+    // An artist's preview of one asset instead of the game.
+    std::string previewSkeleton;
+    std::string previewSkin;
+    std::string previewAnimation;
+    std::string previewClip;
 
     // Reads the command line. Returns the exit code when the program must stop at once: 0
     // after --help (usage on out), 2 for a bad command line (the reason on err).

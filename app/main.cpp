@@ -1,8 +1,11 @@
 #include "app/AppOptions.h"
 #include "app/FrameLoop.h"
 #include "app/demo/DemoScene.h"
+#include "app/preview/AssetPreview.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/SdlWindowBackend.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
 
 #include <SDL_main.h>
 #include <iostream>
@@ -42,8 +45,22 @@ int main(int argc, char* argv[]) {
 
     app::FrameLoop loop(*backend, log, {options.frames, options.seconds, options.bench});
     if (!options.script.empty()) loop.SetScript(std::move(script));
-    app::demo::DemoScene::Build(loop.GetScene(), *backend);
+    std::unique_ptr<engine::Renderer> renderer;
+    if (!options.previewSkeleton.empty() || !options.previewClip.empty()) {
+        renderer = std::make_unique<engine::Renderer>(loop.GetScene(), *backend);
+        renderer->SetClearColor({0.86f, 0.93f, 0.98f, 1}); // a soft sky, as the pages have
+        const app::preview::PreviewRequest request{options.previewSkeleton, options.previewSkin,
+                                                   options.previewAnimation, options.previewClip};
+        if (!app::preview::AssetPreview::Build(loop.GetScene(), request, SORTING_GAME_RESOURCES,
+                                               log))
+            return 1;
+    } else {
+        app::demo::DemoScene::Build(loop.GetScene(), *backend);
+    }
     loop.Run();
+    if (!options.screenshot.empty() &&
+        !engine::Screenshot::SavePng(backend->GetRenderer(), options.screenshot, log))
+        return 1;
     if (options.bench) loop.GetStats().Print(std::cout);
     return 0;
 }

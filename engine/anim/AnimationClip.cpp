@@ -3,12 +3,11 @@
 #include "engine/anim/KeyframeReader.h"
 #include "engine/core/Log.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace engine {
@@ -16,18 +15,25 @@ namespace engine {
 using Json = nlohmann::ordered_json;
 
 namespace {
-std::string StemOf(std::string_view source) { return std::filesystem::path(std::string(source)).stem().string(); }
+std::string StemOf(std::string_view source) {
+    return std::filesystem::path(std::string(source)).stem().string();
+}
 
 // Which value counts a field of each type accepts from its keys.
 bool AcceptsCount(FieldType type, std::size_t n) {
     switch (type) {
     case FieldType::Float:
     case FieldType::Int:
-    case FieldType::Bool: return n == 1;
-    case FieldType::Vector2: return n == 1 || n == 2;
-    case FieldType::Vector3: return n >= 1 && n <= 3;
-    case FieldType::Color: return n == 3 || n == 4;
-    case FieldType::String: return false;
+    case FieldType::Bool:
+        return n == 1;
+    case FieldType::Vector2:
+        return n == 1 || n == 2;
+    case FieldType::Vector3:
+        return n >= 1 && n <= 3;
+    case FieldType::Color:
+        return n == 3 || n == 4;
+    case FieldType::String:
+        return false;
     }
     return false;
 }
@@ -37,31 +43,40 @@ void Warn(Log& log, std::string_view source, const std::string& what) {
 }
 } // namespace
 
-AnimationClip::AnimationClip(std::string name, float duration, WrapMode wrap, std::vector<Track> tracks,
-                             std::vector<Event> events)
-    : _name(std::move(name)), _duration(duration), _wrap(wrap), _tracks(std::move(tracks)), _events(std::move(events)) {
-    std::stable_sort(_events.begin(), _events.end(), [](const Event& a, const Event& b) { return a.time < b.time; });
+AnimationClip::AnimationClip(std::string name, float duration, WrapMode wrap,
+                             std::vector<Track> tracks, std::vector<Event> events)
+    : _name(std::move(name)), _duration(duration), _wrap(wrap), _tracks(std::move(tracks)),
+      _events(std::move(events)) {
+    std::stable_sort(_events.begin(), _events.end(),
+                     [](const Event& a, const Event& b) { return a.time < b.time; });
 }
 
 bool AnimationClip::ParseWrapMode(std::string_view text, WrapMode& out) {
-    if (text == "once") out = WrapMode::Once;
-    else if (text == "loop") out = WrapMode::Loop;
-    else if (text == "hold") out = WrapMode::Hold;
-    else return false;
+    if (text == "once")
+        out = WrapMode::Once;
+    else if (text == "loop")
+        out = WrapMode::Loop;
+    else if (text == "hold")
+        out = WrapMode::Hold;
+    else
+        return false;
     return true;
 }
 
-std::shared_ptr<const AnimationClip> AnimationClip::Parse(const Json& doc, const FieldRegistry& fields, Log& log,
+std::shared_ptr<const AnimationClip> AnimationClip::Parse(const Json& doc,
+                                                          const FieldRegistry& fields, Log& log,
                                                           std::string_view source) {
     if (!doc.is_object()) {
         Warn(log, source, "the document must be an object; using an empty clip");
-        return std::make_shared<AnimationClip>(StemOf(source), 0.0f, WrapMode::Once, std::vector<Track>{},
-                                               std::vector<Event>{});
+        return std::make_shared<AnimationClip>(StemOf(source), 0.0f, WrapMode::Once,
+                                               std::vector<Track>{}, std::vector<Event>{});
     }
     std::string name = StemOf(source);
     if (const auto n = doc.find("name"); n != doc.end()) {
-        if (n->is_string()) name = n->get<std::string>();
-        else Warn(log, source, "\"name\" must be text");
+        if (n->is_string())
+            name = n->get<std::string>();
+        else
+            Warn(log, source, "\"name\" must be text");
     }
     WrapMode wrap = WrapMode::Once;
     if (const auto w = doc.find("wrap"); w != doc.end())
@@ -71,7 +86,8 @@ std::shared_ptr<const AnimationClip> AnimationClip::Parse(const Json& doc, const
     std::vector<Track> tracks;
     float lastTime = 0;
     if (const auto list = doc.find("tracks"); list != doc.end()) {
-        if (!list->is_array()) Warn(log, source, "\"tracks\" must be an array");
+        if (!list->is_array())
+            Warn(log, source, "\"tracks\" must be an array");
         else
             for (std::size_t i = 0; i < list->size(); ++i) {
                 const Json& t = (*list)[i];
@@ -86,45 +102,56 @@ std::shared_ptr<const AnimationClip> AnimationClip::Parse(const Json& doc, const
                 if (const auto p = t.find("property"); p != t.end() && p->is_string()) {
                     track.property = p->get<std::string>();
                     accessor = fields.FindAlias(track.property);
-                } else if (t.contains("component") && t.contains("field") && t["component"].is_string() &&
-                           t["field"].is_string()) {
-                    track.property = t["component"].get<std::string>() + "." + t["field"].get<std::string>();
-                    accessor = fields.Find(t["component"].get<std::string>(), t["field"].get<std::string>());
+                } else if (t.contains("component") && t.contains("field") &&
+                           t["component"].is_string() && t["field"].is_string()) {
+                    track.property =
+                        t["component"].get<std::string>() + "." + t["field"].get<std::string>();
+                    accessor = fields.Find(t["component"].get<std::string>(),
+                                           t["field"].get<std::string>());
                 } else {
-                    Warn(log, source, where + "needs a \"property\", or a \"component\" and a \"field\"; left out");
+                    Warn(log, source,
+                         where +
+                             "needs a \"property\", or a \"component\" and a \"field\"; left out");
                     continue;
                 }
                 if (!accessor) {
-                    Warn(log, source, where + "unknown property \"" + track.property + "\"; left out");
+                    Warn(log, source,
+                         where + "unknown property \"" + track.property + "\"; left out");
                     continue;
                 }
                 track.accessor = *accessor;
                 const auto keys = t.find("keys");
                 std::string error;
                 bool ok = keys != t.end();
-                if (!ok) error = "no \"keys\"";
-                else if (accessor->type == FieldType::String) ok = KeyframeReader::ReadStringKeys(*keys, track.strings, error);
+                if (!ok)
+                    error = "no \"keys\"";
+                else if (accessor->type == FieldType::String)
+                    ok = KeyframeReader::ReadStringKeys(*keys, track.strings, error);
                 else {
                     ok = KeyframeReader::ReadCurves(*keys, track.curves, error);
                     if (ok && !AcceptsCount(accessor->type, track.curves.size())) {
                         ok = false;
-                        error = "\"" + track.property + "\" is a " + FieldRegistry::TypeName(accessor->type) +
-                                " and cannot take " + std::to_string(track.curves.size()) + " values per key";
+                        error = "\"" + track.property + "\" is a " +
+                                FieldRegistry::TypeName(accessor->type) + " and cannot take " +
+                                std::to_string(track.curves.size()) + " values per key";
                     }
                 }
                 if (!ok) {
                     Warn(log, source, where + error + "; left out");
                     continue;
                 }
-                if (!track.curves.empty()) lastTime = std::max(lastTime, track.curves.front().GetEndTime());
-                if (!track.strings.empty()) lastTime = std::max(lastTime, track.strings.back().time);
+                if (!track.curves.empty())
+                    lastTime = std::max(lastTime, track.curves.front().GetEndTime());
+                if (!track.strings.empty())
+                    lastTime = std::max(lastTime, track.strings.back().time);
                 tracks.push_back(std::move(track));
             }
     }
 
     std::vector<Event> events;
     if (const auto list = doc.find("events"); list != doc.end()) {
-        if (!list->is_array()) Warn(log, source, "\"events\" must be an array");
+        if (!list->is_array())
+            Warn(log, source, "\"events\" must be an array");
         else
             for (std::size_t i = 0; i < list->size(); ++i) {
                 const Json& e = (*list)[i];
@@ -133,13 +160,15 @@ std::shared_ptr<const AnimationClip> AnimationClip::Parse(const Json& doc, const
                 if (e.is_array() && e.size() == 2 && e[0].is_number() && e[1].is_string()) {
                     ev = {e[0].get<float>(), e[1].get<std::string>()};
                     ok = true;
-                } else if (e.is_object() && e.contains("time") && e["time"].is_number() && e.contains("name") &&
-                           e["name"].is_string()) {
+                } else if (e.is_object() && e.contains("time") && e["time"].is_number() &&
+                           e.contains("name") && e["name"].is_string()) {
                     ev = {e["time"].get<float>(), e["name"].get<std::string>()};
                     ok = true;
                 }
                 if (!ok || ev.time < 0) {
-                    Warn(log, source, "event " + std::to_string(i) + ": must be [time, name] with time >= 0; left out");
+                    Warn(log, source,
+                         "event " + std::to_string(i) +
+                             ": must be [time, name] with time >= 0; left out");
                     continue;
                 }
                 lastTime = std::max(lastTime, ev.time);
@@ -149,30 +178,34 @@ std::shared_ptr<const AnimationClip> AnimationClip::Parse(const Json& doc, const
 
     float duration = lastTime;
     if (const auto d = doc.find("duration"); d != doc.end()) {
-        if (d->is_number() && d->get<float>() >= 0) duration = d->get<float>();
-        else Warn(log, source, "\"duration\" must be a number >= 0; using the last key's time");
+        if (d->is_number() && d->get<float>() >= 0)
+            duration = d->get<float>();
+        else
+            Warn(log, source, "\"duration\" must be a number >= 0; using the last key's time");
     }
-    return std::make_shared<AnimationClip>(std::move(name), duration, wrap, std::move(tracks), std::move(events));
+    return std::make_shared<AnimationClip>(std::move(name), duration, wrap, std::move(tracks),
+                                           std::move(events));
 }
 
-std::shared_ptr<const AnimationClip> AnimationClip::Parse(std::string_view text, const FieldRegistry& fields, Log& log,
+std::shared_ptr<const AnimationClip> AnimationClip::Parse(std::string_view text,
+                                                          const FieldRegistry& fields, Log& log,
                                                           std::string_view source) {
     Json doc = Json::parse(text.begin(), text.end(), nullptr, false);
     if (doc.is_discarded()) {
         Warn(log, source, "not valid JSON; using an empty clip");
-        return std::make_shared<AnimationClip>(StemOf(source), 0.0f, WrapMode::Once, std::vector<Track>{},
-                                               std::vector<Event>{});
+        return std::make_shared<AnimationClip>(StemOf(source), 0.0f, WrapMode::Once,
+                                               std::vector<Track>{}, std::vector<Event>{});
     }
     return Parse(doc, fields, log, source);
 }
 
-std::shared_ptr<const AnimationClip> AnimationClip::LoadFile(const std::string& path, const FieldRegistry& fields,
-                                                             Log& log) {
+std::shared_ptr<const AnimationClip>
+AnimationClip::LoadFile(const std::string& path, const FieldRegistry& fields, Log& log) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Warn(log, path, "cannot be read; using an empty clip");
-        return std::make_shared<AnimationClip>(StemOf(path), 0.0f, WrapMode::Once, std::vector<Track>{},
-                                               std::vector<Event>{});
+        return std::make_shared<AnimationClip>(StemOf(path), 0.0f, WrapMode::Once,
+                                               std::vector<Track>{}, std::vector<Event>{});
     }
     std::ostringstream text;
     text << in.rdbuf();
@@ -185,9 +218,15 @@ void AnimationClip::ApplyTrack(std::size_t index, Component& target, float time)
     auto at = [&](std::size_t c) { return t.curves[c].Evaluate(time); };
     const std::size_t n = t.curves.size();
     switch (a.type) {
-    case FieldType::Float: a.set(target, FieldValue(at(0))); break;
-    case FieldType::Int: a.set(target, FieldValue(static_cast<int>(std::trunc(at(0))))); break;
-    case FieldType::Bool: a.set(target, FieldValue(at(0) > 0.5f)); break;
+    case FieldType::Float:
+        a.set(target, FieldValue(at(0)));
+        break;
+    case FieldType::Int:
+        a.set(target, FieldValue(static_cast<int>(std::trunc(at(0)))));
+        break;
+    case FieldType::Bool:
+        a.set(target, FieldValue(at(0) > 0.5f));
+        break;
     case FieldType::Vector2: {
         const float x = at(0);
         a.set(target, FieldValue(Vector2{x, n > 1 ? at(1) : x}));
@@ -211,7 +250,8 @@ void AnimationClip::ApplyTrack(std::size_t index, Component& target, float time)
         break;
     }
     case FieldType::String:
-        if (const auto* v = EvaluateStringKeys(t.strings, time)) a.set(target, FieldValue(v->value_or(std::string())));
+        if (const auto* v = EvaluateStringKeys(t.strings, time))
+            a.set(target, FieldValue(v->value_or(std::string())));
         break;
     }
 }

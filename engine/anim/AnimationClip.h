@@ -3,9 +3,8 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/FieldRegistry.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,15 +37,18 @@ public:
     };
 
     AnimationClip() = default;
-    AnimationClip(std::string name, float duration, WrapMode wrap, std::vector<Track> tracks, std::vector<Event> events);
+    AnimationClip(std::string name, float duration, WrapMode wrap, std::vector<Track> tracks,
+                  std::vector<Event> events);
 
     // Never fails: a problem is one log line naming `source` (the file) and the part is left
     // out; a document that is not a clip gives an empty clip named after the source.
-    static std::shared_ptr<const AnimationClip> Parse(const nlohmann::ordered_json& document, const FieldRegistry& fields,
-                                                      Log& log, std::string_view source);
-    static std::shared_ptr<const AnimationClip> Parse(std::string_view text, const FieldRegistry& fields, Log& log,
+    static std::shared_ptr<const AnimationClip> Parse(const nlohmann::ordered_json& document,
+                                                      const FieldRegistry& fields, Log& log,
                                                       std::string_view source);
-    static std::shared_ptr<const AnimationClip> LoadFile(const std::string& path, const FieldRegistry& fields, Log& log);
+    static std::shared_ptr<const AnimationClip>
+    Parse(std::string_view text, const FieldRegistry& fields, Log& log, std::string_view source);
+    static std::shared_ptr<const AnimationClip> LoadFile(const std::string& path,
+                                                         const FieldRegistry& fields, Log& log);
 
     const std::string& GetName() const { return _name; }
     float GetDuration() const { return _duration; }

@@ -5,7 +5,8 @@
 namespace engine {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : _keys(std::move(keys)) {
-    std::stable_sort(_keys.begin(), _keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(_keys.begin(), _keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
 void AnimationCurve::AddKey(Keyframe key) {
@@ -40,8 +41,10 @@ float AnimationCurve::Evaluate(float time) const {
     if (span <= 0) return b.value;
     const float u = (time - a.time) / span;
     switch (a.interpolation) {
-    case KeyInterpolation::Step: return a.value;
-    case KeyInterpolation::Linear: return a.value + (b.value - a.value) * u;
+    case KeyInterpolation::Step:
+        return a.value;
+    case KeyInterpolation::Linear:
+        return a.value + (b.value - a.value) * u;
     case KeyInterpolation::Smooth: {
         const float u2 = u * u;
         const float u3 = u2 * u;
@@ -59,7 +62,8 @@ float AnimationCurve::Evaluate(float time) const {
 
 namespace engine {
 
-const std::optional<std::string>* EvaluateStringKeys(const std::vector<StringKey>& keys, float time) {
+const std::optional<std::string>* EvaluateStringKeys(const std::vector<StringKey>& keys,
+                                                     float time) {
     if (keys.empty()) return nullptr;
     const auto next = std::upper_bound(keys.begin(), keys.end(), time,
                                        [](float t, const StringKey& k) { return t < k.time; });

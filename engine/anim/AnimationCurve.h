@@ -57,6 +57,7 @@ struct StringKey {
 
 // The value of stepped text keys at a time: the last key at or before it (the first key's
 // value before the first key); none when there are no keys.
-const std::optional<std::string>* EvaluateStringKeys(const std::vector<StringKey>& keys, float time);
+const std::optional<std::string>* EvaluateStringKeys(const std::vector<StringKey>& keys,
+                                                     float time);
 
 } // namespace engine

@@ -56,7 +56,8 @@ void Animator::OnDisable() {
 void Animator::Animate(double deltaTime) {
     if (!_controller || !IsActiveAndEnabled()) return;
     for (const auto& t : _controller->GetTransitions()) {
-        if (t.trigger.empty() || (t.from != "*" && t.from != _state) || !IsTriggerSet(t.trigger)) continue;
+        if (t.trigger.empty() || (t.from != "*" && t.from != _state) || !IsTriggerSet(t.trigger))
+            continue;
         ResetTrigger(t.trigger);
         Enter(t.to);
         break;
@@ -74,7 +75,8 @@ void Animator::Animate(double deltaTime) {
 void Animator::Deliver(const std::string& name) {
     std::vector<ClipEventReceiver*> receivers;
     GetSceneObject().GetComponents<ClipEventReceiver>(receivers);
-    for (ClipEventReceiver* r : receivers) r->OnClipEvent(name);
+    for (ClipEventReceiver* r : receivers)
+        r->OnClipEvent(name);
     ClipEvent.Invoke(name);
 }
 

@@ -2,10 +2,9 @@
 
 #include "engine/anim/AnimationClip.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,13 +32,15 @@ public:
     };
     using ClipSource = std::function<std::shared_ptr<const AnimationClip>(std::string_view name)>;
 
-    AnimatorController(std::vector<State> states, std::vector<Transition> transitions, std::string entry);
+    AnimatorController(std::vector<State> states, std::vector<Transition> transitions,
+                       std::string entry);
 
     // Clips are found by name through `clips`; a missing clip is a log line and an empty clip.
     static std::shared_ptr<const AnimatorController> Parse(const nlohmann::ordered_json& document,
-                                                           const ClipSource& clips, Log& log, std::string_view source);
-    static std::shared_ptr<const AnimatorController> Parse(std::string_view text, const ClipSource& clips, Log& log,
+                                                           const ClipSource& clips, Log& log,
                                                            std::string_view source);
+    static std::shared_ptr<const AnimatorController>
+    Parse(std::string_view text, const ClipSource& clips, Log& log, std::string_view source);
 
     const State* FindState(std::string_view name) const;
     const std::string& GetEntryState() const { return _entry; }

@@ -34,12 +34,16 @@ void ClipPlayback::Bind(Log& log) {
     if (!_clip || !_root) return;
     SceneObject& root = *_root;
     for (const auto& track : _clip->GetTracks()) {
-        Transform* t = track.path.empty() ? &root.GetTransform() : root.GetTransform().Find(track.path);
+        Transform* t =
+            track.path.empty() ? &root.GetTransform() : root.GetTransform().Find(track.path);
         Component* c = t ? track.accessor.find(t->GetSceneObject()) : nullptr;
         if (!t)
-            log.Warning("Clip \"" + _clip->GetName() + "\": no object \"" + track.path + "\" under it", root.GetName());
+            log.Warning("Clip \"" + _clip->GetName() + "\": no object \"" + track.path +
+                            "\" under it",
+                        root.GetName());
         else if (!c)
-            log.Warning("Clip \"" + _clip->GetName() + "\": \"" + track.path + "\" has no " + track.accessor.typeName,
+            log.Warning("Clip \"" + _clip->GetName() + "\": \"" + track.path + "\" has no " +
+                            track.accessor.typeName,
                         root.GetName());
         _targets.emplace_back(c);
     }

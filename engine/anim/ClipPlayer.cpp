@@ -17,7 +17,9 @@ void ClipPlayer::AddClip(std::shared_ptr<const AnimationClip> clip) {
     _clips.push_back(std::move(clip));
 }
 
-void ClipPlayer::SetDefaultClip(std::string_view name) { _defaultName = std::string(name); }
+void ClipPlayer::SetDefaultClip(std::string_view name) {
+    _defaultName = std::string(name);
+}
 
 const AnimationClip* ClipPlayer::GetClip(std::string_view name) const {
     for (const auto& c : _clips)
@@ -25,7 +27,9 @@ const AnimationClip* ClipPlayer::GetClip(std::string_view name) const {
     return nullptr;
 }
 
-const AnimationClip* ClipPlayer::GetDefaultClip() const { return GetClip(_defaultName); }
+const AnimationClip* ClipPlayer::GetDefaultClip() const {
+    return GetClip(_defaultName);
+}
 
 bool ClipPlayer::StartClip(const std::shared_ptr<const AnimationClip>& clip) {
     _playback.Start(clip, GetSceneObject(), GetScene().GetLog());
@@ -47,7 +51,9 @@ bool ClipPlayer::Play(std::string_view name) {
     return false;
 }
 
-void ClipPlayer::Stop() { _playback.Stop(); }
+void ClipPlayer::Stop() {
+    _playback.Stop();
+}
 
 bool ClipPlayer::IsPlaying(std::string_view name) const {
     return _playback.IsPlaying() && _playback.GetClip() && _playback.GetClip()->GetName() == name;
@@ -74,7 +80,8 @@ void ClipPlayer::Animate(double deltaTime) {
 void ClipPlayer::Deliver(const std::string& name) {
     std::vector<ClipEventReceiver*> receivers;
     GetSceneObject().GetComponents<ClipEventReceiver>(receivers);
-    for (ClipEventReceiver* r : receivers) r->OnClipEvent(name);
+    for (ClipEventReceiver* r : receivers)
+        r->OnClipEvent(name);
     ClipEvent.Invoke(name);
 }
 

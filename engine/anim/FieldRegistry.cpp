@@ -9,7 +9,8 @@ namespace engine {
 
 FieldRegistry::FieldRegistry() {
     Register<Transform>("Transform")
-        .Property<Vector3>("LocalPosition", &Transform::GetLocalPosition, &Transform::SetLocalPosition)
+        .Property<Vector3>("LocalPosition", &Transform::GetLocalPosition,
+                           &Transform::SetLocalPosition)
         .Property<float>(
             "LocalRotationZ", [](const Transform& t) { return t.GetLocalEulerAngles().z; },
             [](Transform& t, float z) {
@@ -45,7 +46,8 @@ void FieldRegistry::Insert(FieldAccessor accessor) {
     fields.insert_or_assign(name, std::move(accessor));
 }
 
-const FieldAccessor* FieldRegistry::Find(std::string_view typeName, std::string_view fieldName) const {
+const FieldAccessor* FieldRegistry::Find(std::string_view typeName,
+                                         std::string_view fieldName) const {
     const auto type = _types.find(typeName);
     if (type == _types.end()) return nullptr;
     const auto field = type->second.find(fieldName);
@@ -53,7 +55,8 @@ const FieldAccessor* FieldRegistry::Find(std::string_view typeName, std::string_
 }
 
 void FieldRegistry::Alias(std::string property, std::string typeName, std::string fieldName) {
-    _aliases.insert_or_assign(std::move(property), std::pair{std::move(typeName), std::move(fieldName)});
+    _aliases.insert_or_assign(std::move(property),
+                              std::pair{std::move(typeName), std::move(fieldName)});
 }
 
 const FieldAccessor* FieldRegistry::FindAlias(std::string_view property) const {
@@ -65,24 +68,36 @@ int FieldRegistry::ComponentCount(FieldType type) {
     switch (type) {
     case FieldType::Float:
     case FieldType::Int:
-    case FieldType::Bool: return 1;
-    case FieldType::Vector2: return 2;
-    case FieldType::Vector3: return 3;
-    case FieldType::Color: return 4;
-    case FieldType::String: return 0;
+    case FieldType::Bool:
+        return 1;
+    case FieldType::Vector2:
+        return 2;
+    case FieldType::Vector3:
+        return 3;
+    case FieldType::Color:
+        return 4;
+    case FieldType::String:
+        return 0;
     }
     return 0;
 }
 
 const char* FieldRegistry::TypeName(FieldType type) {
     switch (type) {
-    case FieldType::Float: return "float";
-    case FieldType::Int: return "int";
-    case FieldType::Bool: return "bool";
-    case FieldType::Vector2: return "vector2";
-    case FieldType::Vector3: return "vector3";
-    case FieldType::Color: return "colour";
-    case FieldType::String: return "string";
+    case FieldType::Float:
+        return "float";
+    case FieldType::Int:
+        return "int";
+    case FieldType::Bool:
+        return "bool";
+    case FieldType::Vector2:
+        return "vector2";
+    case FieldType::Vector3:
+        return "vector3";
+    case FieldType::Color:
+        return "colour";
+    case FieldType::String:
+        return "string";
     }
     return "?";
 }

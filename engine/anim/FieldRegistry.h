@@ -44,28 +44,45 @@ public:
     public:
         template <class V> TypeFields& Field(std::string name, V C::*member) {
             static_assert(IsFieldValue<V>, "a registered field must have a FieldValue type");
-            return Add(std::move(name), TypeOf<V>(),
-                       [member](const Component& c) { return FieldValue(static_cast<const C&>(c).*member); },
-                       [member](Component& c, const FieldValue& v) { static_cast<C&>(c).*member = std::get<V>(v); });
-        }
-        template <class V> TypeFields& Property(std::string name, V (C::*getter)() const, void (C::*setter)(V)) {
-            static_assert(IsFieldValue<V>, "a registered property must have a FieldValue type");
-            return Add(std::move(name), TypeOf<V>(),
-                       [getter](const Component& c) { return FieldValue((static_cast<const C&>(c).*getter)()); },
-                       [setter](Component& c, const FieldValue& v) { (static_cast<C&>(c).*setter)(std::get<V>(v)); });
+            return Add(
+                std::move(name), TypeOf<V>(),
+                [member](const Component& c) {
+                    return FieldValue(static_cast<const C&>(c).*member);
+                },
+                [member](Component& c, const FieldValue& v) {
+                    static_cast<C&>(c).*member = std::get<V>(v);
+                });
         }
         template <class V>
-        TypeFields& Property(std::string name, std::function<V(const C&)> get, std::function<void(C&, V)> set) {
+        TypeFields& Property(std::string name, V (C::*getter)() const, void (C::*setter)(V)) {
             static_assert(IsFieldValue<V>, "a registered property must have a FieldValue type");
-            return Add(std::move(name), TypeOf<V>(),
-                       [get](const Component& c) { return FieldValue(get(static_cast<const C&>(c))); },
-                       [set](Component& c, const FieldValue& v) { set(static_cast<C&>(c), std::get<V>(v)); });
+            return Add(
+                std::move(name), TypeOf<V>(),
+                [getter](const Component& c) {
+                    return FieldValue((static_cast<const C&>(c).*getter)());
+                },
+                [setter](Component& c, const FieldValue& v) {
+                    (static_cast<C&>(c).*setter)(std::get<V>(v));
+                });
+        }
+        template <class V>
+        TypeFields& Property(std::string name, std::function<V(const C&)> get,
+                             std::function<void(C&, V)> set) {
+            static_assert(IsFieldValue<V>, "a registered property must have a FieldValue type");
+            return Add(
+                std::move(name), TypeOf<V>(),
+                [get](const Component& c) { return FieldValue(get(static_cast<const C&>(c))); },
+                [set](Component& c, const FieldValue& v) {
+                    set(static_cast<C&>(c), std::get<V>(v));
+                });
         }
 
     private:
         friend class FieldRegistry;
-        TypeFields(FieldRegistry& registry, std::string typeName) : _registry(registry), _typeName(std::move(typeName)) {}
-        TypeFields& Add(std::string name, FieldType type, std::function<FieldValue(const Component&)> get,
+        TypeFields(FieldRegistry& registry, std::string typeName)
+            : _registry(registry), _typeName(std::move(typeName)) {}
+        TypeFields& Add(std::string name, FieldType type,
+                        std::function<FieldValue(const Component&)> get,
                         std::function<void(Component&, const FieldValue&)> set) {
             FieldAccessor a;
             a.typeName = _typeName;
@@ -97,19 +114,27 @@ public:
     static int ComponentCount(FieldType type);
     static const char* TypeName(FieldType type);
 
-    template <class V> static constexpr bool IsFieldValue =
+    template <class V>
+    static constexpr bool IsFieldValue =
         std::is_same_v<V, float> || std::is_same_v<V, int> || std::is_same_v<V, bool> ||
         std::is_same_v<V, Vector2> || std::is_same_v<V, Vector3> || std::is_same_v<V, Color> ||
         std::is_same_v<V, std::string>;
 
     template <class V> static constexpr FieldType TypeOf() {
-        if constexpr (std::is_same_v<V, float>) return FieldType::Float;
-        else if constexpr (std::is_same_v<V, int>) return FieldType::Int;
-        else if constexpr (std::is_same_v<V, bool>) return FieldType::Bool;
-        else if constexpr (std::is_same_v<V, Vector2>) return FieldType::Vector2;
-        else if constexpr (std::is_same_v<V, Vector3>) return FieldType::Vector3;
-        else if constexpr (std::is_same_v<V, Color>) return FieldType::Color;
-        else return FieldType::String;
+        if constexpr (std::is_same_v<V, float>)
+            return FieldType::Float;
+        else if constexpr (std::is_same_v<V, int>)
+            return FieldType::Int;
+        else if constexpr (std::is_same_v<V, bool>)
+            return FieldType::Bool;
+        else if constexpr (std::is_same_v<V, Vector2>)
+            return FieldType::Vector2;
+        else if constexpr (std::is_same_v<V, Vector3>)
+            return FieldType::Vector3;
+        else if constexpr (std::is_same_v<V, Color>)
+            return FieldType::Color;
+        else
+            return FieldType::String;
     }
 
 private:

@@ -1,8 +1,7 @@
 #include "engine/anim/KeyframeReader.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -24,8 +23,8 @@ bool ReadHexColor(const std::string& text, Color& out) {
 }
 
 // Splits one key into its time, value and the rest, in either form.
-bool SplitKey(const Json& key, float& time, const Json*& value, const Json*& curve, const Json*& slope,
-              std::string& error) {
+bool SplitKey(const Json& key, float& time, const Json*& value, const Json*& curve,
+              const Json*& slope, std::string& error) {
     curve = nullptr;
     slope = nullptr;
     if (key.is_array()) {
@@ -98,14 +97,19 @@ bool KeyframeReader::ReadValues(const Json& value, std::vector<float>& out) {
 bool KeyframeReader::ReadInterpolation(const Json& value, KeyInterpolation& out) {
     if (!value.is_string()) return false;
     const auto& s = value.get_ref<const std::string&>();
-    if (s == "linear") out = KeyInterpolation::Linear;
-    else if (s == "step") out = KeyInterpolation::Step;
-    else if (s == "smooth") out = KeyInterpolation::Smooth;
-    else return false;
+    if (s == "linear")
+        out = KeyInterpolation::Linear;
+    else if (s == "step")
+        out = KeyInterpolation::Step;
+    else if (s == "smooth")
+        out = KeyInterpolation::Smooth;
+    else
+        return false;
     return true;
 }
 
-bool KeyframeReader::ReadCurves(const Json& keys, std::vector<AnimationCurve>& curves, std::string& error) {
+bool KeyframeReader::ReadCurves(const Json& keys, std::vector<AnimationCurve>& curves,
+                                std::string& error) {
     curves.clear();
     if (!keys.is_array() || keys.empty()) {
         error = "\"keys\" must be a non-empty array";
@@ -141,17 +145,20 @@ bool KeyframeReader::ReadCurves(const Json& keys, std::vector<AnimationCurve>& c
             error = where + "the curve must be \"linear\", \"step\" or \"smooth\"";
             return false;
         }
-        if (slope && (!ReadValues(*slope, e.slopes) || (e.slopes.size() != 1 && e.slopes.size() != e.values.size()))) {
+        if (slope && (!ReadValues(*slope, e.slopes) ||
+                      (e.slopes.size() != 1 && e.slopes.size() != e.values.size()))) {
             error = where + "the slope must be a number or one per value";
             return false;
         }
         entries.push_back(std::move(e));
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.time < b.time; });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.time < b.time; });
     const std::size_t count = entries.front().values.size();
     for (std::size_t c = 0; c < count; ++c) {
         std::vector<Keyframe> list;
-        for (const auto& e : entries) list.push_back({e.time, e.values[c], e.interpolation, 0, 0});
+        for (const auto& e : entries)
+            list.push_back({e.time, e.values[c], e.interpolation, 0, 0});
         AnimationCurve automatic(std::move(list));
         automatic.AutoSlopes();
         list = automatic.GetKeys();
@@ -165,7 +172,8 @@ bool KeyframeReader::ReadCurves(const Json& keys, std::vector<AnimationCurve>& c
     return true;
 }
 
-bool KeyframeReader::ReadStringKeys(const Json& keys, std::vector<StringKey>& out, std::string& error) {
+bool KeyframeReader::ReadStringKeys(const Json& keys, std::vector<StringKey>& out,
+                                    std::string& error) {
     out.clear();
     if (!keys.is_array() || keys.empty()) {
         error = "\"keys\" must be a non-empty array";
@@ -180,14 +188,17 @@ bool KeyframeReader::ReadStringKeys(const Json& keys, std::vector<StringKey>& ou
             error = "key " + std::to_string(i) + ": " + error;
             return false;
         }
-        if (value->is_null()) out.push_back({time, std::nullopt});
-        else if (value->is_string()) out.push_back({time, value->get<std::string>()});
+        if (value->is_null())
+            out.push_back({time, std::nullopt});
+        else if (value->is_string())
+            out.push_back({time, value->get<std::string>()});
         else {
             error = "key " + std::to_string(i) + ": the value must be a name or null";
             return false;
         }
     }
-    std::stable_sort(out.begin(), out.end(), [](const StringKey& a, const StringKey& b) { return a.time < b.time; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const StringKey& a, const StringKey& b) { return a.time < b.time; });
     return true;
 }
 

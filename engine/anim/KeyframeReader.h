@@ -4,7 +4,6 @@
 #include "engine/math/Color.h"
 
 #include <nlohmann/json_fwd.hpp>
-
 #include <string>
 #include <vector>
 
@@ -18,9 +17,11 @@ namespace engine {
 class KeyframeReader {
 public:
     // Numeric keys: one curve per value component; every key must carry the same count.
-    static bool ReadCurves(const nlohmann::ordered_json& keys, std::vector<AnimationCurve>& curves, std::string& error);
+    static bool ReadCurves(const nlohmann::ordered_json& keys, std::vector<AnimationCurve>& curves,
+                           std::string& error);
     // Stepped text keys; null means "none".
-    static bool ReadStringKeys(const nlohmann::ordered_json& keys, std::vector<StringKey>& out, std::string& error);
+    static bool ReadStringKeys(const nlohmann::ordered_json& keys, std::vector<StringKey>& out,
+                               std::string& error);
     // "#rrggbb", "#rrggbbaa" or [r, g, b(, a)] with components in [0, 1].
     static bool ReadColor(const nlohmann::ordered_json& value, Color& out);
     // A number, or 1 to 4 numbers, or a colour.

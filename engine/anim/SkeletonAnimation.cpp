@@ -35,8 +35,10 @@ void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data
     _skinName.clear();
     _data = std::move(data);
     _initialized = false;
-    if (IsActiveAndEnabled()) Initialize();
-    else UpdatePose();
+    if (IsActiveAndEnabled())
+        Initialize();
+    else
+        UpdatePose();
 }
 
 void SkeletonAnimation::Initialize() {
@@ -47,14 +49,20 @@ void SkeletonAnimation::Initialize() {
     UpdatePose();
 }
 
-void SkeletonAnimation::Awake() { Initialize(); }
-void SkeletonAnimation::Start() { Initialize(); }
+void SkeletonAnimation::Awake() {
+    Initialize();
+}
+void SkeletonAnimation::Start() {
+    Initialize();
+}
 
 void SkeletonAnimation::OnEnable() {
     _phase = GetScene().AnimationPhase.Subscribe([this](double dt) { Animate(dt); });
 }
 
-void SkeletonAnimation::OnDisable() { _phase.Release(); }
+void SkeletonAnimation::OnDisable() {
+    _phase.Release();
+}
 
 bool SkeletonAnimation::SetSkin(std::string_view name) {
     if (!_data) return false;
@@ -67,13 +75,16 @@ bool SkeletonAnimation::SetSkin(std::string_view name) {
             UpdatePose();
             return true;
         }
-    GetScene().GetLog().Warning("Skeleton \"" + _data->GetName() + "\": no skin \"" + std::string(name) + "\"", GetName());
+    GetScene().GetLog().Warning(
+        "Skeleton \"" + _data->GetName() + "\": no skin \"" + std::string(name) + "\"", GetName());
     return false;
 }
 
-std::shared_ptr<TrackEntry> SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop) {
+std::shared_ptr<TrackEntry> SkeletonAnimation::SetAnimation(int track, std::string_view name,
+                                                            bool loop) {
     if (!_data) {
-        GetScene().GetLog().Warning("SkeletonAnimation: no skeleton data to play \"" + std::string(name) + "\"", GetName());
+        GetScene().GetLog().Warning(
+            "SkeletonAnimation: no skeleton data to play \"" + std::string(name) + "\"", GetName());
         return nullptr;
     }
     Initialize();
@@ -99,7 +110,9 @@ void SkeletonAnimation::ClearTrack(int track) {
     if (track >= 0 && track < MaxTracks) _tracks[static_cast<std::size_t>(track)].reset();
 }
 
-void SkeletonAnimation::ClearTracks() { _tracks = {}; }
+void SkeletonAnimation::ClearTracks() {
+    _tracks = {};
+}
 
 void SkeletonAnimation::SetColor(Color color) {
     _color = color;
@@ -199,30 +212,36 @@ void SkeletonAnimation::UpdatePose() {
     _slots.resize(slots.size());
     for (std::size_t i = 0; i < bones.size(); ++i)
         _bones[i] = {bones[i].x, bones[i].y, bones[i].rotation, bones[i].scaleX, bones[i].scaleY};
-    for (std::size_t i = 0; i < slots.size(); ++i) _slots[i] = {slots[i].attachment, slots[i].color};
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        _slots[i] = {slots[i].attachment, slots[i].color};
     for (const auto& e : _tracks)
         if (e) Apply(*e);
 
     for (std::size_t i = 0; i < bones.size(); ++i) {
         const BoneState& s = _bones[i];
-        const Matrix4x4 local =
-            Matrix4x4::TRS({s.x, s.y, 0}, Quaternion::Euler({0, 0, s.rotation}), {s.scaleX, s.scaleY, 1});
+        const Matrix4x4 local = Matrix4x4::TRS({s.x, s.y, 0}, Quaternion::Euler({0, 0, s.rotation}),
+                                               {s.scaleX, s.scaleY, 1});
         const int parent = bones[i].parent;
-        _boneMatrices[i] = parent >= 0 ? _boneMatrices[static_cast<std::size_t>(parent)] * local : local;
+        _boneMatrices[i] =
+            parent >= 0 ? _boneMatrices[static_cast<std::size_t>(parent)] * local : local;
     }
-    const SkeletonData::Skin* skin = _skin >= 0 ? &_data->GetSkins()[static_cast<std::size_t>(_skin)] : nullptr;
+    const SkeletonData::Skin* skin =
+        _skin >= 0 ? &_data->GetSkins()[static_cast<std::size_t>(_skin)] : nullptr;
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const SlotState& s = _slots[i];
-        const SkeletonData::Attachment* a = _data->FindAttachment(skin, static_cast<int>(i), s.attachment);
+        const SkeletonData::Attachment* a =
+            _data->FindAttachment(skin, static_cast<int>(i), s.attachment);
         if (!a) continue;
         DrawnAttachment d;
         d.slot = static_cast<int>(i);
         d.sprite = a->sprite;
         d.matrix = _boneMatrices[static_cast<std::size_t>(slots[i].bone)] *
-                   Matrix4x4::TRS({a->x, a->y, 0}, Quaternion::Euler({0, 0, a->rotation}), {a->scaleX, a->scaleY, 1});
+                   Matrix4x4::TRS({a->x, a->y, 0}, Quaternion::Euler({0, 0, a->rotation}),
+                                  {a->scaleX, a->scaleY, 1});
         d.width = a->width;
         d.height = a->height;
-        d.color = {s.color.r * _color.r, s.color.g * _color.g, s.color.b * _color.b, s.color.a * _color.a};
+        d.color = {s.color.r * _color.r, s.color.g * _color.g, s.color.b * _color.b,
+                   s.color.a * _color.a};
         _drawn.push_back(std::move(d));
     }
 }
@@ -236,7 +255,8 @@ const Matrix4x4* SkeletonAnimation::GetBoneMatrix(int bone) const {
     return &_boneMatrices[static_cast<std::size_t>(bone)];
 }
 
-bool SkeletonAnimation::TryGetBoneWorld(std::string_view bone, Vector3& position, float& rotationZ) const {
+bool SkeletonAnimation::TryGetBoneWorld(std::string_view bone, Vector3& position,
+                                        float& rotationZ) const {
     const Matrix4x4* m = _data ? GetBoneMatrix(_data->FindBone(bone)) : nullptr;
     if (!m) return false;
     const Matrix4x4 world = GetTransform().GetLocalToWorldMatrix() * *m;
@@ -268,11 +288,16 @@ void SkeletonAnimation::Draw(DrawList& list) {
         const float w = (d.width > 0 ? d.width : own.x) * 0.5f;
         const float h = (d.height > 0 ? d.height : own.y) * 0.5f;
         const Matrix4x4 m = toWorld * d.matrix;
-        const Vector2 world[4] = {m.MultiplyPoint({-w, -h, 0}).XY(), m.MultiplyPoint({-w, h, 0}).XY(),
-                                  m.MultiplyPoint({w, h, 0}).XY(), m.MultiplyPoint({w, -h, 0}).XY()};
+        const Vector2 world[4] = {m.MultiplyPoint({-w, -h, 0}).XY(),
+                                  m.MultiplyPoint({-w, h, 0}).XY(), m.MultiplyPoint({w, h, 0}).XY(),
+                                  m.MultiplyPoint({w, -h, 0}).XY()};
         const Rect r = sprite->GetUV();
-        const Vector2 uv[4] = {{r.x, r.y + r.height}, {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}};
-        list.AddQuad(sprite->GetTexture(), GetDrawKey(), DrawList::NoClip, &GetSceneObject(), world, uv, d.color);
+        const Vector2 uv[4] = {{r.x, r.y + r.height},
+                               {r.x, r.y},
+                               {r.x + r.width, r.y},
+                               {r.x + r.width, r.y + r.height}};
+        list.AddQuad(sprite->GetTexture(), GetDrawKey(), DrawList::NoClip, &GetSceneObject(), world,
+                     uv, d.color);
     }
 }
 

@@ -3,11 +3,10 @@
 #include "engine/anim/KeyframeReader.h"
 #include "engine/core/Log.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace engine {
@@ -41,7 +40,9 @@ template <class T> bool ReadPlacement(const Json& o, T& out) {
     return ok;
 }
 
-float EndOf(const std::vector<AnimationCurve>& curves) { return curves.empty() ? 0 : curves.front().GetEndTime(); }
+float EndOf(const std::vector<AnimationCurve>& curves) {
+    return curves.empty() ? 0 : curves.front().GetEndTime();
+}
 } // namespace
 
 int SkeletonData::FindBone(std::string_view name) const {
@@ -68,7 +69,8 @@ const SkeletonData::Animation* SkeletonData::FindAnimation(std::string_view name
     return nullptr;
 }
 
-const SkeletonData::Attachment* SkeletonData::FindAttachment(const Skin* skin, int slot, std::string_view name) const {
+const SkeletonData::Attachment* SkeletonData::FindAttachment(const Skin* skin, int slot,
+                                                             std::string_view name) const {
     if (slot < 0 || name.empty()) return nullptr;
     const auto index = static_cast<std::size_t>(slot);
     auto lookIn = [&](const Skin* s) -> const Attachment* {
@@ -87,7 +89,8 @@ std::shared_ptr<SkeletonData> SkeletonData::MakeEmpty(std::string name) {
     return empty;
 }
 
-std::shared_ptr<const SkeletonData> SkeletonData::Parse(const Json& doc, Log& log, std::string_view source) {
+std::shared_ptr<const SkeletonData> SkeletonData::Parse(const Json& doc, Log& log,
+                                                        std::string_view source) {
     auto data = std::make_shared<SkeletonData>();
     data->_name = std::filesystem::path(std::string(source)).stem().string();
     auto fallback = [&](const std::string& why) {
@@ -95,11 +98,13 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const Json& doc, Log& lo
         return MakeEmpty(data->_name);
     };
     if (!doc.is_object()) return fallback("the document must be an object");
-    if (const auto n = doc.find("name"); n != doc.end() && n->is_string()) data->_name = n->get<std::string>();
+    if (const auto n = doc.find("name"); n != doc.end() && n->is_string())
+        data->_name = n->get<std::string>();
 
     // Bones: parents first, so world poses can be computed in list order.
     const auto bones = doc.find("bones");
-    if (bones == doc.end() || !bones->is_array() || bones->empty()) return fallback("\"bones\" must be a non-empty array");
+    if (bones == doc.end() || !bones->is_array() || bones->empty())
+        return fallback("\"bones\" must be a non-empty array");
     for (std::size_t i = 0; i < bones->size(); ++i) {
         const Json& b = (*bones)[i];
         const std::string where = "bone " + std::to_string(i) + ": ";
@@ -113,24 +118,28 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const Json& doc, Log& lo
             Warn(log, source, where + "\"" + bone.name + "\" is named twice; left out");
             continue;
         }
-        if (!ReadPlacement(b, bone)) Warn(log, source, where + "\"" + bone.name + "\" has a placement that is not a number");
+        if (!ReadPlacement(b, bone))
+            Warn(log, source, where + "\"" + bone.name + "\" has a placement that is not a number");
         if (const auto p = b.find("parent"); p != b.end()) {
             bone.parent = p->is_string() ? data->FindBone(p->get<std::string>()) : -1;
             if (bone.parent < 0)
-                Warn(log, source, where + "\"" + bone.name + "\": the parent must be a bone listed before it; made a root");
+                Warn(log, source,
+                     where + "\"" + bone.name +
+                         "\": the parent must be a bone listed before it; made a root");
         }
         data->_bones.push_back(std::move(bone));
     }
     if (data->_bones.empty()) return fallback("no usable bone");
 
     if (const auto slots = doc.find("slots"); slots != doc.end()) {
-        if (!slots->is_array()) Warn(log, source, "\"slots\" must be an array");
+        if (!slots->is_array())
+            Warn(log, source, "\"slots\" must be an array");
         else
             for (std::size_t i = 0; i < slots->size(); ++i) {
                 const Json& s = (*slots)[i];
                 const std::string where = "slot " + std::to_string(i) + ": ";
-                if (!s.is_object() || !s.contains("name") || !s["name"].is_string() || !s.contains("bone") ||
-                    !s["bone"].is_string()) {
+                if (!s.is_object() || !s.contains("name") || !s["name"].is_string() ||
+                    !s.contains("bone") || !s["bone"].is_string()) {
                     Warn(log, source, where + "needs a \"name\" and a \"bone\"; left out");
                     continue;
                 }
@@ -138,19 +147,25 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const Json& doc, Log& lo
                 slot.name = s["name"].get<std::string>();
                 slot.bone = data->FindBone(s["bone"].get<std::string>());
                 if (slot.bone < 0 || data->FindSlot(slot.name) >= 0) {
-                    Warn(log, source, where + "\"" + slot.name + "\" has an unknown bone or is named twice; left out");
+                    Warn(log, source,
+                         where + "\"" + slot.name +
+                             "\" has an unknown bone or is named twice; left out");
                     continue;
                 }
                 if (const auto a = s.find("attachment"); a != s.end() && a->is_string())
                     slot.attachment = a->get<std::string>();
-                if (const auto c = s.find("color"); c != s.end() && !KeyframeReader::ReadColor(*c, slot.color))
-                    Warn(log, source, where + "\"" + slot.name + "\": the colour must be \"#rrggbb(aa)\"; white");
+                if (const auto c = s.find("color");
+                    c != s.end() && !KeyframeReader::ReadColor(*c, slot.color))
+                    Warn(log, source,
+                         where + "\"" + slot.name +
+                             "\": the colour must be \"#rrggbb(aa)\"; white");
                 data->_slots.push_back(std::move(slot));
             }
     }
 
     if (const auto skins = doc.find("skins"); skins != doc.end()) {
-        if (!skins->is_object()) Warn(log, source, "\"skins\" must be an object of skins");
+        if (!skins->is_object())
+            Warn(log, source, "\"skins\" must be an object of skins");
         else
             for (const auto& [skinName, slotsOfSkin] : skins->items()) {
                 Skin skin;
@@ -163,8 +178,9 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const Json& doc, Log& lo
                 for (const auto& [slotName, attachments] : slotsOfSkin.items()) {
                     const int slot = data->FindSlot(slotName);
                     if (slot < 0 || !attachments.is_object()) {
-                        Warn(log, source, "skin \"" + skinName + "\": \"" + slotName +
-                                              "\" is not a slot with an object of attachments; left out");
+                        Warn(log, source,
+                             "skin \"" + skinName + "\": \"" + slotName +
+                                 "\" is not a slot with an object of attachments; left out");
                         continue;
                     }
                     for (const auto& [attachmentName, a] : attachments.items()) {
@@ -174,18 +190,23 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const Json& doc, Log& lo
                         bool ok = a.is_object() && ReadPlacement(a, att);
                         if (ok) {
                             if (const auto sp = a.find("sprite"); sp != a.end()) {
-                                if (sp->is_string()) att.sprite = sp->get<std::string>();
-                                else ok = false;
+                                if (sp->is_string())
+                                    att.sprite = sp->get<std::string>();
+                                else
+                                    ok = false;
                             }
                             att.width = Number(a, "width", 0, ok);
                             att.height = Number(a, "height", 0, ok);
                         }
                         if (!ok) {
-                            Warn(log, source, "skin \"" + skinName + "\", slot \"" + slotName + "\", attachment \"" +
-                                                  attachmentName + "\": malformed; left out");
+                            Warn(log, source,
+                                 "skin \"" + skinName + "\", slot \"" + slotName +
+                                     "\", attachment \"" + attachmentName +
+                                     "\": malformed; left out");
                             continue;
                         }
-                        skin.slots[static_cast<std::size_t>(slot)].insert_or_assign(attachmentName, std::move(att));
+                        skin.slots[static_cast<std::size_t>(slot)].insert_or_assign(attachmentName,
+                                                                                    std::move(att));
                     }
                 }
                 data->_skins.push_back(std::move(skin));
@@ -193,7 +214,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const Json& doc, Log& lo
     }
 
     if (const auto anims = doc.find("animations"); anims != doc.end()) {
-        if (!anims->is_object()) Warn(log, source, "\"animations\" must be an object of animations");
+        if (!anims->is_object())
+            Warn(log, source, "\"animations\" must be an object of animations");
         else
             for (const auto& [animName, a] : anims->items()) {
                 const std::string where = "animation \"" + animName + "\": ";
@@ -210,30 +232,41 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const Json& doc, Log& lo
                         BoneTimeline t;
                         t.bone = data->FindBone(boneName);
                         if (t.bone < 0 || !timelines.is_object()) {
-                            Warn(log, source, where + "\"" + boneName + "\" is not a bone with timelines; left out");
+                            Warn(log, source,
+                                 where + "\"" + boneName +
+                                     "\" is not a bone with timelines; left out");
                             continue;
                         }
                         bool ok = true;
                         std::vector<AnimationCurve> curves;
                         if (const auto r = timelines.find("rotate"); r != timelines.end()) {
-                            ok = KeyframeReader::ReadCurves(*r, curves, error) && curves.size() == 1;
-                            if (ok) t.rotate = curves.front();
-                            else if (error.empty()) error = "rotate keys take one number";
+                            ok =
+                                KeyframeReader::ReadCurves(*r, curves, error) && curves.size() == 1;
+                            if (ok)
+                                t.rotate = curves.front();
+                            else if (error.empty())
+                                error = "rotate keys take one number";
                         }
                         for (const char* kind : {"translate", "scale"}) {
                             const auto k = timelines.find(kind);
                             if (!ok || k == timelines.end()) continue;
-                            ok = KeyframeReader::ReadCurves(*k, curves, error) && curves.size() <= 2;
-                            if (!ok && error.empty()) error = std::string(kind) + " keys take [x, y]";
-                            if (ok && curves.size() == 1) curves.push_back(curves.front()); // one number: x and y
-                            (std::string_view(kind) == "translate" ? t.translate : t.scale) = curves;
+                            ok =
+                                KeyframeReader::ReadCurves(*k, curves, error) && curves.size() <= 2;
+                            if (!ok && error.empty())
+                                error = std::string(kind) + " keys take [x, y]";
+                            if (ok && curves.size() == 1)
+                                curves.push_back(curves.front()); // one number: x and y
+                            (std::string_view(kind) == "translate" ? t.translate : t.scale) =
+                                curves;
                         }
                         if (!ok) {
-                            Warn(log, source, where + "bone \"" + boneName + "\": " + error + "; left out");
+                            Warn(log, source,
+                                 where + "bone \"" + boneName + "\": " + error + "; left out");
                             error.clear();
                             continue;
                         }
-                        end = std::max({end, t.rotate.GetEndTime(), EndOf(t.translate), EndOf(t.scale)});
+                        end = std::max(
+                            {end, t.rotate.GetEndTime(), EndOf(t.translate), EndOf(t.scale)});
                         anim.bones.push_back(std::move(t));
                     }
                 if (const auto sl = a.find("slots"); sl != a.end() && sl->is_object())
@@ -241,18 +274,22 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const Json& doc, Log& lo
                         SlotTimeline t;
                         t.slot = data->FindSlot(slotName);
                         if (t.slot < 0 || !timelines.is_object()) {
-                            Warn(log, source, where + "\"" + slotName + "\" is not a slot with timelines; left out");
+                            Warn(log, source,
+                                 where + "\"" + slotName +
+                                     "\" is not a slot with timelines; left out");
                             continue;
                         }
                         bool ok = true;
                         if (const auto k = timelines.find("attachment"); k != timelines.end())
                             ok = KeyframeReader::ReadStringKeys(*k, t.attachment, error);
                         if (const auto k = timelines.find("color"); ok && k != timelines.end()) {
-                            ok = KeyframeReader::ReadCurves(*k, t.color, error) && t.color.size() >= 3;
+                            ok = KeyframeReader::ReadCurves(*k, t.color, error) &&
+                                 t.color.size() >= 3;
                             if (!ok && error.empty()) error = "colour keys take \"#rrggbb(aa)\"";
                         }
                         if (!ok) {
-                            Warn(log, source, where + "slot \"" + slotName + "\": " + error + "; left out");
+                            Warn(log, source,
+                                 where + "slot \"" + slotName + "\": " + error + "; left out");
                             error.clear();
                             continue;
                         }
@@ -262,8 +299,12 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const Json& doc, Log& lo
                     }
                 anim.duration = end;
                 if (const auto d = a.find("duration"); d != a.end()) {
-                    if (d->is_number() && d->get<float>() >= 0) anim.duration = d->get<float>();
-                    else Warn(log, source, where + "\"duration\" must be a number >= 0; using the last key's time");
+                    if (d->is_number() && d->get<float>() >= 0)
+                        anim.duration = d->get<float>();
+                    else
+                        Warn(log, source,
+                             where +
+                                 "\"duration\" must be a number >= 0; using the last key's time");
                 }
                 data->_animations.push_back(std::move(anim));
             }
@@ -271,7 +312,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const Json& doc, Log& lo
     return data;
 }
 
-std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, Log& log, std::string_view source) {
+std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, Log& log,
+                                                        std::string_view source) {
     Json doc = Json::parse(text.begin(), text.end(), nullptr, false);
     if (!doc.is_discarded()) return Parse(doc, log, source);
     Warn(log, source, "not valid JSON; using an empty skeleton");

@@ -3,10 +3,9 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/math/Color.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,7 +44,7 @@ public:
     };
     struct BoneTimeline {
         int bone = 0;
-        AnimationCurve rotate;                // degrees added to the setup rotation
+        AnimationCurve rotate;                 // degrees added to the setup rotation
         std::vector<AnimationCurve> translate; // x, y added to the setup position
         std::vector<AnimationCurve> scale;     // x, y multiplying the setup scale
     };
@@ -63,9 +62,10 @@ public:
 
     // Never fails: problems are log lines naming `source`; the part is left out. A document
     // that is not a skeleton gives an empty skeleton (one root bone, nothing drawn).
-    static std::shared_ptr<const SkeletonData> Parse(const nlohmann::ordered_json& document, Log& log,
+    static std::shared_ptr<const SkeletonData> Parse(const nlohmann::ordered_json& document,
+                                                     Log& log, std::string_view source);
+    static std::shared_ptr<const SkeletonData> Parse(std::string_view text, Log& log,
                                                      std::string_view source);
-    static std::shared_ptr<const SkeletonData> Parse(std::string_view text, Log& log, std::string_view source);
     static std::shared_ptr<const SkeletonData> LoadFile(const std::string& path, Log& log);
 
     const std::string& GetName() const { return _name; }

@@ -30,7 +30,8 @@ public:
     // Raised for this entry only, before the skeleton's own Completed.
     Event<TrackEntry&> Completed;
 
-    TrackEntry(std::shared_ptr<const SkeletonData> data, const SkeletonData::Animation& animation, int track, bool loop)
+    TrackEntry(std::shared_ptr<const SkeletonData> data, const SkeletonData::Animation& animation,
+               int track, bool loop)
         : _data(std::move(data)), _animation(&animation), _track(track), _loop(loop) {}
 
 private:

@@ -4,9 +4,8 @@
 #include "engine/physics/RigidBody2D.h"
 #include "engine/physics/SpringJoint2D.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
+#include <box2d/box2d.h>
 #include <cmath>
 
 namespace engine {
@@ -15,8 +14,12 @@ namespace {
 constexpr float kDegreesToRadians = 0.017453292519943295f;
 constexpr float kPositionEpsilon = 1e-3f; // pixels: smaller moves are round-off, not code
 
-b2Vec2 ToMetres(Vector2 pixels) { return {pixels.x / PhysicsWorld::PixelsPerMetre, pixels.y / PhysicsWorld::PixelsPerMetre}; }
-Vector2 ToPixels(b2Vec2 metres) { return {metres.x * PhysicsWorld::PixelsPerMetre, metres.y * PhysicsWorld::PixelsPerMetre}; }
+b2Vec2 ToMetres(Vector2 pixels) {
+    return {pixels.x / PhysicsWorld::PixelsPerMetre, pixels.y / PhysicsWorld::PixelsPerMetre};
+}
+Vector2 ToPixels(b2Vec2 metres) {
+    return {metres.x * PhysicsWorld::PixelsPerMetre, metres.y * PhysicsWorld::PixelsPerMetre};
+}
 } // namespace
 
 PhysicsWorld::PhysicsWorld() : _world(std::make_unique<b2World>(b2Vec2(0, 0))) {
@@ -51,11 +54,15 @@ void PhysicsWorld::OnEnable() {
         }
 }
 
-void PhysicsWorld::OnDisable() { _fixed.Release(); }
+void PhysicsWorld::OnDisable() {
+    _fixed.Release();
+}
 
 void PhysicsWorld::OnDestroy() {
-    for (auto& j : _joints) DestroyJoint(j);
-    for (auto& b : _bodies) DestroyBody(b);
+    for (auto& j : _joints)
+        DestroyJoint(j);
+    for (auto& b : _bodies)
+        DestroyBody(b);
     _joints.clear();
     _bodies.clear();
 }
@@ -88,7 +95,8 @@ void PhysicsWorld::Add(SpringJoint2D& joint) {
 void PhysicsWorld::Remove(SpringJoint2D& joint) {
     for (auto& r : _joints)
         if (r.owner.Get() == &joint) DestroyJoint(r);
-    std::erase_if(_joints, [&](const JointRecord& r) { return r.owner.Get() == &joint || !r.owner; });
+    std::erase_if(_joints,
+                  [&](const JointRecord& r) { return r.owner.Get() == &joint || !r.owner; });
 }
 
 void PhysicsWorld::CreateBody(BodyRecord& record) {
@@ -112,7 +120,8 @@ void PhysicsWorld::DestroyBody(BodyRecord& record) {
     if (!record.body) return;
     // Box2D removes the body's joints with it; forget them first.
     for (auto& j : _joints)
-        if (j.joint && (j.config.bodyA == record.body || j.config.bodyB == record.body)) DestroyJoint(j);
+        if (j.joint && (j.config.bodyA == record.body || j.config.bodyB == record.body))
+            DestroyJoint(j);
     _world->DestroyBody(record.body);
     record.body = nullptr;
 }
@@ -135,7 +144,8 @@ void PhysicsWorld::SyncJoint(JointRecord& record) {
             want.anchorA = owner->Anchor / PixelsPerMetre;
         } else {
             want.bodyA = _ground;
-            want.anchorA = owner->GetTransform().TransformPoint(Vector3(owner->Anchor)).XY() / PixelsPerMetre;
+            want.anchorA =
+                owner->GetTransform().TransformPoint(Vector3(owner->Anchor)).XY() / PixelsPerMetre;
         }
         if (RigidBody2D* other = owner->ConnectedBody.Get()) {
             const BodyRecord* r = Find(*other);
@@ -146,12 +156,14 @@ void PhysicsWorld::SyncJoint(JointRecord& record) {
         want.anchorB = owner->ConnectedAnchor / PixelsPerMetre;
         // Box2D's distance joint needs mass at one end at least (it gives NaN otherwise), and
         // between two bodies physics does not move it would do nothing anyway.
-        possible = want.bodyA && want.bodyB && want.bodyA != want.bodyB &&
-                   (want.bodyA->GetType() == b2_dynamicBody || want.bodyB->GetType() == b2_dynamicBody);
+        possible =
+            want.bodyA && want.bodyB && want.bodyA != want.bodyB &&
+            (want.bodyA->GetType() == b2_dynamicBody || want.bodyB->GetType() == b2_dynamicBody);
     }
     if (possible) {
         want.length = std::max(owner->Distance / PixelsPerMetre, b2_linearSlop);
-        b2LinearStiffness(want.stiffness, want.damping, owner->Frequency, owner->DampingRatio, want.bodyA, want.bodyB);
+        b2LinearStiffness(want.stiffness, want.damping, owner->Frequency, owner->DampingRatio,
+                          want.bodyA, want.bodyB);
     }
     if (!possible) {
         DestroyJoint(record);
@@ -180,7 +192,8 @@ void PhysicsWorld::PushPose(BodyRecord& record) {
     const float angle = t.GetEulerAngles().z;
     const bool moved = Vector3::Distance(p, record.lastPosition) > kPositionEpsilon ||
                        std::abs(angle - record.lastAngle) > 1e-3f;
-    if (owner._kinematic || moved) record.body->SetTransform(ToMetres(p.XY()), angle * kDegreesToRadians);
+    if (owner._kinematic || moved)
+        record.body->SetTransform(ToMetres(p.XY()), angle * kDegreesToRadians);
     record.lastPosition = p;
     record.lastAngle = angle;
 }
@@ -197,7 +210,8 @@ void PhysicsWorld::Step(double seconds) {
         DestroyJoint(r);
         return true;
     });
-    for (auto& j : _joints) SyncJoint(j);
+    for (auto& j : _joints)
+        SyncJoint(j);
 
     _world->Step(static_cast<float>(seconds), VelocityIterations, PositionIterations);
 

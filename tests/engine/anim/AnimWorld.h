@@ -21,11 +21,14 @@ struct AnimWorld {
     }
     void Step(double dt = Frame) { scene.Step(dt); }
     void StepFrames(int n) {
-        for (int i = 0; i < n; ++i) Step();
+        for (int i = 0; i < n; ++i)
+            Step();
     }
     std::size_t Warnings() const { return log.Count(engine::LogLevel::Warning); }
 
     static std::string AssetPath(const std::string& relative) {
-        return (std::filesystem::path(__FILE__).parent_path() / "../../../assets/Resources" / relative).string();
+        return (std::filesystem::path(__FILE__).parent_path() / "../../../assets/Resources" /
+                relative)
+            .string();
     }
 };

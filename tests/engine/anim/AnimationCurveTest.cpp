@@ -17,12 +17,19 @@ TEST(AnimationCurve, SamplesAtAndBetweenKeysForEachInterpolation) {
     };
     const Case cases[] = {
         // before, at and after the keys: the keys' own values
-        {KeyInterpolation::Linear, -1, 0},   {KeyInterpolation::Linear, 0, 0},    {KeyInterpolation::Linear, 1, 10},
-        {KeyInterpolation::Linear, 3, 20},   {KeyInterpolation::Linear, 9, 20},   {KeyInterpolation::Step, 1, 10},
-        {KeyInterpolation::Smooth, 1, 10},   {KeyInterpolation::Smooth, 3, 20},
+        {KeyInterpolation::Linear, -1, 0},
+        {KeyInterpolation::Linear, 0, 0},
+        {KeyInterpolation::Linear, 1, 10},
+        {KeyInterpolation::Linear, 3, 20},
+        {KeyInterpolation::Linear, 9, 20},
+        {KeyInterpolation::Step, 1, 10},
+        {KeyInterpolation::Smooth, 1, 10},
+        {KeyInterpolation::Smooth, 3, 20},
         // between the keys
-        {KeyInterpolation::Linear, 0.25f, 2.5f}, {KeyInterpolation::Linear, 2, 15},
-        {KeyInterpolation::Step, 0.99f, 0},  {KeyInterpolation::Step, 2.5f, 10},
+        {KeyInterpolation::Linear, 0.25f, 2.5f},
+        {KeyInterpolation::Linear, 2, 15},
+        {KeyInterpolation::Step, 0.99f, 0},
+        {KeyInterpolation::Step, 2.5f, 10},
         // smooth: flat at the first key, slope (20 - 0) / 3 at the middle key (Hermite)
         {KeyInterpolation::Smooth, 0.5f, 0.125f * 0 + 0.5f * 10 - 0.125f * 1 * (20.0f / 3)},
     };

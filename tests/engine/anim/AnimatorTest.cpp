@@ -1,13 +1,12 @@
-#include "AnimWorld.h"
-
-#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
+
+#include "AnimWorld.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ClipEventReceiver.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -64,7 +63,8 @@ struct HandWorld : AnimWorld {
             auto it = clips.find(std::string(name));
             return it == clips.end() ? nullptr : it->second;
         };
-        animator->SetController(AnimatorController::Parse(std::string_view(kController), source, log, "hand.json"));
+        animator->SetController(
+            AnimatorController::Parse(std::string_view(kController), source, log, "hand.json"));
     }
 };
 } // namespace
@@ -86,8 +86,10 @@ TEST(Animator, TriggersDriveTheStatesAndClipEventsReachTheHandler) {
     w.StepFrames(16); // 0.25 s into the unpress clip
     EXPECT_EQ(w.hint->calls, (std::vector<std::string>{"Taken", "VisualUnpressed"}));
     w.StepFrames(16);
-    EXPECT_EQ(w.hint->calls, (std::vector<std::string>{"Taken", "VisualUnpressed", "UnpressFinished"}));
-    EXPECT_EQ(w.animator->GetCurrentStateName(), "Idle") << "the end of the unpress clip leads back to Idle";
+    EXPECT_EQ(w.hint->calls,
+              (std::vector<std::string>{"Taken", "VisualUnpressed", "UnpressFinished"}));
+    EXPECT_EQ(w.animator->GetCurrentStateName(), "Idle")
+        << "the end of the unpress clip leads back to Idle";
     EXPECT_EQ(w.Warnings(), 0u);
 }
 

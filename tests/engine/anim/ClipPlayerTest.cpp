@@ -1,11 +1,10 @@
-#include "AnimWorld.h"
-
-#include "engine/anim/AnimationClip.h"
-#include "engine/anim/ClipEventReceiver.h"
 #include "engine/anim/ClipPlayer.h"
 
-#include <gtest/gtest.h>
+#include "AnimWorld.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/ClipEventReceiver.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -95,7 +94,8 @@ TEST(ClipPlayer, HoldKeepsTheLastValueAndKeepsPlaying) {
     EXPECT_NEAR(w.object.GetTransform().GetLocalEulerAngles().z, 30, 1e-4f);
     w.object.GetTransform().SetLocalEulerAngles({0, 0, 5});
     w.Step();
-    EXPECT_NEAR(w.object.GetTransform().GetLocalEulerAngles().z, 30, 1e-4f) << "the held pose is kept";
+    EXPECT_NEAR(w.object.GetTransform().GetLocalEulerAngles().z, 30, 1e-4f)
+        << "the held pose is kept";
 }
 
 TEST(ClipPlayer, EventsFireOncePerPassEvenWhenAFrameJumpsOverSeveral) {
@@ -104,7 +104,8 @@ TEST(ClipPlayer, EventsFireOncePerPassEvenWhenAFrameJumpsOverSeveral) {
     w.Add(R"({"name": "tick", "wrap": "loop", "duration": 0.25,
               "events": [[0, "Start"], [0.125, "Middle"], [0.25, "End"]]})");
     std::vector<std::string> viaEvent;
-    Subscription s = w.player->ClipEvent.Subscribe([&](const std::string& n) { viaEvent.push_back(n); });
+    Subscription s =
+        w.player->ClipEvent.Subscribe([&](const std::string& n) { viaEvent.push_back(n); });
     w.player->Play("tick");
     w.Step(1.0 / 64);
     EXPECT_EQ(w.events->names, (std::vector<std::string>{"Start"}));
@@ -117,11 +118,13 @@ TEST(ClipPlayer, EventsFireOncePerPassEvenWhenAFrameJumpsOverSeveral) {
     w.scene.GetTime().SetMaximumDeltaTime(1);
     w.events->names.clear();
     w.Step(0.5);
-    EXPECT_EQ(w.events->names, (std::vector<std::string>{"End", "Start", "Middle", "End", "Start", "Middle"}));
+    EXPECT_EQ(w.events->names,
+              (std::vector<std::string>{"End", "Start", "Middle", "End", "Start", "Middle"}));
     EXPECT_EQ(viaEvent.size(), 8u) << "the ClipEvent subscribers see the same events";
     w.events->names.clear();
     w.Step(0.0625);
-    EXPECT_EQ(w.events->names, (std::vector<std::string>{"End", "Start"})) << "a pass that begins exactly now";
+    EXPECT_EQ(w.events->names, (std::vector<std::string>{"End", "Start"}))
+        << "a pass that begins exactly now";
     w.Step(0.0625);
     EXPECT_EQ(w.events->names.size(), 2u) << "its start event does not fire again";
     EXPECT_TRUE(w.player->IsPlaying());
@@ -144,12 +147,14 @@ TEST(ClipPlayer, AnEventAtTheEndOfAOnceClipFiresOnceAndPlayRestartsFromTheBeginn
 
 TEST(ClipPlayer, DefaultClipAutomaticStartStopAndDisable) {
     ClipWorld w;
-    w.Add(R"({"name": "idle", "wrap": "loop", "tracks": [{"property": "rotation", "keys": [[0, 0], [1, 64]]}]})");
+    w.Add(
+        R"({"name": "idle", "wrap": "loop", "tracks": [{"property": "rotation", "keys": [[0, 0], [1, 64]]}]})");
     w.Add(R"({"name": "other", "tracks": [{"property": "rotation", "keys": [[0, 0], [1, 10]]}]})");
     SceneObject& auto_ = w.scene.CreateObject("Auto");
     auto& autoPlayer = auto_.AddComponent<ClipPlayer>();
     autoPlayer.AddClip(AnimationClip::Parse(
-        std::string_view(R"({"name": "spin", "wrap": "loop", "tracks": [{"property": "rotation", "keys": [[0, 0], [1, 64]]}]})"),
+        std::string_view(
+            R"({"name": "spin", "wrap": "loop", "tracks": [{"property": "rotation", "keys": [[0, 0], [1, 64]]}]})"),
         w.fields, w.log, "spin.json"));
     w.Step();
     EXPECT_TRUE(autoPlayer.IsPlaying("spin")) << "PlayAutomatically starts the default clip";
@@ -208,11 +213,16 @@ TEST(AnimationClip, BadFilesAndTracksAreOneLogLineEachAndNeverFatal) {
     const Case cases[] = {
         {"{ not json", "bad.json: not valid JSON; using an empty clip", 0},
         {"[1, 2]", "bad.json: the document must be an object", 0},
-        {R"({"tracks": [{"property": "wobble", "keys": [[0, 1]]}]})", "unknown property \"wobble\"", 0},
-        {R"({"tracks": [{"property": "rotation", "keys": [[0, 1], ["x", 2]]}]})", "track 0: key 1:", 0},
-        {R"({"tracks": [{"property": "rotation", "keys": [[0, [1, 2]]]}]})", "cannot take 2 values", 0},
-        {R"({"tracks": [{"property": "position", "keys": [[0, [1, 2]], [1, [1, 2, 3, 4, 5]]]}]})", "key 1:", 0},
-        {R"({"wrap": "sometimes", "tracks": [{"property": "rotation", "keys": [[0, 1]]}]})", "\"wrap\" must be", 1},
+        {R"({"tracks": [{"property": "wobble", "keys": [[0, 1]]}]})", "unknown property \"wobble\"",
+         0},
+        {R"({"tracks": [{"property": "rotation", "keys": [[0, 1], ["x", 2]]}]})",
+         "track 0: key 1:", 0},
+        {R"({"tracks": [{"property": "rotation", "keys": [[0, [1, 2]]]}]})", "cannot take 2 values",
+         0},
+        {R"({"tracks": [{"property": "position", "keys": [[0, [1, 2]], [1, [1, 2, 3, 4, 5]]]}]})",
+         "key 1:", 0},
+        {R"({"wrap": "sometimes", "tracks": [{"property": "rotation", "keys": [[0, 1]]}]})",
+         "\"wrap\" must be", 1},
         {R"({"events": [[-1, "Early"]], "tracks": [{"property": "rotation", "keys": [[0, 1, "bouncy"]]}]})",
          "the curve must be", 0},
     };
@@ -220,7 +230,9 @@ TEST(AnimationClip, BadFilesAndTracksAreOneLogLineEachAndNeverFatal) {
         AnimWorld w;
         auto clip = AnimationClip::Parse(std::string_view(c.json), w.fields, w.log, "bad.json");
         ASSERT_TRUE(clip) << c.json;
-        EXPECT_TRUE(w.log.Contains(c.logged)) << c.json << "\n" << (w.log.Lines().empty() ? "" : w.log.Lines().back().message);
+        EXPECT_TRUE(w.log.Contains(c.logged))
+            << c.json << "\n"
+            << (w.log.Lines().empty() ? "" : w.log.Lines().back().message);
         EXPECT_EQ(clip->GetTracks().size(), c.tracks) << c.json;
         EXPECT_EQ(clip->GetName(), "bad");
     }
@@ -243,7 +255,8 @@ TEST(AnimationClip, MissingTargetsAreLoggedWhenTheClipStartsAndSkipped) {
 
 TEST(AnimationClip, TheExampleClipLoadsCleanly) {
     AnimWorld w;
-    auto clip = AnimationClip::LoadFile(AnimWorld::AssetPath("Clips/example_pop.json"), w.fields, w.log);
+    auto clip =
+        AnimationClip::LoadFile(AnimWorld::AssetPath("Clips/example_pop.json"), w.fields, w.log);
     EXPECT_EQ(w.Warnings(), 0u) << (w.log.Lines().empty() ? "" : w.log.Lines().back().message);
     EXPECT_EQ(clip->GetName(), "example_pop");
     EXPECT_GT(clip->GetDuration(), 0);

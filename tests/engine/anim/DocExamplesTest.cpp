@@ -1,12 +1,10 @@
 #include "AnimWorld.h"
-
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkeletonData.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,7 +21,8 @@ TEST(AnimationDocs, EveryCompleteExampleLoadsCleanly) {
     const std::string doc = text.str();
 
     std::vector<std::string> blocks;
-    for (std::size_t at = doc.find("```json\n{"); at != std::string::npos; at = doc.find("```json\n{", at + 1)) {
+    for (std::size_t at = doc.find("```json\n{"); at != std::string::npos;
+         at = doc.find("```json\n{", at + 1)) {
         const std::size_t begin = at + 8;
         blocks.push_back(doc.substr(begin, doc.find("```", begin) - begin));
     }
@@ -37,9 +36,9 @@ TEST(AnimationDocs, EveryCompleteExampleLoadsCleanly) {
             ++skeletons;
         } else if (json.find("\"states\"") != std::string::npos) {
             auto anyClip = [&](std::string_view name) {
-                return std::make_shared<const AnimationClip>(std::string(name), 1.0f, WrapMode::Once,
-                                                             std::vector<AnimationClip::Track>{},
-                                                             std::vector<AnimationClip::Event>{});
+                return std::make_shared<const AnimationClip>(
+                    std::string(name), 1.0f, WrapMode::Once, std::vector<AnimationClip::Track>{},
+                    std::vector<AnimationClip::Event>{});
             };
             auto c = AnimatorController::Parse(std::string_view(json), anyClip, w.log, "doc.json");
             EXPECT_EQ(c->GetTransitions().size(), 3u);
@@ -49,7 +48,8 @@ TEST(AnimationDocs, EveryCompleteExampleLoadsCleanly) {
             EXPECT_FALSE(clip->GetTracks().empty());
             ++clips;
         }
-        EXPECT_EQ(w.Warnings(), 0u) << json << "\n" << (w.log.Lines().empty() ? "" : w.log.Lines().back().message);
+        EXPECT_EQ(w.Warnings(), 0u) << json << "\n"
+                                    << (w.log.Lines().empty() ? "" : w.log.Lines().back().message);
     }
     EXPECT_EQ(skeletons, 1);
     EXPECT_EQ(clips, 1);

@@ -1,15 +1,14 @@
-#include "AnimWorld.h"
+#include "engine/anim/SkeletonAnimation.h"
 
+#include "AnimWorld.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/BoneFollower.h"
 #include "engine/anim/ClipPlayer.h"
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Prefab.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -49,8 +48,10 @@ struct SkeletonWorld : AnimWorld {
     SkeletonWorld() {
         object.GetTransform().SetLocalPosition({1000, 500, 0});
         skeleton = &object.AddComponent<SkeletonAnimation>();
-        skeleton->SetSkeletonData(SkeletonData::Parse(std::string_view(kSkeleton), log, "tester.json"));
-        completion = skeleton->Completed.Subscribe([this](TrackEntry& e) { completed.push_back(e.GetAnimationName()); });
+        skeleton->SetSkeletonData(
+            SkeletonData::Parse(std::string_view(kSkeleton), log, "tester.json"));
+        completion = skeleton->Completed.Subscribe(
+            [this](TrackEntry& e) { completed.push_back(e.GetAnimationName()); });
     }
     float ArmRotation() const {
         Vector3 p;
@@ -60,7 +61,8 @@ struct SkeletonWorld : AnimWorld {
     }
     std::vector<std::string> Drawn() const {
         std::vector<std::string> out;
-        for (const auto& d : skeleton->GetDrawnAttachments()) out.push_back(d.sprite);
+        for (const auto& d : skeleton->GetDrawnAttachments())
+            out.push_back(d.sprite);
         return out;
     }
 };
@@ -149,7 +151,8 @@ TEST(SkeletonAnimation, TimeScaleZeroFreezesAndTwoDoubles) {
     w.skeleton->SetAnimation(0, "swing", true);
     auto& ramp = w.object.AddComponent<ClipPlayer>();
     ramp.AddClip(AnimationClip::Parse(
-        std::string_view(R"({"name": "ramp", "wrap": "hold", "tracks": [{"component": "SkeletonAnimation",
+        std::string_view(
+            R"({"name": "ramp", "wrap": "hold", "tracks": [{"component": "SkeletonAnimation",
             "field": "TimeScale", "keys": [[0, 0], [0.5, 1]]}]})"),
         w.fields, w.log, "ramp.json"));
     w.StepFrames(64);
@@ -160,11 +163,13 @@ TEST(SkeletonAnimation, TimeScaleZeroFreezesAndTwoDoubles) {
 
 TEST(SkeletonAnimation, ASkinSwitchChangesTheDrawnAttachments) {
     SkeletonWorld w;
-    EXPECT_EQ(w.Drawn(), (std::vector<std::string>{"body_plain"})) << "no skin: the default's only, no hat";
+    EXPECT_EQ(w.Drawn(), (std::vector<std::string>{"body_plain"}))
+        << "no skin: the default's only, no hat";
     EXPECT_TRUE(w.skeleton->SetSkin("red"));
     EXPECT_EQ(w.Drawn(), (std::vector<std::string>{"body_red", "hat_red"}));
     EXPECT_TRUE(w.skeleton->SetSkin("blue"));
-    EXPECT_EQ(w.Drawn(), (std::vector<std::string>{"body_plain", "hat_blue"})) << "blue falls back to the default body";
+    EXPECT_EQ(w.Drawn(), (std::vector<std::string>{"body_plain", "hat_blue"}))
+        << "blue falls back to the default body";
     EXPECT_FALSE(w.skeleton->SetSkin("green"));
     EXPECT_EQ(w.skeleton->GetSkinName(), "blue");
     EXPECT_TRUE(w.log.Contains("no skin \"green\""));
@@ -180,7 +185,8 @@ TEST(SkeletonAnimation, AlphaFadesTheWholeSkeleton) {
     EXPECT_NEAR(drawn[1].color.a, 0.75f * 128 / 255, 1e-4f) << "times the slot's own alpha";
     w.skeleton->SetAnimation(0, "swing", true);
     w.Step();
-    EXPECT_NEAR(w.skeleton->GetDrawnAttachments()[0].color.a, 0.75f, 1e-5f) << "kept while animating";
+    EXPECT_NEAR(w.skeleton->GetDrawnAttachments()[0].color.a, 0.75f, 1e-5f)
+        << "kept while animating";
 }
 
 TEST(SkeletonAnimation, TrackOneOverridesTrackZeroAndTrackTimeCanBeSet) {
@@ -220,7 +226,8 @@ TEST(SkeletonAnimation, StartSettingsFromThePrefabApplyOnce) {
     EXPECT_EQ(s->GetSkinName(), "red");
     s->SetAnimation(0, "swing", false);
     w.Step();
-    EXPECT_EQ(s->GetCurrent(0)->GetAnimationName(), "swing") << "Start does not replay the start animation";
+    EXPECT_EQ(s->GetCurrent(0)->GetAnimationName(), "swing")
+        << "Start does not replay the start animation";
 }
 
 TEST(BoneFollower, FollowsTheBoneAfterPosing) {
@@ -264,17 +271,21 @@ TEST(SkeletonData, BadFilesAreLoggedWithTheFileNameAndFallBack) {
     const Case cases[] = {
         {"{{", "bad.json: not valid JSON; using an empty skeleton", 1, 0},
         {R"({"bones": []})", "bad.json: \"bones\" must be a non-empty array", 1, 0},
-        {R"({"bones": [{"name": "a"}, {"name": "b", "parent": "z"}]})", "the parent must be a bone listed before it", 2, 0},
-        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "q"}]})", "unknown bone", 1, 0},
+        {R"({"bones": [{"name": "a"}, {"name": "b", "parent": "z"}]})",
+         "the parent must be a bone listed before it", 2, 0},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "q"}]})", "unknown bone", 1,
+         0},
         {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],
-             "animations": {"x": {"bones": {"a": {"rotate": [[0, [1, 2]]]}}}}})", "rotate keys take one number", 1, 1},
+             "animations": {"x": {"bones": {"a": {"rotate": [[0, [1, 2]]]}}}}})",
+         "rotate keys take one number", 1, 1},
         {R"({"bones": [{"name": "a", "x": "far"}]})", "not a number", 1, 0},
     };
     for (const auto& c : cases) {
         AnimWorld w;
         auto data = SkeletonData::Parse(std::string_view(c.json), w.log, "bad.json");
-        EXPECT_TRUE(w.log.Contains(c.logged)) << c.json << "\n"
-                                              << (w.log.Lines().empty() ? "" : w.log.Lines().back().message);
+        EXPECT_TRUE(w.log.Contains(c.logged))
+            << c.json << "\n"
+            << (w.log.Lines().empty() ? "" : w.log.Lines().back().message);
         EXPECT_EQ(data->GetBones().size(), c.bones) << c.json;
         EXPECT_EQ(data->GetSlots().size(), c.slots) << c.json;
         // An empty or broken skeleton still plays (nothing) without crashing.
@@ -291,13 +302,15 @@ TEST(SkeletonData, TheExampleSkeletonLoadsCleanlyWithTwoSkins) {
     auto data = SkeletonData::LoadFile(AnimWorld::AssetPath("Skeletons/waver.json"), w.log);
     EXPECT_EQ(w.Warnings(), 0u) << (w.log.Lines().empty() ? "" : w.log.Lines().back().message);
     ASSERT_TRUE(data->FindSkin("1") && data->FindSkin("2"));
-    for (const char* a : {"idle", "wave", "hat_off"}) EXPECT_TRUE(data->FindAnimation(a)) << a;
+    for (const char* a : {"idle", "wave", "hat_off"})
+        EXPECT_TRUE(data->FindAnimation(a)) << a;
     SceneObject& o = w.scene.CreateObject("Waver");
     auto& s = o.AddComponent<SkeletonAnimation>();
     s.SetSkeletonData(data);
     s.SetSkin("2");
     std::vector<std::string> drawn;
-    for (const auto& d : s.GetDrawnAttachments()) drawn.push_back(d.sprite);
-    EXPECT_EQ(drawn, (std::vector<std::string>{"waver_arm", "waver_legs", "waver_body_2", "waver_arm", "waver_head",
-                                               "waver_hat_2"}));
+    for (const auto& d : s.GetDrawnAttachments())
+        drawn.push_back(d.sprite);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"waver_arm", "waver_legs", "waver_body_2",
+                                               "waver_arm", "waver_head", "waver_hat_2"}));
 }

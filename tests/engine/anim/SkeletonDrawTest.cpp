@@ -1,5 +1,4 @@
 #include "../render/Offscreen.h"
-
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/render/Atlas.h"
@@ -41,7 +40,8 @@ struct SkeletonDraw : ::testing::Test {
         atlas = std::make_shared<Atlas>("parts", files, view.log);
         SceneObject& o = view.scene.CreateObject("Character");
         skeleton = &o.AddComponent<SkeletonAnimation>();
-        skeleton->SetSkeletonData(SkeletonData::Parse(std::string_view(kSkeleton), view.log, "drawn.json"));
+        skeleton->SetSkeletonData(
+            SkeletonData::Parse(std::string_view(kSkeleton), view.log, "drawn.json"));
         skeleton->SetAtlas(atlas);
     }
 
@@ -61,12 +61,14 @@ TEST_F(SkeletonDraw, ASkinSwitchChangesTheDrawnAttachments) {
     view.Step();
     EXPECT_TRUE(Near(view.At(0, 0), 255, 0, 0));
     EXPECT_TRUE(Near(view.At(0, 30), 0, 0, 255));
-    EXPECT_TRUE(Near(view.At(60, 0), 255, 255, 255)) << "parts the skin lacks come from the default";
+    EXPECT_TRUE(Near(view.At(60, 0), 255, 255, 255))
+        << "parts the skin lacks come from the default";
 
     skeleton->SetSkin("plain");
     view.Step();
     EXPECT_TRUE(Near(view.At(0, 0), 0, 255, 0));
-    EXPECT_TRUE(Near(view.At(0, 40), 255, 255, 0)) << "an attachment without a size uses its picture's";
+    EXPECT_TRUE(Near(view.At(0, 40), 255, 255, 0))
+        << "an attachment without a size uses its picture's";
     EXPECT_TRUE(Near(view.At(10, 40), 0, 0, 0)) << "16 units across, so 10 to the side is outside";
 }
 
@@ -85,7 +87,8 @@ TEST_F(SkeletonDraw, AlphaFadesTheWholeSkeleton) {
 
 TEST_F(SkeletonDraw, PosedPartsMoveWithTheirBonesAndTheObject) {
     skeleton->SetAnimation(0, "lift", false);
-    for (int i = 0; i < 70; ++i) view.Step();
+    for (int i = 0; i < 70; ++i)
+        view.Step();
     // The arm now points up from the shoulder at (30, 0): its middle is at (30, 30).
     EXPECT_TRUE(Near(view.At(30, 30), 255, 255, 255));
     EXPECT_TRUE(Near(view.At(60, 0), 0, 0, 0));

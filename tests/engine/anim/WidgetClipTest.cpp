@@ -1,5 +1,4 @@
 #include "../render/Offscreen.h"
-
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/FieldRegistry.h"
@@ -42,22 +41,25 @@ TEST(WidgetClip, ClipsDriveWidgetSpriteAlphaColourAndDepth) {
     FieldRegistry fields;
     auto& player = panel.AddComponent<ClipPlayer>();
     player.PlayAutomatically = false;
-    player.AddClip(AnimationClip::Parse(std::string_view(R"({"name": "shine", "wrap": "hold", "tracks": [
+    player.AddClip(
+        AnimationClip::Parse(std::string_view(R"({"name": "shine", "wrap": "hold", "tracks": [
         {"path": "red", "property": "sprite", "keys": [[0, "red"], [0.5, "white"]]},
         {"path": "red", "property": "alpha", "keys": [[0, 1], [1, 0.5]]},
         {"path": "red", "property": "color", "keys": [[0, "#ffffff"], [1, "#ffff00"]]},
         {"path": "red", "property": "depth", "keys": [[0, 1, "step"], [1, 3]]}]})"),
-                                        fields, view.log, "shine.json"));
+                             fields, view.log, "shine.json"));
     player.Play("shine");
     view.Step();
     EXPECT_TRUE(Near(view.At(-10, 0), 255, 0, 0));
     EXPECT_TRUE(Near(view.At(20, 0), 0, 255, 0)) << "the green sprite is above at first";
-    for (int i = 0; i < 60; ++i) view.Step();
+    for (int i = 0; i < 60; ++i)
+        view.Step();
     EXPECT_EQ(star.GetSpriteName(), "white");
     EXPECT_EQ(star.GetDepth(), 3);
     // White tinted yellow at half alpha over black ("#rrggbb" keys leave the alpha track's value).
     EXPECT_TRUE(Near(view.At(-10, 0), 128, 128, 0, 12));
-    EXPECT_TRUE(Near(view.At(20, 0), 128, 255, 0, 12)) << "now above the green one, blended over it";
+    EXPECT_TRUE(Near(view.At(20, 0), 128, 255, 0, 12))
+        << "now above the green one, blended over it";
     EXPECT_EQ(view.log.Count(LogLevel::Warning), 0u);
 }
 

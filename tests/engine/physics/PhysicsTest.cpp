@@ -3,9 +3,8 @@
 #include "engine/physics/RigidBody2D.h"
 #include "engine/physics/SpringJoint2D.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -38,7 +37,8 @@ struct SpringWorld {
     // Fixed steps of 1/64 s.
     void StepFixed(int n) {
         scene.GetTime().SetFixedDeltaTime(1.0 / 64);
-        for (int i = 0; i < n; ++i) scene.Step(1.0 / 64);
+        for (int i = 0; i < n; ++i)
+            scene.Step(1.0 / 64);
     }
     float X() const { return strip->GetTransform().GetPosition().x; }
 };
@@ -114,7 +114,8 @@ TEST(PhysicsWorld, GravityInPixelsAndBodiesMadeBeforeTheWorld) {
     auto& body = ball.AddComponent<RigidBody2D>();
     auto& world = scene.CreateObject("Physics").AddComponent<PhysicsWorld>();
     world.SetGravity({0, -640});
-    for (int i = 0; i < 64; ++i) scene.Step(1.0 / 64);
+    for (int i = 0; i < 64; ++i)
+        scene.Step(1.0 / 64);
     // About g t^2 / 2 = 320 pixels after one second (semi-implicit Euler falls a little more).
     EXPECT_NEAR(ball.GetTransform().GetPosition().y, -320, 8);
     EXPECT_NEAR(body.GetVelocity().y, -640, 1);

@@ -14,15 +14,16 @@ TEST(CurveEase, TheCoreIsTheCurvesValueAndTheModesShapeIt) {
         float expected;
     };
     const Case cases[] = {
-        {EasingMode::EaseIn, 0, 0},          {EasingMode::EaseIn, 0.3f, 0.6f},
-        {EasingMode::EaseIn, 0.8f, 1.1f},    {EasingMode::EaseIn, 1, 1},
-        {EasingMode::EaseOut, 0.2f, -0.1f},  // 1 - core(0.8): the overshoot mirrored
-        {EasingMode::EaseOut, 0.7f, 0.4f},   // 1 - core(0.3)
+        {EasingMode::EaseIn, 0, 0},           {EasingMode::EaseIn, 0.3f, 0.6f},
+        {EasingMode::EaseIn, 0.8f, 1.1f},     {EasingMode::EaseIn, 1, 1},
+        {EasingMode::EaseOut, 0.2f, -0.1f},   // 1 - core(0.8): the overshoot mirrored
+        {EasingMode::EaseOut, 0.7f, 0.4f},    // 1 - core(0.3)
         {EasingMode::EaseInOut, 0.15f, 0.3f}, // core(0.3) / 2
     };
     for (const auto& c : cases) {
         ease.SetEasingMode(c.mode);
-        EXPECT_NEAR(ease.FunctionAndMode(c.t), c.expected, 1e-5f) << static_cast<int>(c.mode) << " at " << c.t;
+        EXPECT_NEAR(ease.FunctionAndMode(c.t), c.expected, 1e-5f)
+            << static_cast<int>(c.mode) << " at " << c.t;
     }
     // The curve is read at every evaluation, so replacing it takes effect at once.
     ease.SetEasingMode(EasingMode::EaseIn);
