@@ -65,7 +65,8 @@ void ClipPlayback::Advance(double dt, const std::function<void(const std::string
     const bool inclusive = _fresh;
     _fresh = false;
 
-    std::vector<const std::string*> fired;
+    std::vector<const std::string*>& fired = _fired; // kept for its capacity
+    fired.clear();
     auto collect = [&](double passStart, double from, double to) {
         for (const auto& e : clip->GetEvents()) {
             const double at = passStart + e.time;

@@ -198,8 +198,8 @@ void SkeletonAnimation::Apply(const TrackEntry& entry) {
 }
 
 void SkeletonAnimation::UpdatePose() {
-    _drawn.clear();
     if (!_data) {
+        _drawn.clear();
         _bones.clear();
         _boneMatrices.clear();
         _slots.clear();
@@ -227,14 +227,17 @@ void SkeletonAnimation::UpdatePose() {
     }
     const SkeletonData::Skin* skin =
         _skin >= 0 ? &_data->GetSkins()[static_cast<std::size_t>(_skin)] : nullptr;
+    // Entries are reused from frame to frame, so their sprite names keep their storage.
+    std::size_t count = 0;
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const SlotState& s = _slots[i];
         const SkeletonData::Attachment* a =
             _data->FindAttachment(skin, static_cast<int>(i), s.attachment);
         if (!a) continue;
-        DrawnAttachment d;
+        if (count == _drawn.size()) _drawn.emplace_back();
+        DrawnAttachment& d = _drawn[count++];
         d.slot = static_cast<int>(i);
-        d.sprite = a->sprite;
+        d.sprite.assign(a->sprite);
         d.matrix = _boneMatrices[static_cast<std::size_t>(slots[i].bone)] *
                    Matrix4x4::TRS({a->x, a->y, 0}, Quaternion::Euler({0, 0, a->rotation}),
                                   {a->scaleX, a->scaleY, 1});
@@ -242,8 +245,8 @@ void SkeletonAnimation::UpdatePose() {
         d.height = a->height;
         d.color = {s.color.r * _color.r, s.color.g * _color.g, s.color.b * _color.b,
                    s.color.a * _color.a};
-        _drawn.push_back(std::move(d));
     }
+    _drawn.resize(count);
 }
 
 Matrix4x4 SkeletonAnimation::GetWorldMatrix(const DrawnAttachment& attachment) const {
