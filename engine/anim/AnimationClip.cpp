@@ -183,6 +183,11 @@ std::shared_ptr<const AnimationClip> AnimationClip::Parse(const Json& doc,
         else
             Warn(log, source, "\"duration\" must be a number >= 0; using the last key's time");
     }
+    for (const auto& e : events)
+        if (e.time > duration)
+            Warn(log, source,
+                 "event \"" + e.name + "\" at " + std::to_string(e.time) +
+                     " s comes after the end (" + std::to_string(duration) + " s) and never fires");
     return std::make_shared<AnimationClip>(std::move(name), duration, wrap, std::move(tracks),
                                            std::move(events));
 }

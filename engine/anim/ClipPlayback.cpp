@@ -33,15 +33,18 @@ void ClipPlayback::Bind(Log& log) {
     _targets.clear();
     if (!_clip || !_root) return;
     SceneObject& root = *_root;
+    // A clip played again and again on the same object reports its missing targets once.
+    const bool report = _reported.lock() != _clip;
+    _reported = _clip;
     for (const auto& track : _clip->GetTracks()) {
         Transform* t =
             track.path.empty() ? &root.GetTransform() : root.GetTransform().Find(track.path);
         Component* c = t ? track.accessor.find(t->GetSceneObject()) : nullptr;
-        if (!t)
+        if (report && !t)
             log.Warning("Clip \"" + _clip->GetName() + "\": no object \"" + track.path +
                             "\" under it",
                         root.GetName());
-        else if (!c)
+        else if (report && !c)
             log.Warning("Clip \"" + _clip->GetName() + "\": \"" + track.path + "\" has no " +
                             track.accessor.typeName,
                         root.GetName());

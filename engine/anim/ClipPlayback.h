@@ -47,8 +47,9 @@ private:
 
     std::shared_ptr<const AnimationClip> _clip;
     Ref<SceneObject> _root;
-    std::vector<Ref<Component>> _targets; // per track; empty Ref when the target is missing
-    std::vector<const std::string*> _fired; // this step's events, names held by _clip
+    std::vector<Ref<Component>> _targets;         // per track; empty Ref when the target is missing
+    std::vector<const std::string*> _fired;       // this step's events, names held by _clip
+    std::weak_ptr<const AnimationClip> _reported; // the last clip whose missing targets were logged
     WrapMode _wrap = WrapMode::Once;
     double _time = 0;
     std::uint64_t _generation = 0;

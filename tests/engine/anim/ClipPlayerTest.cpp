@@ -225,6 +225,8 @@ TEST(AnimationClip, BadFilesAndTracksAreOneLogLineEachAndNeverFatal) {
          "\"wrap\" must be", 1},
         {R"({"events": [[-1, "Early"]], "tracks": [{"property": "rotation", "keys": [[0, 1, "bouncy"]]}]})",
          "the curve must be", 0},
+        {R"({"duration": 0.5, "events": [[0.75, "Late"]], "tracks": [{"property": "rotation", "keys": [[0, 1]]}]})",
+         "event \"Late\" at 0.750000 s comes after the end", 1},
     };
     for (const auto& c : cases) {
         AnimWorld w;
@@ -251,6 +253,9 @@ TEST(AnimationClip, MissingTargetsAreLoggedWhenTheClipStartsAndSkipped) {
     w.StepFrames(32);
     EXPECT_TRUE(w.log.Contains("no object \"Nowhere\""));
     EXPECT_NEAR(w.ViewRotation(), 45, 1e-3f);
+    w.player->Play("lost");
+    w.player->Play("lost");
+    EXPECT_EQ(w.Warnings(), 1u) << "playing it again does not repeat the line";
 }
 
 TEST(AnimationClip, TheExampleClipLoadsCleanly) {
