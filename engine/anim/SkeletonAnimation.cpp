@@ -247,6 +247,19 @@ void SkeletonAnimation::UpdatePose() {
                    s.color.a * _color.a};
     }
     _drawn.resize(count);
+    RequestAtlasScale();
+}
+
+void SkeletonAnimation::RequestAtlasScale() {
+    if (!_atlas || _drawn.empty()) return;
+    // Rasterise at the largest scale a part is drawn at, so every part stays sharp.
+    const Matrix4x4 toWorld = GetTransform().GetLocalToWorldMatrix();
+    float scale = 0;
+    for (const auto& d : _drawn) {
+        const Matrix4x4 m = toWorld * d.matrix;
+        scale = std::max(scale, std::sqrt(std::abs(m.m[0][0] * m.m[1][1] - m.m[0][1] * m.m[1][0])));
+    }
+    _atlas->RequestScale(scale);
 }
 
 Matrix4x4 SkeletonAnimation::GetWorldMatrix(const DrawnAttachment& attachment) const {
@@ -275,13 +288,8 @@ namespace engine {
 void SkeletonAnimation::Draw(DrawList& list) {
     if (!_atlas || _drawn.empty() || _color.a <= 0) return;
     const Matrix4x4 toWorld = GetTransform().GetLocalToWorldMatrix();
-    // Rasterise at the largest scale a part is drawn at, so every part stays sharp.
-    float scale = 0;
-    for (const auto& d : _drawn) {
-        const Matrix4x4 m = toWorld * d.matrix;
-        scale = std::max(scale, std::sqrt(std::abs(m.m[0][0] * m.m[1][1] - m.m[0][1] * m.m[1][0])));
-    }
-    _atlas->RequestScale(scale);
+    // Every skeleton on the atlas has asked for its scale when it was posed; the first one
+    // drawn settles the atlas on the largest (later calls find nothing new to apply).
     _atlas->ApplyRequestedScale();
     for (const auto& d : _drawn) {
         if (d.color.a <= 0) continue;

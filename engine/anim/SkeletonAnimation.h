@@ -83,7 +83,10 @@ public:
     const Matrix4x4* GetBoneMatrix(int bone) const;
 
     // The pictures of the attachments (the skeleton's folder of SVG parts).
-    void SetAtlas(std::shared_ptr<Atlas> atlas) { _atlas = std::move(atlas); }
+    void SetAtlas(std::shared_ptr<Atlas> atlas) {
+        _atlas = std::move(atlas);
+        RequestAtlasScale();
+    }
     Atlas* GetAtlas() const { return _atlas.get(); }
     void Draw(DrawList& list) override;
 
@@ -107,6 +110,7 @@ private:
 
     void Animate(double deltaTime);
     void Apply(const TrackEntry& entry);
+    void RequestAtlasScale();
 
     std::shared_ptr<const SkeletonData> _data;
     std::shared_ptr<Atlas> _atlas;

@@ -3,6 +3,7 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,29 @@ TEST_F(SkeletonDraw, SlotsDrawInOrderAndTheSortingOrderPlacesTheSkeletonAmongRen
     view.Step();
     EXPECT_TRUE(Near(view.At(0, 0), 255, 0, 0));
     EXPECT_TRUE(Near(view.At(0, 17), 0, 0, 255)) << "the hat slot over the body slot";
+}
+
+} // namespace
+} // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST_F(SkeletonDraw, SkeletonsSharingAnAtlasRasteriseItAtTheLargestScaleDrawn) {
+    SceneObject& big = view.scene.CreateObject("Big");
+    big.GetTransform().SetLocalScale({2, 2, 1});
+    big.GetTransform().SetLocalPosition({-60, 0, 0});
+    auto& second = big.AddComponent<SkeletonAnimation>();
+    second.SetSkeletonData(
+        SkeletonData::Parse(std::string_view(kSkeleton), view.log, "drawn.json"));
+    second.SetAtlas(atlas);
+    for (int i = 0; i < Atlas::SettleFrames + 2; ++i)
+        view.Step();
+    EXPECT_FLOAT_EQ(atlas->GetScale(), Texture::QuantiseScale(2));
+    // The big one's body (40 units) covers 80 pixels, and its arm sits twice as far out.
+    EXPECT_TRUE(Near(view.At(-95, 0), 0, 255, 0));
+    EXPECT_TRUE(Near(view.At(75, 0), 255, 255, 255)) << "beyond the small one's arm";
+    EXPECT_TRUE(Near(view.At(85, 0), 0, 0, 0));
 }
 
 } // namespace
