@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/Texture.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,18 +52,56 @@ DrawItem& DrawList::ItemFor(Texture* texture, DrawKey key, int clip, SceneObject
     return _items.back();
 }
 
-void DrawList::AddQuad(Texture* texture, DrawKey key, int clip, SceneObject* object, const Vector2 (&world)[4],
-                       const Vector2 (&uv)[4], Color color) {
-    DrawItem& item = ItemFor(texture, key, clip, object);
+void DrawList::PushQuad(DrawItem& item, const Vector2 (&screen)[4], const Vector2 (&uv)[4], std::uint8_t r,
+                        std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    // Submitted top-left, top-right, bottom-right, bottom-left: in that order SDL's software
+    // renderer recognises an axis-aligned quad and copies it as a rectangle, about seven times
+    // faster than rasterising its two triangles.
     const int base = static_cast<int>(_vertices.size());
-    const std::uint8_t r = Channel(color.r), g = Channel(color.g), b = Channel(color.b), a = Channel(color.a);
-    for (int i = 0; i < 4; ++i) {
-        const Vector2 p = ToScreen(world[i]);
-        _vertices.push_back({p.x, p.y, r, g, b, a, uv[i].x, uv[i].y});
-    }
+    for (int i : {1, 2, 3, 0}) _vertices.push_back({screen[i].x, screen[i].y, r, g, b, a, uv[i].x, uv[i].y});
     const int quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
     _indices.insert(_indices.end(), quad, quad + 6);
     item.indexCount += 6;
+}
+
+void DrawList::AddQuad(Texture* texture, DrawKey key, int clip, SceneObject* object, const Vector2 (&world)[4],
+                       const Vector2 (&uv)[4], Color color) {
+    DrawItem& item = ItemFor(texture, key, clip, object);
+    const std::uint8_t r = Channel(color.r), g = Channel(color.g), b = Channel(color.b), a = Channel(color.a);
+    Vector2 screen[4];
+    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    for (int i = 0; i < 4; ++i) {
+        screen[i] = ToScreen(world[i]);
+        x0 = i ? std::min(x0, screen[i].x) : screen[i].x;
+        x1 = i ? std::max(x1, screen[i].x) : screen[i].x;
+        y0 = i ? std::min(y0, screen[i].y) : screen[i].y;
+        y1 = i ? std::max(y1, screen[i].y) : screen[i].y;
+    }
+    int tiles = 1;
+    if (_tileLimit > 0 && texture) {
+        const double texels = std::max(texture->Width(), texture->Height());
+        const double load = static_cast<double>(x1 - x0) * static_cast<double>(y1 - y0) * texels;
+        if (load > _tileLimit) tiles = std::min(64, static_cast<int>(std::ceil(std::sqrt(load / _tileLimit))));
+    }
+    if (tiles == 1) {
+        PushQuad(item, screen, uv, r, g, b, a);
+        return;
+    }
+    // Bilinear over the corners (0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right).
+    const auto at = [&](const Vector2 (&c)[4], float s, float t) {
+        const Vector2 bottom = Vector2::Lerp(c[0], c[3], s);
+        const Vector2 top = Vector2::Lerp(c[1], c[2], s);
+        return Vector2::Lerp(bottom, top, t);
+    };
+    const float step = 1.0f / static_cast<float>(tiles);
+    for (int j = 0; j < tiles; ++j)
+        for (int i = 0; i < tiles; ++i) {
+            const float s0 = step * static_cast<float>(i), s1 = i + 1 == tiles ? 1.0f : step * static_cast<float>(i + 1);
+            const float t0 = step * static_cast<float>(j), t1 = j + 1 == tiles ? 1.0f : step * static_cast<float>(j + 1);
+            const Vector2 p[4] = {at(screen, s0, t0), at(screen, s0, t1), at(screen, s1, t1), at(screen, s1, t0)};
+            const Vector2 q[4] = {at(uv, s0, t0), at(uv, s0, t1), at(uv, s1, t1), at(uv, s1, t0)};
+            PushQuad(item, p, q, r, g, b, a);
+        }
 }
 
 void DrawList::AddMesh(Texture* texture, DrawKey key, int clip, SceneObject* object, std::span<const Vector2> world,

@@ -51,6 +51,12 @@ public:
     void AddMesh(Texture* texture, DrawKey key, int clip, SceneObject* object, std::span<const Vector2> world,
                  std::span<const Vector2> uv, Color color, std::span<const int> indices);
 
+    // SDL's software renderer overflows (and crashes) on textured triangles whose screen area
+    // times the texture's size is too large; with a limit set, such quads are cut into tiles.
+    // 0 turns it off.
+    void SetTileLimit(double areaTimesTexels) { _tileLimit = areaTimesTexels; }
+    static constexpr double SoftwareTileLimit = 2.0e8;
+
     // Orders items by key, then insertion.
     void Sort();
 
@@ -63,9 +69,12 @@ public:
 
 private:
     DrawItem& ItemFor(Texture* texture, DrawKey key, int clip, SceneObject* object);
+    void PushQuad(DrawItem& item, const Vector2 (&screen)[4], const Vector2 (&uv)[4], std::uint8_t r, std::uint8_t g,
+                  std::uint8_t b, std::uint8_t a);
 
     int _width = 0;
     int _height = 0;
+    double _tileLimit = 0;
     std::vector<DrawItem> _items;
     std::vector<std::uint32_t> _order;
     std::vector<DrawVertex> _vertices;

@@ -41,9 +41,12 @@ void Renderer::Render() {
         _backendGeneration = _backend->RendererGeneration();
         _target = std::make_shared<RenderTarget>(RenderTarget{_backend->GetRenderer()});
     }
-    int width = _scene.GetScreen().Width();
-    int height = _scene.GetScreen().Height();
+    const int width = _scene.GetScreen().Width();
+    const int height = _scene.GetScreen().Height();
     _list.Begin(width, height);
+    SDL_RendererInfo info{};
+    const bool software = GetTarget() && SDL_GetRendererInfo(GetTarget(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    _list.SetTileLimit(software ? DrawList::SoftwareTileLimit : 0);
 
     _drawables.clear();
     _scene.FindObjectsOfType<Drawable>(_drawables);

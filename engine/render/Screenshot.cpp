@@ -22,18 +22,20 @@ SurfacePtr Screenshot::Capture(SDL_Renderer* renderer, Log& log) {
     return surface;
 }
 
-bool Screenshot::SavePng(SDL_Renderer* renderer, const std::string& path, Log& log) {
-    SurfacePtr surface = Capture(renderer, log);
-    if (!surface) return false;
+bool Screenshot::SavePng(SDL_Surface& frame, const std::string& path, Log& log) {
     // The picture is the frame as seen: opaque.
-    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
-    SurfacePtr opaque(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
+    SurfacePtr opaque(SDL_ConvertSurfaceFormat(&frame, SDL_PIXELFORMAT_RGB24, 0));
     if (!opaque || IMG_SavePNG(opaque.get(), path.c_str()) != 0) {
         log.Error("screenshot: cannot write " + path + ": " + IMG_GetError());
         return false;
     }
     log.Info("screenshot written to " + path);
     return true;
+}
+
+bool Screenshot::SavePng(SDL_Renderer* renderer, const std::string& path, Log& log) {
+    SurfacePtr frame = Capture(renderer, log);
+    return frame && SavePng(*frame, path, log);
 }
 
 } // namespace engine

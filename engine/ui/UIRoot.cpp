@@ -67,9 +67,12 @@ void UIRoot::Layout() {
         std::vector<int>& order = _clipIndex; // scratch
         order.resize(_panels.size());
         for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](int a, int b) { return _panels[static_cast<std::size_t>(a)]->GetDepth() <
-                                                    _panels[static_cast<std::size_t>(b)]->GetDepth(); });
+        // Hierarchy order breaks ties (std::sort on the pair: no buffer, no allocation).
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            const int da = _panels[static_cast<std::size_t>(a)]->GetDepth();
+            const int db = _panels[static_cast<std::size_t>(b)]->GetDepth();
+            return da != db ? da < db : a < b;
+        });
         for (std::size_t r = 0; r < order.size(); ++r) _panelRank[static_cast<std::size_t>(order[r])] = static_cast<int>(r);
     }
     const auto rank = [&](int panel) { return panel < 0 ? -1 : _panelRank[static_cast<std::size_t>(panel)]; };

@@ -37,10 +37,10 @@ void UIScrollView::Drag(Vector2 delta) {
     const float sx = std::abs(scale.x) > 1e-6f ? scale.x : 1.0f;
     const float sy = std::abs(scale.y) > 1e-6f ? scale.y : 1.0f;
     Vector2 move = Restrict({delta.x / sx, delta.y / sy});
-    // Past an edge the content follows the finger at half speed.
+    // Pulled further past an edge, the content follows the finger at half speed.
     const Vector2 over = ConstrainOffset();
-    if (over.x != 0) move.x *= 0.5f;
-    if (over.y != 0) move.y *= 0.5f;
+    if (over.x * move.x < 0) move.x *= 0.5f;
+    if (over.y * move.y < 0) move.y *= 0.5f;
     content->SetLocalPosition(content->GetLocalPosition() + Vector3{move.x, move.y, 0});
     _frameDrag += move;
 }
@@ -114,16 +114,17 @@ void UIScrollView::Update() {
         _frameDrag = {};
         return;
     }
-    Vector3 pos = content->GetLocalPosition();
+    // No momentum past an edge: the spring takes over there.
+    Vector2 off = ConstrainOffset();
+    if (off.x != 0) _velocity.x = 0;
+    if (off.y != 0) _velocity.y = 0;
     if (_velocity.Length() > 1.0f) {
-        pos += Vector3{_velocity.x * dt, _velocity.y * dt, 0};
+        content->SetLocalPosition(content->GetLocalPosition() + Vector3{_velocity.x * dt, _velocity.y * dt, 0});
         _velocity = _velocity * std::exp(-_dampening * dt);
-        content->SetLocalPosition(pos);
+        off = ConstrainOffset();
     } else {
         _velocity = {};
     }
-    // Spring back inside the edges.
-    const Vector2 off = ConstrainOffset();
     if (off.x != 0 || off.y != 0) {
         const float k = 1.0f - std::exp(-12.0f * dt);
         Vector2 step = off * k;

@@ -55,7 +55,8 @@ void TestWorld::Drag(engine::Vector2 from, engine::Vector2 to, double seconds, i
     StepFrames(1);
     const int moves = std::max(1, static_cast<int>(std::ceil(seconds / FrameTime - 1e-9)));
     for (int i = 1; i <= moves; ++i) {
-        Move(engine::Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(moves)), pointer);
+        Move(engine::Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(moves)),
+             pointer);
         StepFrames(1);
     }
     Release(to, pointer);

@@ -1,0 +1,38 @@
+#include "framework/application/ApplicationBase.h"
+
+#include "engine/core/Scene.h"
+#include "framework/pages/NavigationController.h"
+#include "framework/pages/PageBase.h"
+
+namespace orvanta {
+
+NavigationControllerBase& ApplicationBase::InitNavigationController() {
+    PageBase* start = StartPage.Get();
+    if (!start) {
+        GetScene().GetLog().Error("the application has no start page", GetName());
+        throw std::logic_error("the application has no start page");
+    }
+    NavigationController = std::make_shared<orvanta::NavigationController>(*start);
+    return *NavigationController;
+}
+
+void ApplicationBase::SetStartPage(engine::SceneObject& startPageGo) {
+    StartPage = startPageGo.GetComponent<PageBase>();
+}
+
+void ApplicationBase::Start() {
+    EntryPointBase::Start();
+    if (ShowSplashScreen || !StartPage) return;
+    // Only the first load of the start page starts the app.
+    _startPageLoaded = StartPage->OnPageLoaded.Subscribe([this](NavigationControl*, const engine::EventArgs&) {
+        _startPageLoaded.Release();
+        OnAppStarted();
+    });
+}
+
+void ApplicationBase::OnAppStarted() {
+    EntryPointBase::OnAppStarted();
+    // The start-up notifications join here once the notification queues exist.
+}
+
+} // namespace orvanta

@@ -1,0 +1,72 @@
+#include "framework/application/EntryPointBase.h"
+
+#include "engine/core/Scene.h"
+#include "framework/loading/LoadingPageSplashScreenBase.h"
+#include "framework/local-storage/OptionsProviderBase.h"
+#include "framework/pages/NavigationControl.h"
+#include "framework/pages/NavigationControllerBase.h"
+
+namespace orvanta {
+
+void EntryPointBase::ResetRegistry() {
+    Current.Reset();
+    Options.reset();
+    NavigationController.reset();
+    Loading.Reset();
+    NavigateToLoadingType = LoadPage::LoadingPage;
+    NavigationControllerBase::ResetStack();
+}
+
+void EntryPointBase::Log(std::string_view text) { GetScene().GetLog().Info(text); }
+
+void EntryPointBase::InitResourcesLoader() {
+    // The resource loaders come later; until then the registry holds none.
+}
+
+void EntryPointBase::Awake() {
+    engine::Scene& scene = GetScene();
+    InitResourcesLoader();
+    scene.GetApplication().SetTargetFrameRate(60);
+    if (Options) Options->SetLaunchCount(Options->GetLaunchCount() + 1);
+
+    std::vector<NavigationControl*> pages;
+    GetSceneObject().GetComponentsInChildren<NavigationControl>(pages, true);
+    _allPages.assign(pages.begin(), pages.end());
+    for (NavigationControl* page : pages) page->GetSceneObject().SetActive(false);
+
+    if (ShowSplashScreen) Log("the splash screen is not available yet; starting without it");
+    FillNotifies();
+
+    if (scene.GetScreen().Width() <= 800) scene.GetApplication().DecreaseQualityLevel();
+}
+
+void EntryPointBase::Start() {
+    if (LoadingSplashScreenTemplate) {
+        engine::SceneObject& loading = LoadingSplashScreenTemplate->Instantiate(GetScene(), &GetTransform());
+        loading.SetName("Loading Page");
+        loading.GetTransform().SetLocalScale({1, 1, 1});
+        loading.GetTransform().SetLocalPosition({0, 0, 0});
+        Loading = &loading;
+        if (auto* screen = loading.GetComponentInChildren<LoadingPageSplashScreenBase>(true)) screen->Init();
+    }
+    InitNavigationController();
+}
+
+void EntryPointBase::OnAppStarted() {
+    if (NavigationController) NavigationController->RunStartPage();
+    if (AppStarted) AppStarted();
+}
+
+void EntryPointBase::OnApplicationFocus(bool focusStatus) {
+    if (focusStatus && ReturnFromStoreAction) StartRoutine(ReturnFromStore());
+}
+
+engine::Routine EntryPointBase::ReturnFromStore() {
+    co_await engine::EndOfFrame();
+    if (!ReturnFromStoreAction) co_return;
+    auto action = std::move(ReturnFromStoreAction);
+    ReturnFromStoreAction = nullptr;
+    action();
+}
+
+} // namespace orvanta

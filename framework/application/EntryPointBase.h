@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class SceneObject;
+}
+
+namespace orvanta {
+
+class NavigationControl;
+class NavigationControllerBase;
+class OptionsProviderBase;
+class PageBase;
+
+// The application object: created first, it fills the service registry, hides every page and
+// then, at start, makes the navigation controller that shows the start page.
+//
+// The registry's services live for the whole process. Entries whose services do not exist yet
+// (resource loader, media player, notification queues, splash, news) stay empty, and every
+// reader checks for that.
+class EntryPointBase : public engine::Component {
+public:
+    enum class LoadPage { Scrolling = 0, LoadingPage = 1 };
+    enum class ResourcesLoadType { Default = 0, Bytes = 1, StreamingAssets = 2 };
+    enum class GoBackType { DefaultType = 0, ChildrenButtonBackType = 1, NavigateToType = 2 };
+
+    // ---- service registry ----
+    static inline engine::Ref<EntryPointBase> Current;
+    static inline std::shared_ptr<OptionsProviderBase> Options;
+    static inline std::shared_ptr<NavigationControllerBase> NavigationController;
+    static inline engine::Ref<engine::SceneObject> Loading;
+    static inline LoadPage NavigateToLoadingType = LoadPage::LoadingPage;
+    // Empties the registry and the navigation stack: for test harnesses that make one
+    // application after another in one process.
+    static void ResetRegistry();
+
+    // ---- scene settings ----
+    std::string NewsUrl;                            // base of the news address; empty: no news
+    std::string NewsJsonFile = "notification.json";
+    LoadPage LoadTypeBase = LoadPage::Scrolling;    // navigation style when a caller names none
+    GoBackType GoBackLoadType = GoBackType::DefaultType;
+    std::string ShortName;
+    std::string BuildName;
+    bool NewsNotify = true;
+    std::shared_ptr<const engine::Prefab> RateUsTemplate;
+    bool ShowPromotion = false;
+    bool ShowExternalLinks = true;
+    bool ShowCorvilloPromo = false;
+    std::shared_ptr<const engine::Prefab> CorvilloPopUpTemplate;
+    bool BackNavigationByEscape = true;
+    std::shared_ptr<const engine::Prefab> LoadingSplashScreenTemplate;
+    std::shared_ptr<const engine::Prefab> ChildLockTemplate;
+    std::shared_ptr<const engine::Prefab> MoreGamesTemplate;
+    std::shared_ptr<const engine::Prefab> PopUpTemplate;
+    std::shared_ptr<const engine::Prefab> ImagePopUpTemplate;
+    std::shared_ptr<const engine::Prefab> InputPopUpTemplate;
+    bool ShowSplashScreen = false;
+    std::shared_ptr<const engine::Prefab> SplashScreenTemplate;
+    ResourcesLoadType LoadType = ResourcesLoadType::Default;
+    std::vector<std::string> Promos;
+
+    // ---- run time ----
+    std::vector<engine::Ref<NavigationControl>> _allPages;
+    // Run once when the app next regains focus (back from a store page or another app).
+    std::function<void()> ReturnFromStoreAction;
+    // Run once the start page has been run; nothing in the framework sets it.
+    std::function<void()> AppStarted;
+
+    virtual NavigationControllerBase& InitNavigationController() = 0;
+    virtual void SetStartPage(engine::SceneObject& startPageGo) = 0;
+    void SetReturnFromStoreAction(std::function<void()> action) { ReturnFromStoreAction = std::move(action); }
+    void Log(std::string_view text);
+
+    // The application runs before everything else in every phase.
+    int ExecutionOrder() const override { return -10000; }
+
+protected:
+    // The framework's part of the creation step.
+    void Awake() override;
+    virtual void InitResourcesLoader();
+    void Start() override;
+    void OnApplicationFocus(bool focusStatus) override;
+    virtual void FillNotifies() {}
+    virtual void OnAppStarted();
+    virtual void OnFinishHideSplashScreen() { OnAppStarted(); }
+    virtual void OnSplashScreenStarted() {}
+
+private:
+    engine::Routine ReturnFromStore();
+};
+
+} // namespace orvanta

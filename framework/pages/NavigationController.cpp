@@ -1,0 +1,194 @@
+#include "framework/pages/NavigationController.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/UIPanel.h"
+#include "framework/animations/DoubleAnimation.h"
+#include "framework/animations/Storyboard.h"
+#include "framework/loading/LoadingPageSplashScreen.h"
+#include "framework/pages/NavigationControl.h"
+
+#include <algorithm>
+
+namespace orvanta {
+
+namespace {
+void CloseAndDestroy(PopUpBase& popup) {
+    engine::Ref<PopUpBase> ref(popup);
+    popup.Close([ref] {
+        if (PopUpBase* p = ref.Get()) {
+            p->GetSceneObject().SetActive(false);
+            p->GetScene().Destroy(p->GetSceneObject());
+        }
+    });
+}
+} // namespace
+
+NavigationController::NavigationController(NavigationControl& startPageLink)
+    : NavigationControllerBase(startPageLink) {
+    Pages.clear();
+    Pages.emplace_back(&startPageLink);
+    startPageLink.GetSceneObject().SetActive(true);
+    InitStartPage(startPageLink);
+}
+
+void NavigationController::RemoveFromStack(NavigationControl& page) {
+    auto it = std::find_if(Pages.begin(), Pages.end(), [&](const auto& r) { return r.Get() == &page; });
+    if (it != Pages.end()) Pages.erase(it);
+}
+
+void NavigationController::NavitageTo(NavigationControl& nextPage, const std::any& newPageArgs, LoadPage loadType) {
+    if (IsNavigationRan) return;
+    NavigationControl* shown = ActivPage();
+    if (!shown || shown == &nextPage) return;
+    ++CurrentPageIndex;
+    const auto index = static_cast<std::size_t>(CurrentPageIndex);
+    if (index < Pages.size())
+        Pages[index] = &nextPage;
+    else
+        Pages.emplace_back(&nextPage);
+    EntryPointBase::NavigateToLoadingType = loadType;
+    MakeNavigation(*shown, nextPage, NaivgationDirection::Present, newPageArgs, loadType);
+}
+
+void NavigationController::GoBack(const std::any& prevPageArgs, LoadPage loadType) {
+    if (IsNavigationRan) return;
+    if (!CanGoBack()) {
+        QuitApplication();
+        return;
+    }
+    NavigationControl* shown = ActivPage();
+    if (!shown) return;
+    while (!shown->PopUps.empty()) {
+        engine::Ref<PopUpBase> last = shown->PopUps.back();
+        shown->PopUps.pop_back();
+        if (PopUpBase* popup = last.Get()) {
+            CloseAndDestroy(*popup);
+            return;
+        }
+        // A popup destroyed behind the page's back is skipped.
+    }
+    if (CurrentPageIndex == 0) return;
+    NavigationControl* previous = Pages[static_cast<std::size_t>(CurrentPageIndex - 1)].Get();
+    if (!previous) return;
+    --CurrentPageIndex;
+    MakeNavigation(*shown, *previous, NaivgationDirection::Dismiss, prevPageArgs, loadType);
+}
+
+void NavigationController::GoToStartPage(LoadPage loadType) {
+    if (IsNavigationRan || Pages.empty()) return;
+    NavigationControl* top = Pages.back().Get();
+    NavigationControl* start = Pages.front().Get();
+    if (top) {
+        for (auto& ref : top->PopUps)
+            if (PopUpBase* p = ref.Get()) {
+                p->GetSceneObject().SetActive(false);
+                p->GetScene().Destroy(p->GetSceneObject());
+            }
+        top->PopUps.clear();
+    }
+    // Already on the start page: closing its popups is all there is to do (a slide from a
+    // page to itself would leave it hidden).
+    if (top && start && top != start) MakeNavigation(*top, *start, NaivgationDirection::Dismiss, std::any{}, loadType);
+    Pages.clear();
+    if (start) Pages.emplace_back(start);
+    CurrentPageIndex = 0;
+}
+
+void NavigationController::MakeNavigation(NavigationControl& current, NavigationControl& next,
+                                          NaivgationDirection direction, const std::any& args, LoadPage loadType) {
+    if (loadType == LoadPage::LoadingPage) {
+        if (EntryPointBase::Loading) {
+            ChangeBehindLoadingScreen(current, next, direction, args);
+            return;
+        }
+        current.GetScene().GetLog().Warning("no loading screen: the page change slides instead");
+    }
+    Slide(current, next, direction, args);
+}
+
+void NavigationController::Slide(NavigationControl& current, NavigationControl& next, NaivgationDirection direction,
+                                 const std::any& args) {
+    IsNavigationRan = true;
+    _currentPage = &current;
+    _nextPage = &next;
+    const float dir = static_cast<float>(direction);
+    const auto width = static_cast<float>(current.GetScene().GetScreen().Width());
+
+    next.GetTransform().SetLocalPosition({width * dir, 0, 0});
+    next.GetSceneObject().SetActive(true);
+    current.OnNavigatedFrom();
+    next.OnNavigatedTo(args);
+
+    auto& storyboard = current.GetSceneObject().AddComponent<Storyboard>();
+    auto& animation = storyboard.Add<DoubleAnimation>();
+    animation.From = 0;
+    animation.To = width;
+    animation.Duration = NavigationAnimationDuration;
+    engine::Ref<NavigationControl> cur(current), nxt(next);
+    animation.Tick.Add([cur, nxt, dir, width](const SimpleAnimationBase::Value& value) {
+        const float v = std::get<float>(value);
+        if (NavigationControl* c = cur.Get()) {
+            engine::Vector3 p = c->GetTransform().GetLocalPosition();
+            p.x = -dir * v;
+            c->GetTransform().SetLocalPosition(p);
+        }
+        if (NavigationControl* n = nxt.Get()) n->GetTransform().SetLocalPosition({(width - v) * dir, 0, 0});
+    });
+    const bool back = direction == NaivgationDirection::Dismiss;
+    storyboard.Completed.Add([this, cur, nxt, back](Storyboard*, const engine::EventArgs&) {
+        IsNavigationRan = false;
+        if (NavigationControl* c = cur.Get()) c->OnNavigatedFromCompleted();
+        if (NavigationControl* n = nxt.Get()) {
+            n->GetTransform().SetLocalPosition({0, 0, 0});
+            n->OnNavigatedToCompleted();
+            if (auto* panel = n->GetSceneObject().GetComponent<engine::UIPanel>()) panel->SetDirty();
+        }
+        if (NavigationControl* c = cur.Get()) {
+            c->GetSceneObject().SetActive(false);
+            c->GetTransform().SetLocalPosition({0, 0, 0});
+            if (back) RemoveFromStack(*c);
+        }
+    });
+    storyboard.Begin();
+}
+
+void NavigationController::ChangeBehindLoadingScreen(NavigationControl& current, NavigationControl& next,
+                                                     NaivgationDirection direction, const std::any& args) {
+    IsNavigationRan = true;
+    engine::SceneObject& loading = *EntryPointBase::Loading;
+    auto* screen = loading.GetComponentInChildren<LoadingPageSplashScreen>(true);
+    engine::Ref<NavigationControl> cur(current), nxt(next);
+    const bool back = direction == NaivgationDirection::Dismiss;
+    auto change = [this, cur, nxt, back, args] {
+        NavigationControl* c = cur.Get();
+        NavigationControl* n = nxt.Get();
+        if (!c || !n) {
+            IsNavigationRan = false;
+            return;
+        }
+        _currentPage = c;
+        _nextPage = n;
+        c->OnNavigatedFrom();
+        c->GetSceneObject().SetActive(false);
+        n->GetTransform().SetLocalPosition({0, 0, 0});
+        n->GetSceneObject().SetActive(true);
+        n->OnNavigatedTo(args);
+        _pageLoaded = n->OnPageLoaded.Subscribe([this](NavigationControl* page, const engine::EventArgs&) {
+            page->OnNavigatedToCompleted();
+            if (engine::SceneObject* l = EntryPointBase::Loading.Get()) l->SetActive(false);
+            IsNavigationRan = false;
+            _pageLoaded.Release();
+        });
+        c->OnNavigatedFromCompleted();
+        if (back) RemoveFromStack(*c);
+    };
+    loading.SetActive(true);
+    if (screen) {
+        screen->OnRenderFirstly = change;
+    } else {
+        loading.GetScene().GetLog().Warning("the loading screen has no LoadingPageSplashScreen; changing at once");
+        change();
+    }
+}
+
+} // namespace orvanta

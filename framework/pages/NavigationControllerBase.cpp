@@ -1,0 +1,55 @@
+#include "framework/pages/NavigationControllerBase.h"
+
+#include "engine/core/Scene.h"
+#include "framework/pages/NavigationControl.h"
+
+namespace orvanta {
+
+void NavigationControllerBase::ResetStack() {
+    Pages.clear();
+    CurrentPageIndex = 0;
+}
+
+EntryPointBase::LoadPage NavigationControllerBase::DefaultLoadType() {
+    if (EntryPointBase* app = EntryPointBase::Current.Get()) return app->LoadTypeBase;
+    return LoadPage::Scrolling;
+}
+
+NavigationControl* NavigationControllerBase::ActivPage() const {
+    if (CurrentPageIndex < 0 || CurrentPageIndex >= static_cast<int>(Pages.size())) return nullptr;
+    return Pages[static_cast<std::size_t>(CurrentPageIndex)].Get();
+}
+
+bool NavigationControllerBase::CanGoBack() const {
+    if (CurrentPageIndex > 0) return true;
+    const NavigationControl* page = ActivPage();
+    return page && !page->PopUps.empty();
+}
+
+void NavigationControllerBase::NavitageTo(NavigationControl& nextPage) { NavitageTo(nextPage, std::any{}, DefaultLoadType()); }
+
+void NavigationControllerBase::NavitageTo(NavigationControl& nextPage, const std::any& newPageArgs) {
+    NavitageTo(nextPage, newPageArgs, DefaultLoadType());
+}
+
+void NavigationControllerBase::GoBack() { GoBack(std::any{}); }
+
+void NavigationControllerBase::GoBack(const std::any& prevPageArgs) { GoBack(prevPageArgs, DefaultLoadType()); }
+
+void NavigationControllerBase::GoToStartPage() { GoToStartPage(DefaultLoadType()); }
+
+void NavigationControllerBase::QuitApplication() {
+    NavigationControl* page = _startPageLink.Get();
+    if (!page) page = ActivPage();
+    if (!page) return;
+    page->GetScene().GetLog().Info("quit");
+    page->GetScene().GetApplication().Quit();
+}
+
+void NavigationControllerBase::RunStartPage() {
+    if (NavigationControl* page = ActivPage()) page->OnNavigatedToCompleted();
+}
+
+void NavigationControllerBase::InitStartPage(NavigationControl& startPage) { startPage.OnNavigatedTo(std::any{}); }
+
+} // namespace orvanta

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "framework/application/EntryPointBase.h"
+
+#include <any>
+#include <vector>
+
+namespace orvanta {
+
+class NavigationControl;
+
+// The page stack. Pages[0] is the start page; CurrentPageIndex is the shown page. The stack
+// lives for the whole process, like the registry.
+class NavigationControllerBase {
+public:
+    using LoadPage = EntryPointBase::LoadPage;
+
+    static inline std::vector<engine::Ref<NavigationControl>> Pages;
+    static inline int CurrentPageIndex = 0;
+    static void ResetStack();
+
+    explicit NavigationControllerBase(NavigationControl& startPageLink) : _startPageLink(&startPageLink) {}
+    virtual ~NavigationControllerBase() = default;
+    NavigationControllerBase(const NavigationControllerBase&) = delete;
+    NavigationControllerBase& operator=(const NavigationControllerBase&) = delete;
+
+    virtual NavigationControl* ActivPage() const;
+    virtual bool CanGoBack() const;
+    virtual void NavitageTo(NavigationControl& nextPage);
+    virtual void NavitageTo(NavigationControl& nextPage, const std::any& newPageArgs);
+    virtual void NavitageTo(NavigationControl& nextPage, const std::any& newPageArgs, LoadPage loadType) = 0;
+    virtual void GoBack();
+    virtual void QuitApplication();
+    virtual void RunStartPage();
+    virtual void GoToStartPage();
+    virtual void GoToStartPage(LoadPage loadType) = 0;
+    virtual void GoBack(const std::any& prevPageArgs);
+    virtual void GoBack(const std::any& prevPageArgs, LoadPage loadType) = 0;
+
+    void InitStartPage(NavigationControl& startPage);
+
+protected:
+    static LoadPage DefaultLoadType();
+    engine::Ref<NavigationControl> _startPageLink;
+};
+
+} // namespace orvanta

@@ -1,0 +1,38 @@
+#include "framework/pages/PageBase.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIWidget.h"
+#include "framework/application/EntryPointBase.h"
+#include "framework/pages/NavigationControllerBase.h"
+
+namespace orvanta {
+
+void PageBase::Awake() {
+    NavigationControl::Awake();
+    ClipToScreen();
+    _screenResized = GetScene().GetScreen().SizeChanged.Subscribe([this](int, int) { ClipToScreen(); });
+}
+
+void PageBase::ClipToScreen() {
+    if (auto* panel = GetSceneObject().GetComponent<engine::UIPanel>()) {
+        engine::Screen& screen = GetScene().GetScreen();
+        panel->SetClipping(engine::UIClipping::HardClip);
+        panel->SetBaseClipRegion({0, 0}, {static_cast<float>(screen.Width()), static_cast<float>(screen.Height())});
+    }
+}
+
+void PageBase::OnNavigatedToCompleted() {
+    NavigationControl::OnNavigatedToCompleted();
+    std::vector<engine::UIWidget*> widgets;
+    GetSceneObject().GetComponentsInChildren<engine::UIWidget>(widgets);
+    for (engine::UIWidget* w : widgets) w->MarkAsChanged();
+}
+
+void PageBase::GoBackByEscape() {
+    // The child-button style looks for the page's own back button; those buttons come with the
+    // button framework, so every style goes back plainly for now.
+    NavigationControl::GoBackByEscape();
+}
+
+} // namespace orvanta

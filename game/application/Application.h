@@ -1,0 +1,41 @@
+#pragma once
+
+#include "framework/application/ApplicationBase.h"
+
+#include <array>
+#include <memory>
+
+namespace engine {
+class KeyValueStore;
+}
+
+namespace game {
+
+class OptionsProvider;
+
+// The game's application object: its options, and the game's fixed numbers.
+class Application final : public orvanta::ApplicationBase {
+public:
+    explicit Application(engine::KeyValueStore& store);
+    ~Application() override;
+
+    std::shared_ptr<OptionsProvider> AppOptions;
+    int LevelsCount = 35;
+    int PlimoHatsCount = 15;
+    std::string LanguagePrefix = "en";
+    static constexpr std::array<int, 15> PlimoHatsSteps{2, 3, 4, 5, 7, 8, 9, 10, 12, 15, 18, 20, 25, 30, 42};
+
+    static constexpr const char* ButtonsAtlasPath = "Art/Buttons/ButtonsAtlas";
+    static constexpr const char* ParticlesAtlasPath = "Varnel Resources/Correct Answer/particle_correct";
+
+    // The application object cast to the game's class (null before it is created).
+    static Application* Get();
+
+protected:
+    void Awake() override;
+
+private:
+    engine::KeyValueStore& _store;
+};
+
+} // namespace game

@@ -1,0 +1,281 @@
+#include "../render/Offscreen.h"
+
+#include "engine/render/Atlas.h"
+#include "engine/render/Font.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UIAnchor.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIDragScrollView.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISlider.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIStretch.h"
+#include "engine/ui/UIToggle.h"
+
+#include <gtest/gtest.h>
+
+namespace engine::test {
+namespace {
+
+using T = InputEvent::Type;
+
+struct Widgets : ::testing::Test {
+    Widgets() {
+        files->Add("art/white.svg", SolidSvg(40, 40, "#ffffff"));
+        atlas = std::make_shared<Atlas>("art", files, view.log);
+        root = &view.scene.CreateObject("root");
+        root->AddComponent<UIRoot>();
+        root->AddComponent<UICamera>();
+        root->AddComponent<UIPanel>();
+    }
+    SceneObject& Object(const char* name, Vector2 at = {}, SceneObject* parent = nullptr) {
+        SceneObject& o = view.scene.CreateObject(name, parent ? &parent->GetTransform() : &root->GetTransform());
+        o.GetTransform().SetLocalPosition({at.x, at.y, 0});
+        return o;
+    }
+    UISprite& White(SceneObject& o, Vector2 size, int depth = 0) {
+        auto& s = o.AddComponent<UISprite>();
+        s.SetAtlas(atlas);
+        s.SetSpriteName("white");
+        s.SetDimensions(size.x, size.y);
+        s.SetDepth(depth);
+        return s;
+    }
+    void Tap(float x, float y) {
+        view.Step({InputEvent::Finger(T::FingerDown, 0, view.Screen(x, y))});
+        view.Step({InputEvent::Finger(T::FingerUp, 0, view.Screen(x, y))});
+    }
+
+    Offscreen view;
+    std::shared_ptr<MemoryFileSource> files = std::make_shared<MemoryFileSource>();
+    std::shared_ptr<Atlas> atlas;
+    SceneObject* root = nullptr;
+};
+
+TEST_F(Widgets, TogglesOfAGroupAreExclusive) {
+    std::vector<UIToggle*> toggles;
+    std::vector<UISprite*> checks;
+    std::vector<std::string> changes;
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& o = Object("toggle", {-60.0f + 60.0f * static_cast<float>(i), 0});
+        White(o, {40, 40});
+        o.AddComponent<BoxCollider>().ResizeToWidget();
+        auto& t = o.AddComponent<UIToggle>();
+        t.SetGroup(1);
+        checks.push_back(&White(Object("check", {}, &o), {20, 20}, 1));
+        t.SetActiveWidget(checks.back());
+        (void)t.Changed.Subscribe([&changes, i](bool v) { changes.push_back(std::to_string(i) + (v ? "+" : "-")); });
+        toggles.push_back(&t);
+    }
+    // The subscriptions above are released at once; keep real ones for the check.
+    std::vector<Subscription> keep;
+    for (int i = 0; i < 3; ++i)
+        keep.push_back(toggles[static_cast<std::size_t>(i)]->Changed.Subscribe(
+            [&changes, i](bool v) { changes.push_back(std::to_string(i) + (v ? "+" : "-")); }));
+    view.Step();
+    Tap(-60, 0);
+    Tap(60, 0);
+    Tap(60, 0); // clicking the one that is on keeps it on
+    EXPECT_EQ(changes, (std::vector<std::string>{"0+", "0-", "2+"}));
+    EXPECT_FALSE(toggles[0]->GetValue());
+    EXPECT_TRUE(toggles[2]->GetValue());
+    EXPECT_EQ(checks[0]->GetAlpha(), 0);
+    EXPECT_EQ(checks[2]->GetAlpha(), 1);
+
+    // Without a group it is a check box.
+    toggles[1]->SetGroup(0);
+    Tap(0, 0);
+    Tap(0, 0);
+    EXPECT_FALSE(toggles[1]->GetValue());
+    EXPECT_TRUE(toggles[2]->GetValue());
+}
+
+TEST_F(Widgets, SliderFollowsThePointerAndFillsItsBar) {
+    SceneObject& o = Object("slider");
+    White(o, {100, 20}); // x -50..50
+    o.AddComponent<BoxCollider>().ResizeToWidget();
+    SceneObject& fill = Object("fill", {-50, 0}, &o);
+    UISprite& fore = White(fill, {100, 20}, 1);
+    fore.SetPivot(UIPivot::Left);
+    fore.SetColor({1, 0, 0, 1});
+    SceneObject& thumb = Object("thumb", {}, &o);
+    auto& slider = o.AddComponent<UISlider>();
+    slider.SetForeground(&fore);
+    slider.SetThumb(&thumb.GetTransform());
+    float reported = -1;
+    Subscription s = slider.Changed.Subscribe([&](float v) { reported = v; });
+    view.Step();
+    view.Step({InputEvent::Finger(T::FingerDown, 0, view.Screen(-25, 0))});
+    EXPECT_NEAR(slider.GetValue(), 0.25f, 0.01f);
+    view.Step({InputEvent::Finger(T::FingerMove, 0, view.Screen(25, 5))});
+    EXPECT_NEAR(slider.GetValue(), 0.75f, 0.01f);
+    EXPECT_NEAR(reported, 0.75f, 0.01f);
+    view.Step({InputEvent::Finger(T::FingerMove, 0, view.Screen(90, 5))});
+    EXPECT_EQ(slider.GetValue(), 1) << "clamped";
+    view.Step({InputEvent::Finger(T::FingerUp, 0, view.Screen(90, 5))});
+
+    slider.SetValue(0.5f);
+    view.Step();
+    EXPECT_EQ(fore.GetWidth(), 50);
+    EXPECT_NEAR(thumb.GetTransform().GetPosition().x, 0, 0.01f);
+    EXPECT_TRUE(Near(view.At(-25, 0), 255, 0, 0));
+    EXPECT_TRUE(Near(view.At(25, 0), 255, 255, 255));
+}
+
+TEST_F(Widgets, ScrollViewDragsWithMomentumAndSpringsBack) {
+    SceneObject& viewObject = Object("scroll");
+    auto& panel = viewObject.AddComponent<UIPanel>();
+    panel.SetDepth(1);
+    panel.SetClipping(UIClipping::HardClip);
+    panel.SetBaseClipRegion({0, 0}, {100, 100});
+    auto& scroll = viewObject.AddComponent<UIScrollView>();
+    scroll.SetMovement(UIScrollView::Movement::Vertical);
+    SceneObject& content = Object("content", {}, &viewObject);
+    for (int i = 0; i < 6; ++i) {
+        // Rows of 40 from the top of the view down: y 32, -8, -48, ...
+        SceneObject& row = Object("row", {0, 32.0f - 40.0f * static_cast<float>(i)}, &content);
+        White(row, {80, 36});
+        row.AddComponent<BoxCollider>().ResizeToWidget();
+        row.AddComponent<UIDragScrollView>();
+    }
+    view.Step();
+    EXPECT_TRUE(Near(view.At(0, 30), 255, 255, 255));
+    EXPECT_TRUE(Near(view.At(0, -60), 0, 0, 0)) << "rows beyond the view are clipped";
+
+    view.Step({InputEvent::Finger(T::FingerDown, 0, view.Screen(0, 0))});
+    for (int i = 1; i <= 4; ++i) view.Step({InputEvent::Finger(T::FingerMove, 0, view.Screen(0, 10.0f * static_cast<float>(i)))});
+    EXPECT_NEAR(content.GetTransform().GetLocalPosition().y, 40, 0.01f);
+    EXPECT_EQ(content.GetTransform().GetLocalPosition().x, 0) << "vertical only";
+    view.Step({InputEvent::Finger(T::FingerUp, 0, view.Screen(0, 40))});
+    const float released = content.GetTransform().GetLocalPosition().y;
+    for (int i = 0; i < 10; ++i) view.Step();
+    const float glided = content.GetTransform().GetLocalPosition().y;
+    EXPECT_GT(glided, released + 5) << "momentum carries it on";
+    for (int i = 0; i < 120; ++i) view.Step();
+    // Content is 6 rows (y -186..50 before scrolling); the view is -50..50, so it stops with
+    // the last row's bottom at the view's bottom: a travel of 136.
+    EXPECT_NEAR(content.GetTransform().GetLocalPosition().y, 136, 1);
+    EXPECT_NEAR(scroll.GetVelocity().y, 0, 0.01f);
+
+    // Dragged past the top it springs back.
+    view.Step({InputEvent::Finger(T::FingerDown, 0, view.Screen(0, 0))});
+    view.Step({InputEvent::Finger(T::FingerMove, 0, view.Screen(0, 30))});
+    view.Step({InputEvent::Finger(T::FingerMove, 0, view.Screen(0, 60))});
+    EXPECT_NEAR(content.GetTransform().GetLocalPosition().y, 136 + 30 + 15, 1) << "half speed past the edge";
+    view.Step({InputEvent::Finger(T::FingerUp, 0, view.Screen(0, 60))});
+    EXPECT_LT(content.GetTransform().GetLocalPosition().y, 181) << "no momentum past the edge";
+    for (int i = 0; i < 120; ++i) view.Step();
+    EXPECT_NEAR(content.GetTransform().GetLocalPosition().y, 136, 1);
+}
+
+TEST_F(Widgets, StretchAndAnchorFollowTheScreen) {
+    SceneObject& bar = Object("bar");
+    UISprite& s = White(bar, {10, 10});
+    s.SetPivot(UIPivot::TopLeft);
+    auto& stretch = bar.AddComponent<UIStretch>();
+    stretch.SetStyle(UIStretch::Style::Horizontal);
+    stretch.SetRelativeSize({0.5f, 1});
+    auto& anchor = bar.AddComponent<UIAnchor>();
+    anchor.SetSide(UIAnchor::Side::TopLeft);
+    anchor.SetRelativeOffset({0.1f, 0});
+    for (auto [w, h] : {std::pair{200, 200}, {400, 100}}) {
+        view.scene.Step(1.0 / 60, std::vector<InputEvent>{InputEvent::Size(w, h)});
+        EXPECT_EQ(s.GetWidth(), w / 2);
+        const Vector3 p = bar.GetTransform().GetPosition();
+        EXPECT_NEAR(p.x, -w / 2.0f + 0.1f * static_cast<float>(w), 0.01f);
+        EXPECT_NEAR(p.y, h / 2.0f, 0.01f);
+    }
+    // Relative to a container widget, through a scaled parent.
+    SceneObject& box = Object("box", {30, 0});
+    UISprite& container = White(box, {100, 60});
+    SceneObject& scaled = Object("scaled", {}, &box);
+    scaled.GetTransform().SetLocalScale({2, 2, 1});
+    SceneObject& inner = Object("inner", {}, &scaled);
+    UISprite& fill = White(inner, {1, 1});
+    auto& s2 = inner.AddComponent<UIStretch>();
+    s2.SetContainer(&container);
+    s2.SetRelativeSize({0.5f, 0.5f});
+    view.scene.Step(1.0 / 60);
+    EXPECT_EQ(fill.GetWidth(), 25) << "half of 100 world pixels under a scale of 2";
+    EXPECT_EQ(fill.GetHeight(), 15);
+}
+
+TEST_F(Widgets, InputShowsPlaceholderAndTakesText) {
+    auto font = Font::OpenDefault(view.log);
+    root->GetComponent<UIRoot>()->SetDefaultFont(font);
+    SceneObject& field = Object("field");
+    White(field, {160, 40});
+    field.AddComponent<BoxCollider>().ResizeToWidget();
+    auto& label = Object("label", {}, &field).AddComponent<UILabel>();
+    label.SetDepth(1);
+    label.SetColor({0, 0, 0, 1});
+    auto& input = field.AddComponent<UIInput>();
+    input.SetLabel(&label);
+    input.SetPlaceholder("Name");
+    input.SetCharacterLimit(4);
+    std::string submitted;
+    Subscription s = input.Submitted.Subscribe([&](const std::string& v) { submitted = v; });
+    view.Step();
+    EXPECT_EQ(label.GetText(), "Name");
+    EXPECT_FLOAT_EQ(label.GetColor().a, 0.5f) << "the placeholder is dimmed";
+
+    input.Insert("x"); // not selected: ignored
+    EXPECT_EQ(input.GetValue(), "");
+    Tap(0, 0);
+    EXPECT_TRUE(input.IsSelected());
+    input.Insert("Zoé!!");
+    EXPECT_EQ(input.GetValue(), "Zoé!") << "four characters, not bytes";
+    view.Step({InputEvent::Key(KeyCode::Backspace)});
+    EXPECT_EQ(input.GetValue(), "Zoé");
+    view.Step({InputEvent::Key(KeyCode::Backspace)});
+    EXPECT_EQ(input.GetValue(), "Zo");
+    EXPECT_EQ(label.GetText(), "Zo|");
+    view.Step({InputEvent::Key(KeyCode::Return)});
+    EXPECT_EQ(submitted, "Zo");
+    EXPECT_EQ(label.GetText(), "Zo");
+    EXPECT_FLOAT_EQ(label.GetColor().a, 1);
+}
+
+TEST_F(Widgets, AtlasFollowsTheScaleItIsDrawnAt) {
+    SceneObject& page = Object("page");
+    SceneObject& o = Object("sprite", {}, &page);
+    UISprite& s = White(o, {40, 40});
+    view.Step();
+    ASSERT_TRUE(s.GetSprite());
+    EXPECT_EQ(s.GetSprite()->GetRect().width, 40);
+    // The page is scaled up (a bigger window): once the scale holds, the atlas re-rasterises.
+    page.GetTransform().SetLocalScale({2, 2, 1});
+    for (int i = 0; i < Atlas::SettleFrames; ++i) view.Step();
+    EXPECT_EQ(atlas->GetScale(), 2);
+    EXPECT_EQ(s.GetSprite()->GetRect().width, 80);
+    EXPECT_TRUE(Near(view.At(35, 0), 255, 255, 255)) << "drawn 80 wide";
+    EXPECT_EQ(atlas->RasterisationCount(), 2);
+    page.GetTransform().SetLocalScale({1, 1, 1});
+    for (int i = 0; i < Atlas::SettleFrames; ++i) view.Step();
+    EXPECT_EQ(atlas->GetScale(), 1);
+    EXPECT_EQ(atlas->RasterisationCount(), 2) << "the scale-1 packing was kept";
+}
+
+TEST_F(Widgets, ProgressBarClampsAndFillsFromTheLeft) {
+    SceneObject& o = Object("bar");
+    White(o, {100, 20});
+    SceneObject& fill = Object("fill", {-50, 0}, &o);
+    UISprite& fore = White(fill, {100, 20}, 1);
+    fore.SetPivot(UIPivot::Left);
+    auto& bar = o.AddComponent<UIProgressBar>();
+    bar.SetForeground(&fore);
+    for (auto [in, out, width] : {std::tuple{0.3f, 0.3f, 30}, {-1.0f, 0.0f, 0}, {7.0f, 1.0f, 100}}) {
+        bar.SetValue(in);
+        EXPECT_EQ(bar.GetValue(), out);
+        EXPECT_EQ(fore.GetWidth(), width);
+    }
+}
+
+} // namespace
+} // namespace engine::test
