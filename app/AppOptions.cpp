@@ -64,6 +64,16 @@ std::optional<int> AppOptions::Parse(int argc, const char* const argv[], AppOpti
     cli.add_option("--seed", options.seed, "Seed of the random numbers (default: a fresh one each run)");
     cli.add_flag("--bench", options.bench,
                  "Print frame times (update, render) and peak memory at exit");
+    auto* skeleton = cli.add_option("--preview-skeleton", options.previewSkeleton,
+                                    "Show the skeleton Skeletons/NAME alone, looping");
+    cli.add_option("--skin", options.previewSkin, "With --preview-skeleton: the skin to show")
+        ->needs(skeleton);
+    cli.add_option("--animation", options.previewAnimation,
+                   "With --preview-skeleton: the animation to loop")
+        ->needs(skeleton);
+    cli.add_option("--preview-clip", options.previewClip,
+                   "Show the keyframe clip Clips/NAME alone, looping")
+        ->excludes(skeleton);
 
     try {
         cli.parse(argc, argv);

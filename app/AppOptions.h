@@ -25,6 +25,11 @@ struct AppOptions {
     std::string screenshot; // write the last frame here as PNG
     std::string script;
     std::string logFile;
+    // An artist's preview of one asset instead of the game.
+    std::string previewSkeleton;
+    std::string previewSkin;
+    std::string previewAnimation;
+    std::string previewClip;
 
     // Reads the command line. Returns the exit code when the program must stop at once: 0
     // after --help (usage on out), 2 for a bad command line (the reason on err).

@@ -3,6 +3,7 @@
 #include "app/ScreenshotOnExit.h"
 #include "app/demo/DemoScene.h"
 #include "app/gallery/Gallery.h"
+#include "app/preview/AssetPreview.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/SdlWindowBackend.h"
 #include "engine/render/Renderer.h"
@@ -71,12 +72,19 @@ int main(int argc, char* argv[]) {
     const auto audioKind = options.headless ? engine::AudioDeviceKind::Silent : engine::AudioDeviceKind::Mixer;
     scene.GetRandom().Seed(options.seed ? *options.seed : std::random_device{}());
     std::unique_ptr<engine::KeyValueStore> store = OpenOptions(options, log, scene.GetClock());
-    if (options.gallery)
+    if (!options.previewSkeleton.empty() || !options.previewClip.empty()) {
+        renderer.SetClearColor({0.86f, 0.93f, 0.98f, 1}); // a soft sky, as the pages have
+        const app::preview::PreviewRequest request{options.previewSkeleton, options.previewSkin,
+                                                   options.previewAnimation, options.previewClip};
+        if (!app::preview::AssetPreview::Build(scene, request, SORTING_GAME_RESOURCES, log))
+            return 1;
+    } else if (options.gallery) {
         app::gallery::Gallery::Build(scene, SORTING_GAME_RESOURCES);
-    else if (options.boxes)
+    } else if (options.boxes) {
         app::demo::DemoScene::Build(scene, *backend, audioKind);
-    else
+    } else {
         game::GameScene::Build(scene, *store, audioKind, SORTING_GAME_RESOURCES);
+    }
     loop.Run();
     if (options.bench) loop.GetStats().Print(std::cout);
     if (screenshot && !screenshot->Save(options.screenshot)) return 1;
