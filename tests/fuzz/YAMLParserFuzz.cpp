@@ -13,12 +13,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     engine::Log log;
     log.SetEcho(false);
-    for (const engine::NumberFormat format : {engine::NumberFormat{'.'}, engine::NumberFormat{','}}) {
+    for (const engine::NumberFormat format :
+         {engine::NumberFormat{'.'}, engine::NumberFormat{','}}) {
         try {
             if (const auto sprites = orvanta::YAMLParser::ParseSpritesRect(text, log, format)) {
                 for (const orvanta::SpriteInfo& s : *sprites)
-                    if (!s.Name.empty() && text.find(s.Name) == std::string_view::npos) __builtin_trap();
-                if (sprites->size() > size / 10 + 1) __builtin_trap(); // a record needs a height line
+                    if (!s.Name.empty() && text.find(s.Name) == std::string_view::npos)
+                        __builtin_trap();
+                if (sprites->size() > size / 10 + 1)
+                    __builtin_trap(); // a record needs a height line
             }
         } catch (const std::invalid_argument&) {
         }

@@ -7,7 +7,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -36,7 +35,8 @@ int main(int argc, char* argv[]) {
     std::vector<Picture> pictures;
     for (int i = 3; i < argc; ++i) {
         std::ifstream in(argv[i], std::ios::binary);
-        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                              std::istreambuf_iterator<char>());
         auto surface = engine::Texture::RasteriseSvgSurface(bytes, scale, argv[i], log);
         if (!surface) return 1;
         pictures.push_back({std::filesystem::path(argv[i]).stem().string(), std::move(surface)});
@@ -47,17 +47,21 @@ int main(int argc, char* argv[]) {
         height = std::max(height, p.surface->h);
     }
     height += 2 * Gap;
-    engine::SurfacePtr sheet(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    engine::SurfacePtr sheet(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     SDL_FillRect(sheet.get(), nullptr, 0);
-    std::string meta = "TextureImporter:\n  textureSettings:\n    filterMode: 1\n    wrapMode: 1\n  spriteSheet:\n    sprites:\n";
+    std::string meta = "TextureImporter:\n  textureSettings:\n    filterMode: 1\n    wrapMode: 1\n "
+                       " spriteSheet:\n    sprites:\n";
     int x = Gap;
     for (const Picture& p : pictures) {
         SDL_SetSurfaceBlendMode(p.surface.get(), SDL_BLENDMODE_NONE);
         SDL_Rect to{x, Gap, p.surface->w, p.surface->h};
         SDL_BlitSurface(p.surface.get(), nullptr, sheet.get(), &to);
         const int fromBottom = height - (Gap + p.surface->h);
-        meta += "    - name: " + p.name + "\n      spritePixelsToUnits: 100\n      rect:\n        x: " + std::to_string(x) +
-                "\n        y: " + std::to_string(fromBottom) + "\n        width: " + std::to_string(p.surface->w) +
+        meta += "    - name: " + p.name +
+                "\n      spritePixelsToUnits: 100\n      rect:\n        x: " + std::to_string(x) +
+                "\n        y: " + std::to_string(fromBottom) +
+                "\n        width: " + std::to_string(p.surface->w) +
                 "\n        height: " + std::to_string(p.surface->h) + "\n";
         x += p.surface->w + Gap;
     }

@@ -33,12 +33,16 @@ struct Canvas {
         if (withSource) {
             auto& source = element.AddComponent<engine::AudioSource>();
             source.SetPlayOnAwake(false);
-            source.SetClip(std::make_shared<engine::AudioClip>("tick", 8000, 1, std::vector<std::int16_t>(800)));
+            source.SetClip(std::make_shared<engine::AudioClip>("tick", 8000, 1,
+                                                               std::vector<std::int16_t>(800)));
             sound->AudioSourceClick = &source;
         }
         world.StepFrames(1);
     }
-    engine::Vector2 Centre() { return {world.Scene().GetScreen().Width() / 2.0f, world.Scene().GetScreen().Height() / 2.0f}; }
+    engine::Vector2 Centre() {
+        return {world.Scene().GetScreen().Width() / 2.0f,
+                world.Scene().GetScreen().Height() / 2.0f};
+    }
     std::size_t Plays() { return world.Audio().Find(AudioRecord::Kind::Started, "tick").size(); }
 };
 } // namespace

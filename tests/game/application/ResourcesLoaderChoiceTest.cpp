@@ -29,7 +29,8 @@ struct ShippedRun {
         app = &root.AddComponent<game::Application>(world.Store());
         app->Assets = assets;
         app->LoadType = type;
-        app->StartPage = &world.Scene().CreateObject("Start", &root.GetTransform()).AddComponent<StartPage>();
+        app->StartPage =
+            &world.Scene().CreateObject("Start", &root.GetTransform()).AddComponent<StartPage>();
         world.Scene().Load();
     }
     ~ShippedRun() { orvanta::EntryPointBase::ResetRegistry(); }
@@ -39,12 +40,15 @@ struct ShippedRun {
 TEST(ResourcesLoaderChoice, TheLoadTypePicksTheLoaderOnce) {
     {
         ShippedRun run(LoadType::Default);
-        EXPECT_NE(dynamic_cast<orvanta::ResourcesLoaderDefault*>(orvanta::EntryPointBase::ResourcesLoader.get()), nullptr);
+        EXPECT_NE(dynamic_cast<orvanta::ResourcesLoaderDefault*>(
+                      orvanta::EntryPointBase::ResourcesLoader.get()),
+                  nullptr);
         EXPECT_FALSE(run.app->ButtonsMaterial) << "only the bytes loader loads the atlas textures";
     }
     {
         ShippedRun run(LoadType::StreamingAssets);
-        EXPECT_NE(dynamic_cast<orvanta::ResourcesLoaderStreamingAssets*>(orvanta::EntryPointBase::ResourcesLoader.get()),
+        EXPECT_NE(dynamic_cast<orvanta::ResourcesLoaderStreamingAssets*>(
+                      orvanta::EntryPointBase::ResourcesLoader.get()),
                   nullptr);
         EXPECT_TRUE(run.world.LogContains("Can't find StreamingAssetsHelper."));
         EXPECT_FALSE(run.app->ButtonsMaterial);
@@ -68,14 +72,17 @@ TEST(ResourcesLoaderChoice, WithBytesTheShippedAtlasesAreDecodedAndCutByTheirTex
     EXPECT_EQ(run.app->ButtonsMaterial->GetWrapMode(), engine::WrapMode::Clamp);
     ASSERT_TRUE(run.app->ParticlesMaterial);
     auto& loader = *orvanta::EntryPointBase::ResourcesLoader;
-    const auto buttons = loader.ExtractSprites(game::Application::ButtonsAtlasPath, run.app->ButtonsMaterial);
+    const auto buttons =
+        loader.ExtractSprites(game::Application::ButtonsAtlasPath, run.app->ButtonsMaterial);
     ASSERT_EQ(buttons.size(), 3u);
     EXPECT_EQ(buttons[0]->GetName(), "button_green");
     EXPECT_EQ(buttons[2]->GetName(), "button_blue");
     EXPECT_EQ(buttons[0]->GetRect(), (engine::Rect{2, 2, 80, 60}));
-    const auto particles = loader.ExtractSprites(game::Application::ParticlesAtlasPath, run.app->ParticlesMaterial);
+    const auto particles =
+        loader.ExtractSprites(game::Application::ParticlesAtlasPath, run.app->ParticlesMaterial);
     EXPECT_EQ(particles.size(), 4u);
     EXPECT_EQ(run.world.LogCount(engine::LogLevel::Error), 0u);
-    EXPECT_FLOAT_EQ(orvanta::GraphicCoefficient::GetCoefficient(loader.GetAssets(), run.world.Log()), 1.0f)
+    EXPECT_FLOAT_EQ(
+        orvanta::GraphicCoefficient::GetCoefficient(loader.GetAssets(), run.world.Log()), 1.0f)
         << "the shipped ScalingRules";
 }
