@@ -18,7 +18,9 @@ ScreenshotOnExit::ScreenshotOnExit(engine::Scene& scene, engine::Backend& backen
 
 ScreenshotOnExit::~ScreenshotOnExit() = default;
 
-void ScreenshotOnExit::Capture() { _frame = engine::Screenshot::Capture(_backend.GetRenderer(), _log); }
+void ScreenshotOnExit::Capture() {
+    _frame = engine::Screenshot::Capture(_backend.GetRenderer(), _log);
+}
 
 bool ScreenshotOnExit::Save(const std::string& path) {
     if (!_frame) Capture();

@@ -21,7 +21,8 @@ namespace app {
 // by Save. Without such a frame (a time limit), Save reads what the renderer holds then.
 class ScreenshotOnExit {
 public:
-    ScreenshotOnExit(engine::Scene& scene, engine::Backend& backend, engine::Log& log, long long frameLimit);
+    ScreenshotOnExit(engine::Scene& scene, engine::Backend& backend, engine::Log& log,
+                     long long frameLimit);
     ~ScreenshotOnExit();
 
     // False (logged) when no frame could be read or the file could not be written.

@@ -69,6 +69,7 @@ int main(int argc, char* argv[]) {
     std::optional<app::ScreenshotOnExit> screenshot;
     if (!options.screenshot.empty()) screenshot.emplace(loop.GetScene(), *backend, log, options.frames);
     engine::Scene& scene = loop.GetScene();
+    const auto audioKind = options.headless ? engine::AudioDeviceKind::Silent : engine::AudioDeviceKind::Mixer;
     scene.GetRandom().Seed(options.seed ? *options.seed : std::random_device{}());
     std::unique_ptr<engine::KeyValueStore> store = OpenOptions(options, log, scene.GetClock());
     if (!options.previewSkeleton.empty() || !options.previewClip.empty()) {
@@ -80,9 +81,9 @@ int main(int argc, char* argv[]) {
     } else if (options.gallery) {
         app::gallery::Gallery::Build(scene, SORTING_GAME_RESOURCES);
     } else if (options.boxes) {
-        app::demo::DemoScene::Build(scene, *backend);
+        app::demo::DemoScene::Build(scene, *backend, audioKind);
     } else {
-        game::GameScene::Build(scene, *store, SORTING_GAME_RESOURCES);
+        game::GameScene::Build(scene, *store, audioKind, SORTING_GAME_RESOURCES);
     }
     loop.Run();
     if (options.bench) loop.GetStats().Print(std::cout);

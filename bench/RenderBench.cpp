@@ -3,6 +3,7 @@
 // submits the same quads in one SDL_RenderGeometry call; and the time to rasterise and pack a
 // 40-picture SVG atlas.
 
+#include "bench/AllocationCounter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Atlas.h"
@@ -16,8 +17,8 @@
 #include "engine/ui/UISprite.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <benchmark/benchmark.h>
-
 #include <map>
 #include <memory>
 #include <vector>
@@ -55,14 +56,16 @@ std::shared_ptr<MemoryFiles> FortySvgs() {
     for (const std::string& name : disk.List(folder))
         if (name.ends_with(".svg")) svgs.push_back(*disk.Read(folder + "/" + name));
     for (int i = 0; i < 40 && !svgs.empty(); ++i)
-        files->files["atlas/s" + std::to_string(i) + ".svg"] = svgs[static_cast<std::size_t>(i) % svgs.size()];
+        files->files["atlas/s" + std::to_string(i) + ".svg"] =
+            svgs[static_cast<std::size_t>(i) % svgs.size()];
     return files;
 }
 
 // Centre of sprite i in world pixels (origin at the screen centre).
 engine::Vector2 Place(int i) {
     const int col = i % Columns, row = i / Columns;
-    return {-Width / 2.0f + 30 + static_cast<float>(col) * 37.5f, Height / 2.0f - 30 - static_cast<float>(row) * 25.5f};
+    return {-Width / 2.0f + 30 + static_cast<float>(col) * 37.5f,
+            Height / 2.0f - 30 - static_cast<float>(row) * 25.5f};
 }
 
 struct Offscreen {
@@ -102,11 +105,16 @@ void ToolkitSprites(benchmark::State& state) {
             s.SetDimensions(Size, Size);
             s.SetDepth(i);
         }
-        for (int i = 0; i < 5; ++i) scene.Step(1.0 / 60); // atlas settles, caches warm
+        for (int i = 0; i < 5; ++i)
+            scene.Step(1.0 / 60); // atlas settles, caches warm
+        const std::uint64_t before = bench::AllocationCounter::Count();
         for (auto _ : state) {
             scene.Step(1.0 / 60);
             SDL_RenderPresent(target.renderer);
         }
+        state.counters["allocs/frame"] =
+            static_cast<double>(bench::AllocationCounter::Count() - before) /
+            static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
         state.counters["submits"] = renderer.LastSubmitCount();
     }
 }
@@ -120,7 +128,8 @@ void BareSdlQuads(benchmark::State& state) {
     atlas.SetScale(1);
     const engine::Sprite* sprite = atlas.GetSprite("s1");
     const SDL_Surface* page = sprite->GetTexture()->GetSurface();
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(target.renderer, const_cast<SDL_Surface*>(page));
+    SDL_Texture* texture =
+        SDL_CreateTextureFromSurface(target.renderer, const_cast<SDL_Surface*>(page));
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     const engine::Rect uv = sprite->GetUV();
@@ -137,12 +146,14 @@ void BareSdlQuads(benchmark::State& state) {
         vertices.push_back({{x1, y0}, white, {uv.x + uv.width, uv.y}});
         vertices.push_back({{x1, y1}, white, {uv.x + uv.width, uv.y + uv.height}});
         vertices.push_back({{x0, y1}, white, {uv.x, uv.y + uv.height}});
-        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+        for (int k : {0, 1, 2, 0, 2, 3})
+            indices.push_back(base + k);
     }
     for (auto _ : state) {
         SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
         SDL_RenderClear(target.renderer);
-        SDL_RenderGeometry(target.renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+        SDL_RenderGeometry(target.renderer, texture, vertices.data(),
+                           static_cast<int>(vertices.size()), indices.data(),
                            static_cast<int>(indices.size()));
         SDL_RenderPresent(target.renderer);
     }
@@ -161,6 +172,11 @@ void RasteriseAndPackFortySvgs(benchmark::State& state) {
         state.counters["pages"] = atlas.PageCount();
     }
 }
-BENCHMARK(RasteriseAndPackFortySvgs)->Arg(50)->Arg(94)->Arg(100)->ArgName("scale%")->Unit(benchmark::kMillisecond);
+BENCHMARK(RasteriseAndPackFortySvgs)
+    ->Arg(50)
+    ->Arg(94)
+    ->Arg(100)
+    ->ArgName("scale%")
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

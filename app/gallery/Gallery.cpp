@@ -49,8 +49,8 @@ public:
         o.GetTransform().SetLocalPosition({at.x, at.y, 0});
         return o;
     }
-    UISprite& Sprite(SceneObject& parent, const std::string& sprite, Vector2 at, Vector2 size, int depth,
-                     bool sliced = false) {
+    UISprite& Sprite(SceneObject& parent, const std::string& sprite, Vector2 at, Vector2 size,
+                     int depth, bool sliced = false) {
         SceneObject& o = Object(sprite, parent, at);
         auto& s = o.AddComponent<UISprite>();
         s.SetAtlas(_atlas);
@@ -63,8 +63,9 @@ public:
         s.SetDepth(depth);
         return s;
     }
-    UILabel& Label(SceneObject& parent, const std::string& text, Vector2 at, int width, int fontSize, int depth,
-                   TextAlignment alignment = TextAlignment::Center, Color color = Ink) {
+    UILabel& Label(SceneObject& parent, const std::string& text, Vector2 at, int width,
+                   int fontSize, int depth, TextAlignment alignment = TextAlignment::Center,
+                   Color color = Ink) {
         SceneObject& o = Object("label", parent, at);
         auto& l = o.AddComponent<UILabel>();
         l.SetText(text);
@@ -93,9 +94,11 @@ private:
 };
 
 void Sprites(Builder& b, SceneObject& s) {
-    const std::array<const char*, 7> emblems = {"leaf", "sun", "star", "drop", "heart", "circle", "moon"};
+    const std::array<const char*, 7> emblems = {"leaf",  "sun",    "star", "drop",
+                                                "heart", "circle", "moon"};
     for (std::size_t i = 0; i < emblems.size(); ++i) {
-        const float x = i < 4 ? -165.0f + 110.0f * static_cast<float>(i) : -110.0f + 110.0f * static_cast<float>(i - 4);
+        const float x = i < 4 ? -165.0f + 110.0f * static_cast<float>(i)
+                              : -110.0f + 110.0f * static_cast<float>(i - 4);
         const float y = i < 4 ? 125.0f : 20.0f;
         b.Sprite(s, emblems[i], {x, y}, {100, 100}, 2);
     }
@@ -113,15 +116,17 @@ void NineSlice(Builder& b, SceneObject& s) {
         Vector2 at;
         Vector2 size;
     };
-    const std::array<Button, 3> buttons = {Button{"button_blue", "Small", {-120, 115}, {170, 110}},
-                                           Button{"button_green", "Wide button", {-65, -5}, {280, 110}},
-                                           Button{"button_orange", "Tall", {150, 55}, {130, 210}}};
+    const std::array<Button, 3> buttons = {
+        Button{"button_blue", "Small", {-120, 115}, {170, 110}},
+        Button{"button_green", "Wide button", {-65, -5}, {280, 110}},
+        Button{"button_orange", "Tall", {150, 55}, {130, 210}}};
     for (const Button& def : buttons) {
         UISprite& sprite = b.Sprite(s, def.sprite, def.at, def.size, 2, true);
         SceneObject& o = sprite.GetSceneObject();
         o.AddComponent<BoxCollider>().ResizeToWidget();
         o.AddComponent<UIButton>();
-        b.Label(o, def.text, {0, 6}, static_cast<int>(def.size.x) - 40, 34, 3, TextAlignment::Center, White);
+        b.Label(o, def.text, {0, 6}, static_cast<int>(def.size.x) - 40, 34, 3,
+                TextAlignment::Center, White);
     }
     UISprite& simple = b.Sprite(s, "button_blue", {-110, -130}, {170, 80}, 2);
     b.Label(simple.GetSceneObject(), "stretched", {0, -62}, 200, 26, 3);
@@ -154,7 +159,8 @@ void Toggles(Builder& b, SceneObject& s) {
     }
 }
 
-UIProgressBar& Bar(Builder& b, SceneObject& s, Vector2 at, const char* fill, float value, bool slider) {
+UIProgressBar& Bar(Builder& b, SceneObject& s, Vector2 at, const char* fill, float value,
+                   bool slider) {
     UISprite& track = b.Sprite(s, "track", at, {400, 48}, 2, true);
     SceneObject& o = track.GetSceneObject();
     UISprite& fore = b.Sprite(o, fill, {-200, 0}, {400, 48}, 3, true);
@@ -189,11 +195,12 @@ void Text(Builder& b, SceneObject& s) {
     b.Label(s, "Left", {0, 138}, 400, 32, 2, TextAlignment::Left);
     b.Label(s, "Centre", {0, 102}, 400, 32, 2, TextAlignment::Center);
     b.Label(s, "Right", {0, 66}, 400, 32, 2, TextAlignment::Right);
-    UILabel& para = b.Label(s, "A longer line of text wraps inside the width of its label.", {0, -5}, 420, 28, 2,
-                            TextAlignment::Center);
+    UILabel& para = b.Label(s, "A longer line of text wraps inside the width of its label.",
+                            {0, -5}, 420, 28, 2, TextAlignment::Center);
     para.SetOverflow(UILabel::Overflow::ResizeHeight);
     for (int i = 0; i < 2; ++i) {
-        UISprite& field = b.Sprite(s, "field", {0, -100.0f - 80.0f * static_cast<float>(i)}, {420, 66}, 2, true);
+        UISprite& field =
+            b.Sprite(s, "field", {0, -100.0f - 80.0f * static_cast<float>(i)}, {420, 66}, 2, true);
         SceneObject& o = field.GetSceneObject();
         o.AddComponent<BoxCollider>().ResizeToWidget();
         UILabel& text = b.Label(o, "", {0, 0}, 370, 32, 3, TextAlignment::Left);
@@ -213,11 +220,14 @@ void ScrollList(Builder& b, SceneObject& s) {
     auto& scroll = clip.AddComponent<UIScrollView>();
     scroll.SetMovement(UIScrollView::Movement::Vertical);
     SceneObject& content = b.Object("content", clip);
-    const std::array<const char*, 7> emblems = {"leaf", "sun", "star", "drop", "heart", "circle", "moon"};
-    const std::array<const char*, 7> words = {"Green leaf", "Yellow sun", "Purple star", "Blue drop",
-                                              "Red heart", "Orange circle", "Violet moon"};
+    const std::array<const char*, 7> emblems = {"leaf",  "sun",    "star", "drop",
+                                                "heart", "circle", "moon"};
+    const std::array<const char*, 7> words = {"Green leaf", "Yellow sun", "Purple star",
+                                              "Blue drop",  "Red heart",  "Orange circle",
+                                              "Violet moon"};
     for (std::size_t i = 0; i < emblems.size(); ++i) {
-        UISprite& row = b.Sprite(content, "card", {0, 140.0f - 96.0f * static_cast<float>(i)}, {400, 86}, 1, true);
+        UISprite& row = b.Sprite(content, "card", {0, 140.0f - 96.0f * static_cast<float>(i)},
+                                 {400, 86}, 1, true);
         SceneObject& r = row.GetSceneObject();
         r.AddComponent<BoxCollider>().ResizeToWidget();
         r.AddComponent<UIDragScrollView>();
@@ -246,11 +256,14 @@ void NestedClipping(Builder& b, SceneObject& s) {
 
 void DepthAndAlpha(Builder& b, SceneObject& s) {
     // Depth: later cards on top.
-    const std::array<Color, 3> tints = {Color{1, 0.85f, 0.85f, 1}, Color{0.85f, 1, 0.85f, 1}, Color{0.85f, 0.9f, 1, 1}};
+    const std::array<Color, 3> tints = {Color{1, 0.85f, 0.85f, 1}, Color{0.85f, 1, 0.85f, 1},
+                                        Color{0.85f, 0.9f, 1, 1}};
     std::array<UISprite*, 3> cards{};
     for (int i = 0; i < 3; ++i) {
-        UISprite& card = b.Sprite(s, "card", {-150.0f + 50.0f * static_cast<float>(i), 95.0f - 30.0f * static_cast<float>(i)},
-                                  {130, 130}, 2 + 2 * i, true);
+        UISprite& card = b.Sprite(
+            s, "card",
+            {-150.0f + 50.0f * static_cast<float>(i), 95.0f - 30.0f * static_cast<float>(i)},
+            {130, 130}, 2 + 2 * i, true);
         card.SetColor(tints[static_cast<std::size_t>(i)]);
         b.Label(card.GetSceneObject(), std::to_string(i + 1), {-38, 34}, 60, 40, 3 + 2 * i);
         cards[static_cast<std::size_t>(i)] = &card;
@@ -270,9 +283,14 @@ void DepthAndAlpha(Builder& b, SceneObject& s) {
     b.Sprite(faded.GetSceneObject(), "drop", {30, -20}, {110, 110}, 1);
     b.Label(s, "panel alpha 0.5", {140, -25}, 200, 22, 8);
     for (int i = 0; i < 4; ++i) {
-        UISprite& h = b.Sprite(s, "heart", {-165.0f + 110.0f * static_cast<float>(i), -150}, {90, 90}, 2);
+        UISprite& h =
+            b.Sprite(s, "heart", {-165.0f + 110.0f * static_cast<float>(i), -150}, {90, 90}, 2);
         h.SetAlpha(1.0f - 0.25f * static_cast<float>(i));
-        b.Label(s, i == 0 ? "1" : i == 1 ? "0.75" : i == 2 ? "0.5" : "0.25",
+        b.Label(s,
+                i == 0   ? "1"
+                : i == 1 ? "0.75"
+                : i == 2 ? "0.5"
+                         : "0.25",
                 {-165.0f + 110.0f * static_cast<float>(i), -215}, 100, 24, 3);
     }
 }
@@ -295,15 +313,13 @@ void Gallery::Build(Scene& scene, const std::string& resources) {
     page.AddComponent<UIPanel>();
     Builder b(scene, atlas);
 
-    // The background covers the whole design canvas (2560 x 1536).
-    const Screen& screen = scene.GetScreen();
-    const float scale = std::min(static_cast<float>(screen.Width()) / GalleryScaler::PlayWidth,
-                                 static_cast<float>(screen.Height()) / GalleryScaler::PlayHeight);
-    TextureCache textures(files, log);
+    // The background covers the whole design canvas (2560 x 1536), rasterised at its
+    // on-screen size.
     SceneObject& backgroundObject = b.Object("background", page);
     auto& background = backgroundObject.AddComponent<UITexture>();
-    background.SetMainTexture(textures.LoadSvg(resources + "/Backgrounds/gallery_sky.svg", scale));
-    background.MakePixelPerfect();
+    background.SetSvg(std::make_shared<TextureCache>(files, log),
+                      resources + "/Backgrounds/gallery_sky.svg");
+    background.SetDimensions(2560, 1536);
     background.SetDepth(-10);
 
     // Over the page: a title band stretched across the screen and kept at its top, and a

@@ -9,7 +9,8 @@ namespace app::gallery {
 
 void GalleryScaler::Apply() {
     const engine::Screen& screen = GetScene().GetScreen();
-    const float s = std::min(static_cast<float>(screen.Width()) / PlayWidth, static_cast<float>(screen.Height()) / PlayHeight);
+    const float s = std::min(static_cast<float>(screen.Width()) / PlayWidth,
+                             static_cast<float>(screen.Height()) / PlayHeight);
     GetTransform().SetLocalScale({s, s, 1});
 }
 

@@ -5,7 +5,6 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -18,7 +17,7 @@ struct Atlas::Entry {
     std::string path;
     bool svg = false;
     std::vector<std::uint8_t> bytes; // SVG source, rasterised again for each scale
-    SurfacePtr pixels;      // decoded PNG / JPEG
+    SurfacePtr pixels;               // decoded PNG / JPEG
     Vector2 size{};
     SpriteBorder border{};
 };
@@ -35,7 +34,8 @@ constexpr int MaxPageSize = 4096;
 constexpr int Padding = 2; // the outer pixel of each sprite is repeated into this gap
 
 std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
@@ -43,7 +43,8 @@ void CopyInto(SDL_Surface& page, const SDL_Surface& src, int x, int y) {
     auto* dst = static_cast<std::uint8_t*>(page.pixels);
     const auto* from = static_cast<const std::uint8_t*>(src.pixels);
     for (int row = 0; row < src.h; ++row)
-        std::memcpy(dst + (y + row) * page.pitch + x * 4, from + row * src.pitch, static_cast<std::size_t>(src.w) * 4);
+        std::memcpy(dst + (y + row) * page.pitch + x * 4, from + row * src.pitch,
+                    static_cast<std::size_t>(src.w) * 4);
     // Repeat the edge pixels into the padding so bilinear filtering does not bleed.
     auto px = [&](int px, int py) -> std::uint32_t& {
         return *reinterpret_cast<std::uint32_t*>(dst + py * page.pitch + px * 4);
@@ -55,12 +56,15 @@ void CopyInto(SDL_Surface& page, const SDL_Surface& src, int x, int y) {
     const int x0 = std::max(0, x - 1);
     const int x1 = std::min(page.w, x + src.w + 1);
     if (y > 0) std::memcpy(&px(x0, y - 1), &px(x0, y), static_cast<std::size_t>(x1 - x0) * 4);
-    if (y + src.h < page.h) std::memcpy(&px(x0, y + src.h), &px(x0, y + src.h - 1), static_cast<std::size_t>(x1 - x0) * 4);
+    if (y + src.h < page.h)
+        std::memcpy(&px(x0, y + src.h), &px(x0, y + src.h - 1),
+                    static_cast<std::size_t>(x1 - x0) * 4);
 }
 
 int NextPowerOfTwo(int v) {
     int p = 64;
-    while (p < v && p < MaxPageSize) p *= 2;
+    while (p < v && p < MaxPageSize)
+        p *= 2;
     return p;
 }
 
@@ -68,7 +72,8 @@ int NextPowerOfTwo(int v) {
 
 Atlas::Atlas(std::string folder, std::shared_ptr<const FileSource> files, Log& log)
     : _folder(std::move(folder)), _files(std::move(files)), _log(&log) {
-    while (_folder.size() > 1 && _folder.back() == '/') _folder.pop_back();
+    while (_folder.size() > 1 && _folder.back() == '/')
+        _folder.pop_back();
     const std::size_t slash = _folder.find_last_of('/');
     _name = slash == std::string::npos ? _folder : _folder.substr(slash + 1);
     if (!_files) {
@@ -98,7 +103,8 @@ Atlas::Atlas(std::string folder, std::shared_ptr<const FileSource> files, Log& l
             continue;
         }
         if (entry->svg) {
-            const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+            const std::string_view text(reinterpret_cast<const char*>(bytes->data()),
+                                        bytes->size());
             std::optional<Vector2> size = Texture::SvgSize(text);
             if (!size) {
                 _log->Error("atlas " + _name + ": " + path + " has no viewBox or size; skipped");
@@ -109,10 +115,12 @@ Atlas::Atlas(std::string folder, std::shared_ptr<const FileSource> files, Log& l
         } else {
             entry->pixels = Texture::DecodeSurface(*bytes, path, *_log);
             if (!entry->pixels) continue;
-            entry->size = {static_cast<float>(entry->pixels->w), static_cast<float>(entry->pixels->h)};
+            entry->size = {static_cast<float>(entry->pixels->w),
+                           static_cast<float>(entry->pixels->h)};
         }
         if (_index.contains(entry->name)) {
-            _log->Warning("atlas " + _name + ": two pictures named " + entry->name + "; keeping the first");
+            _log->Warning("atlas " + _name + ": two pictures named " + entry->name +
+                          "; keeping the first");
             continue;
         }
         _index.emplace(entry->name, _entries.size());
@@ -128,9 +136,10 @@ Atlas::Atlas(std::string folder, std::shared_ptr<const FileSource> files, Log& l
             std::istringstream fields(line);
             std::string name;
             SpriteBorder b;
-            if (!(fields >> name >> b.left >> b.bottom >> b.right >> b.top) || b.left < 0 || b.bottom < 0 ||
-                b.right < 0 || b.top < 0) {
-                _log->Error("atlas " + _name + ": borders.txt line " + std::to_string(number) + " is not 'name left bottom right top'");
+            if (!(fields >> name >> b.left >> b.bottom >> b.right >> b.top) || b.left < 0 ||
+                b.bottom < 0 || b.right < 0 || b.top < 0) {
+                _log->Error("atlas " + _name + ": borders.txt line " + std::to_string(number) +
+                            " is not 'name left bottom right top'");
                 continue;
             }
             if (!HasSprite(name)) {
@@ -146,7 +155,8 @@ Atlas::~Atlas() = default;
 
 std::vector<std::string> Atlas::GetSpriteNames() const {
     std::vector<std::string> names;
-    for (const auto& e : _entries) names.push_back(e->name);
+    for (const auto& e : _entries)
+        names.push_back(e->name);
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -156,7 +166,9 @@ const Atlas::Entry* Atlas::FindEntry(std::string_view name) const {
     return it == _index.end() ? nullptr : _entries[it->second].get();
 }
 
-bool Atlas::HasSprite(std::string_view name) const { return FindEntry(name) != nullptr; }
+bool Atlas::HasSprite(std::string_view name) const {
+    return FindEntry(name) != nullptr;
+}
 
 std::optional<Vector2> Atlas::GetSpriteSize(std::string_view name) const {
     const Entry* e = FindEntry(name);
@@ -208,7 +220,8 @@ void Atlas::ApplyRequestedScale() {
 }
 
 Atlas::Packing& Atlas::Current() {
-    auto it = std::find_if(_packings.begin(), _packings.end(), [&](const auto& p) { return p->scale == _scale; });
+    auto it = std::find_if(_packings.begin(), _packings.end(),
+                           [&](const auto& p) { return p->scale == _scale; });
     if (it == _packings.end()) {
         _packings.push_back(Pack(_scale));
         if (_packings.size() > KeptScales) _packings.erase(_packings.begin());
@@ -239,7 +252,8 @@ std::unique_ptr<Atlas::Packing> Atlas::Pack(float scale) {
         } else if (e->pixels) {
             const int w = std::max(1, static_cast<int>(std::lround(e->size.x * scale)));
             const int h = std::max(1, static_cast<int>(std::lround(e->size.y * scale)));
-            item.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+            item.surface.reset(
+                SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
             if (item.surface) {
                 SDL_SetSurfaceBlendMode(e->pixels.get(), SDL_BLENDMODE_NONE);
                 SDL_BlitScaled(e->pixels.get(), nullptr, item.surface.get(), nullptr);
@@ -252,10 +266,13 @@ std::unique_ptr<Atlas::Packing> Atlas::Pack(float scale) {
     }
     // Shelf packing, tallest first.
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        return a.surface->h != b.surface->h ? a.surface->h > b.surface->h : a.entry->name < b.entry->name;
+        return a.surface->h != b.surface->h ? a.surface->h > b.surface->h
+                                            : a.entry->name < b.entry->name;
     });
-    const int pageWidth = std::min(MaxPageSize, std::max(NextPowerOfTwo(widest), NextPowerOfTwo(static_cast<int>(
-                                                                            std::sqrt(static_cast<double>(area) * 1.1)))));
+    const int pageWidth = std::min(
+        MaxPageSize,
+        std::max(NextPowerOfTwo(widest),
+                 NextPowerOfTwo(static_cast<int>(std::sqrt(static_cast<double>(area) * 1.1)))));
     std::vector<int> pageHeights{0};
     int x = Padding, y = Padding, shelf = 0;
     for (Item& item : items) {
@@ -282,9 +299,10 @@ std::unique_ptr<Atlas::Packing> Atlas::Pack(float scale) {
     for (std::size_t i = 0; i < pageHeights.size(); ++i) {
         int width = 0;
         for (const Item& item : items)
-            if (item.page == static_cast<int>(i)) width = std::max(width, item.x + item.surface->w + Padding);
-        SurfacePtr page(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(pageHeights[i], 1), 32,
-                                                               SDL_PIXELFORMAT_ARGB8888));
+            if (item.page == static_cast<int>(i))
+                width = std::max(width, item.x + item.surface->w + Padding);
+        SurfacePtr page(SDL_CreateRGBSurfaceWithFormat(
+            0, std::max(width, 1), std::max(pageHeights[i], 1), 32, SDL_PIXELFORMAT_ARGB8888));
         if (!page) {
             _log->Error("atlas " + _name + ": cannot allocate a page");
             return packing;
@@ -292,15 +310,17 @@ std::unique_ptr<Atlas::Packing> Atlas::Pack(float scale) {
         SDL_FillRect(page.get(), nullptr, 0);
         pages.push_back(std::move(page));
     }
-    for (const Item& item : items) CopyInto(*pages[static_cast<std::size_t>(item.page)], *item.surface, item.x, item.y);
+    for (const Item& item : items)
+        CopyInto(*pages[static_cast<std::size_t>(item.page)], *item.surface, item.x, item.y);
     for (std::size_t i = 0; i < pages.size(); ++i)
         packing->pages.push_back(
             std::make_shared<Texture>(std::move(pages[i]), _name + "#" + std::to_string(i), scale));
     for (const Item& item : items) {
-        const Rect rect{static_cast<float>(item.x), static_cast<float>(item.y), static_cast<float>(item.surface->w),
-                        static_cast<float>(item.surface->h)};
-        packing->sprites.emplace(item.entry->name, Sprite(packing->pages[static_cast<std::size_t>(item.page)], rect,
-                                                          item.entry->name, {0.5f, 0.5f}, item.entry->border));
+        const Rect rect{static_cast<float>(item.x), static_cast<float>(item.y),
+                        static_cast<float>(item.surface->w), static_cast<float>(item.surface->h)};
+        packing->sprites.emplace(item.entry->name,
+                                 Sprite(packing->pages[static_cast<std::size_t>(item.page)], rect,
+                                        item.entry->name, {0.5f, 0.5f}, item.entry->border));
     }
     return packing;
 }
@@ -310,14 +330,17 @@ const Sprite* Atlas::GetSprite(std::string_view name) {
     Packing& p = Current();
     auto it = p.sprites.find(std::string(name));
     if (it != p.sprites.end()) return &it->second;
-    if (std::find(_reportedMissing.begin(), _reportedMissing.end(), name) == _reportedMissing.end()) {
+    if (std::find(_reportedMissing.begin(), _reportedMissing.end(), name) ==
+        _reportedMissing.end()) {
         _reportedMissing.emplace_back(name);
         _log->Error("atlas " + _name + " has no sprite named " + std::string(name));
     }
     return nullptr;
 }
 
-int Atlas::PageCount() { return static_cast<int>(GetPages().size()); }
+int Atlas::PageCount() {
+    return static_cast<int>(GetPages().size());
+}
 
 const std::vector<std::shared_ptr<Texture>>& Atlas::GetPages() {
     static const std::vector<std::shared_ptr<Texture>> none;

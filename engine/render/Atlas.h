@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
-#include "engine/render/SurfacePtr.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteBorder.h"
+#include "engine/render/SurfacePtr.h"
 
 #include <cstdint>
 #include <memory>

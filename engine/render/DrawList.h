@@ -38,18 +38,20 @@ public:
     int ScreenWidth() const { return _width; }
     int ScreenHeight() const { return _height; }
     Vector2 ToScreen(Vector2 world) const {
-        return {world.x + static_cast<float>(_width) * 0.5f, static_cast<float>(_height) * 0.5f - world.y};
+        return {world.x + static_cast<float>(_width) * 0.5f,
+                static_cast<float>(_height) * 0.5f - world.y};
     }
 
     // A clip from a world rectangle; returns its index for AddQuad.
     int AddClip(Rect worldRect);
     // Corners and texture coordinates in the same order (bottom-left, top-left, top-right,
     // bottom-right); texture coordinates are normalised with v down.
-    void AddQuad(Texture* texture, DrawKey key, int clip, SceneObject* object, const Vector2 (&world)[4],
-                 const Vector2 (&uv)[4], Color color);
+    void AddQuad(Texture* texture, DrawKey key, int clip, SceneObject* object,
+                 const Vector2 (&world)[4], const Vector2 (&uv)[4], Color color);
     // Triangles with their own vertices (already in world pixels); indices count from 0.
-    void AddMesh(Texture* texture, DrawKey key, int clip, SceneObject* object, std::span<const Vector2> world,
-                 std::span<const Vector2> uv, Color color, std::span<const int> indices);
+    void AddMesh(Texture* texture, DrawKey key, int clip, SceneObject* object,
+                 std::span<const Vector2> world, std::span<const Vector2> uv, Color color,
+                 std::span<const int> indices);
 
     // SDL's software renderer overflows (and crashes) on textured triangles whose screen area
     // times the texture's size is too large; with a limit set, such quads are cut into tiles.
@@ -69,8 +71,8 @@ public:
 
 private:
     DrawItem& ItemFor(Texture* texture, DrawKey key, int clip, SceneObject* object);
-    void PushQuad(DrawItem& item, const Vector2 (&screen)[4], const Vector2 (&uv)[4], std::uint8_t r, std::uint8_t g,
-                  std::uint8_t b, std::uint8_t a);
+    void PushQuad(DrawItem& item, const Vector2 (&screen)[4], const Vector2 (&uv)[4],
+                  std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
 
     int _width = 0;
     int _height = 0;

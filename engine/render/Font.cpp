@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -19,7 +18,9 @@ constexpr int MinPixelSize = 4;
 constexpr int MaxPixelSize = 512;
 } // namespace
 
-void Font::FaceCloser::operator()(_TTF_Font* face) const noexcept { TTF_CloseFont(face); }
+void Font::FaceCloser::operator()(_TTF_Font* face) const noexcept {
+    TTF_CloseFont(face);
+}
 
 Font::Font(std::string path, Log& log) : _path(std::move(path)), _log(&log) {
     if (TTF_Init() != 0) {
@@ -113,10 +114,12 @@ std::shared_ptr<Texture> Font::RenderText(std::string_view text, int pixelSize, 
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* raw = nullptr;
     if (wrapWidth > 0 || str.find('\n') != std::string::npos) {
-        TTF_SetFontWrappedAlign(face, alignment == TextAlignment::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                                      : alignment == TextAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                          : TTF_WRAPPED_ALIGN_CENTER);
-        raw = TTF_RenderUTF8_Blended_Wrapped(face, str.c_str(), white, static_cast<Uint32>(wrapWidth));
+        TTF_SetFontWrappedAlign(face, alignment == TextAlignment::Left ? TTF_WRAPPED_ALIGN_LEFT
+                                      : alignment == TextAlignment::Right
+                                          ? TTF_WRAPPED_ALIGN_RIGHT
+                                          : TTF_WRAPPED_ALIGN_CENTER);
+        raw = TTF_RenderUTF8_Blended_Wrapped(face, str.c_str(), white,
+                                             static_cast<Uint32>(wrapWidth));
     } else {
         raw = TTF_RenderUTF8_Blended(face, str.c_str(), white);
     }
@@ -131,9 +134,11 @@ std::shared_ptr<Texture> Font::RenderText(std::string_view text, int pixelSize, 
     if (_texts.size() >= MaxCachedTexts) {
         std::vector<std::pair<std::uint64_t, std::string>> byAge;
         byAge.reserve(_texts.size());
-        for (const auto& [k, v] : _texts) byAge.emplace_back(v.lastUse, k);
+        for (const auto& [k, v] : _texts)
+            byAge.emplace_back(v.lastUse, k);
         std::sort(byAge.begin(), byAge.end());
-        for (std::size_t i = 0; i < byAge.size() / 4; ++i) _texts.erase(byAge[i].second);
+        for (std::size_t i = 0; i < byAge.size() / 4; ++i)
+            _texts.erase(byAge[i].second);
     }
     _texts.emplace(std::move(key), CachedText{texture, ++_uses});
     return texture;

@@ -38,7 +38,8 @@ public:
     bool IsValid() const { return _valid; }
 
     // wrapWidth in pixels; 0 keeps every line whole. Null for empty text or a failure.
-    std::shared_ptr<Texture> RenderText(std::string_view text, int pixelSize, int wrapWidth, TextAlignment alignment);
+    std::shared_ptr<Texture> RenderText(std::string_view text, int pixelSize, int wrapWidth,
+                                        TextAlignment alignment);
     int LineHeight(int pixelSize);
 
     // Cached text textures beyond this count are dropped, least recently used first.

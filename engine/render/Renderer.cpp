@@ -7,7 +7,6 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <exception>
@@ -27,7 +26,9 @@ Renderer::Renderer(Scene& scene, Backend& backend) : Renderer(scene, backend.Get
     _backendGeneration = backend.RendererGeneration();
 }
 
-SDL_Renderer* Renderer::GetTarget() const { return _target ? _target->renderer : nullptr; }
+SDL_Renderer* Renderer::GetTarget() const {
+    return _target ? _target->renderer : nullptr;
+}
 
 void Renderer::SetTarget(SDL_Renderer* target) {
     if (_target && _target->renderer == target) return;
@@ -45,7 +46,8 @@ void Renderer::Render() {
     const int height = _scene.GetScreen().Height();
     _list.Begin(width, height);
     SDL_RendererInfo info{};
-    const bool software = GetTarget() && SDL_GetRendererInfo(GetTarget(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    const bool software = GetTarget() && SDL_GetRendererInfo(GetTarget(), &info) == 0 &&
+                          (info.flags & SDL_RENDERER_SOFTWARE);
     _list.SetTileLimit(software ? DrawList::SoftwareTileLimit : 0);
 
     _drawables.clear();
@@ -55,7 +57,8 @@ void Renderer::Render() {
         try {
             d->Draw(_list);
         } catch (const std::exception& e) {
-            _scene.GetLog().Error(std::string("exception while drawing: ") + e.what(), d->GetName());
+            _scene.GetLog().Error(std::string("exception while drawing: ") + e.what(),
+                                  d->GetName());
         }
     }
     _list.Sort();
@@ -69,9 +72,11 @@ void Renderer::Submit() {
     if (!target) return;
     SDL_RenderSetClipRect(target, nullptr);
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
-    const auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    SDL_SetRenderDrawColor(target, channel(_clearColor.r), channel(_clearColor.g), channel(_clearColor.b),
-                           channel(_clearColor.a));
+    const auto channel = [](float v) {
+        return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
+    SDL_SetRenderDrawColor(target, channel(_clearColor.r), channel(_clearColor.g),
+                           channel(_clearColor.b), channel(_clearColor.a));
     SDL_RenderClear(target);
 
     const auto& items = _list.Items();
@@ -93,9 +98,11 @@ void Renderer::Submit() {
         SDL_Texture* handle = first.texture ? first.texture->GetHandle(_target) : nullptr;
         std::size_t end = i + 1;
         if (_batching)
-            while (end < order.size() && items[order[end]].texture == first.texture && items[order[end]].clip == first.clip)
+            while (end < order.size() && items[order[end]].texture == first.texture &&
+                   items[order[end]].clip == first.clip)
                 ++end;
-        const bool clippedAway = first.clip >= 0 && clips[static_cast<std::size_t>(first.clip)].IsEmpty();
+        const bool clippedAway =
+            first.clip >= 0 && clips[static_cast<std::size_t>(first.clip)].IsEmpty();
         if ((first.texture && !handle) || clippedAway) {
             i = end;
             continue;
@@ -123,7 +130,8 @@ void Renderer::Submit() {
             count = static_cast<int>(_batchIndices.size());
         }
         if (count > 0) {
-            SDL_RenderGeometryRaw(target, handle, xy, stride, color, stride, uv, stride, vertexCount, idx, count, 4);
+            SDL_RenderGeometryRaw(target, handle, xy, stride, color, stride, uv, stride,
+                                  vertexCount, idx, count, 4);
             ++_submits;
         }
         i = end;
@@ -139,12 +147,15 @@ void Renderer::NotifyDrawn() {
         if (SceneObject* o = items[order[pos]].object) _drawnScratch.emplace_back(o, pos);
     // Each object once, in the order it was first drawn.
     std::sort(_drawnScratch.begin(), _drawnScratch.end());
-    _drawnScratch.erase(std::unique(_drawnScratch.begin(), _drawnScratch.end(),
-                                    [](const auto& a, const auto& b) { return a.first == b.first; }),
-                        _drawnScratch.end());
-    std::sort(_drawnScratch.begin(), _drawnScratch.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    _drawnScratch.erase(
+        std::unique(_drawnScratch.begin(), _drawnScratch.end(),
+                    [](const auto& a, const auto& b) { return a.first == b.first; }),
+        _drawnScratch.end());
+    std::sort(_drawnScratch.begin(), _drawnScratch.end(),
+              [](const auto& a, const auto& b) { return a.second < b.second; });
     _drawn.clear();
-    for (const auto& [o, pos] : _drawnScratch) _drawn.emplace_back(o);
+    for (const auto& [o, pos] : _drawnScratch)
+        _drawn.emplace_back(o);
     for (const Ref<SceneObject>& r : _drawn)
         if (SceneObject* o = r.Get()) _scene.NotifyDrawn(*o);
 }

@@ -14,8 +14,8 @@ SurfacePtr Screenshot::Capture(SDL_Renderer* renderer, Log& log) {
         return nullptr;
     }
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface ||
-        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0) {
+    if (!surface || SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                         surface->pixels, surface->pitch) != 0) {
         log.Error(std::string("screenshot: cannot read the frame: ") + SDL_GetError());
         return nullptr;
     }

@@ -4,10 +4,14 @@
 
 namespace engine {
 
-Sprite::Sprite(std::shared_ptr<Texture> texture, Rect pixelRect, std::string name, Vector2 pivot, SpriteBorder border)
-    : _texture(std::move(texture)), _rect(pixelRect), _name(std::move(name)), _pivot(pivot), _border(border) {}
+Sprite::Sprite(std::shared_ptr<Texture> texture, Rect pixelRect, std::string name, Vector2 pivot,
+               SpriteBorder border)
+    : _texture(std::move(texture)), _rect(pixelRect), _name(std::move(name)), _pivot(pivot),
+      _border(border) {}
 
-float Sprite::GetPixelsPerUnit() const { return _texture ? _texture->Scale() : 1.0f; }
+float Sprite::GetPixelsPerUnit() const {
+    return _texture ? _texture->Scale() : 1.0f;
+}
 
 Vector2 Sprite::GetSize() const {
     const float ppu = GetPixelsPerUnit();

@@ -15,8 +15,8 @@ class Texture;
 // texture is stored); Size() is in layout units, the rectangle divided by the texture's scale.
 class Sprite {
 public:
-    Sprite(std::shared_ptr<Texture> texture, Rect pixelRect, std::string name, Vector2 pivot = {0.5f, 0.5f},
-           SpriteBorder border = {});
+    Sprite(std::shared_ptr<Texture> texture, Rect pixelRect, std::string name,
+           Vector2 pivot = {0.5f, 0.5f}, SpriteBorder border = {});
 
     const std::string& GetName() const { return _name; }
     Texture* GetTexture() const { return _texture.get(); }

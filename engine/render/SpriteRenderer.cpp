@@ -39,7 +39,8 @@ void SpriteRenderer::Draw(DrawList& list) {
     if (_flipX) std::swap(u0, u1);
     if (_flipY) std::swap(vTop, vBottom);
     const Vector2 uv[4] = {{u0, vBottom}, {u0, vTop}, {u1, vTop}, {u1, vBottom}};
-    list.AddQuad(sprite->GetTexture(), GetDrawKey(), DrawList::NoClip, &GetSceneObject(), world, uv, _color);
+    list.AddQuad(sprite->GetTexture(), GetDrawKey(), DrawList::NoClip, &GetSceneObject(), world, uv,
+                 _color);
 }
 
 } // namespace engine

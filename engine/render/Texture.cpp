@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -24,13 +23,16 @@ SurfacePtr ToArgb(SDL_Surface* raw) {
 std::string_view Attribute(std::string_view tag, std::string_view name) {
     std::size_t pos = 0;
     while ((pos = tag.find(name, pos)) != std::string_view::npos) {
-        const bool boundary = pos == 0 || tag[pos - 1] == ' ' || tag[pos - 1] == '\n' || tag[pos - 1] == '\t' ||
-                              tag[pos - 1] == '\r';
+        const bool boundary = pos == 0 || tag[pos - 1] == ' ' || tag[pos - 1] == '\n' ||
+                              tag[pos - 1] == '\t' || tag[pos - 1] == '\r';
         std::size_t p = pos + name.size();
-        while (p < tag.size() && (tag[p] == ' ' || tag[p] == '\n' || tag[p] == '\t' || tag[p] == '\r')) ++p;
+        while (p < tag.size() &&
+               (tag[p] == ' ' || tag[p] == '\n' || tag[p] == '\t' || tag[p] == '\r'))
+            ++p;
         if (boundary && p < tag.size() && tag[p] == '=') {
             ++p;
-            while (p < tag.size() && tag[p] == ' ') ++p;
+            while (p < tag.size() && tag[p] == ' ')
+                ++p;
             if (p < tag.size() && (tag[p] == '"' || tag[p] == '\'')) {
                 const char quote = tag[p];
                 const std::size_t end = tag.find(quote, p + 1);
@@ -48,7 +50,9 @@ int Numbers(std::string_view text, float* out, int count) {
     int n = 0;
     std::size_t p = 0;
     while (n < count && p < text.size()) {
-        while (p < text.size() && (text[p] == ' ' || text[p] == ',' || text[p] == '\n' || text[p] == '\t')) ++p;
+        while (p < text.size() &&
+               (text[p] == ' ' || text[p] == ',' || text[p] == '\n' || text[p] == '\t'))
+            ++p;
         if (p >= text.size()) break;
         float v = 0;
         auto [end, ec] = std::from_chars(text.data() + p, text.data() + text.size(), v);
@@ -70,7 +74,9 @@ Texture::Texture(SurfacePtr surface, std::string name, float scale)
     }
 }
 
-Texture::~Texture() { DropHandle(); }
+Texture::~Texture() {
+    DropHandle();
+}
 
 void Texture::DropHandle() {
     if (_handle && !_owner.expired()) SDL_DestroyTexture(_handle);
@@ -80,12 +86,13 @@ void Texture::DropHandle() {
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name) {
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
-                                                        SDL_PIXELFORMAT_ARGB8888));
+                                                SDL_PIXELFORMAT_ARGB8888));
     if (s) SDL_FillRect(s.get(), nullptr, 0);
     return std::make_shared<Texture>(std::move(s), std::move(name));
 }
 
-SurfacePtr Texture::DecodeSurface(std::span<const std::uint8_t> bytes, const std::string& name, Log& log) {
+SurfacePtr Texture::DecodeSurface(std::span<const std::uint8_t> bytes, const std::string& name,
+                                  Log& log) {
     if (bytes.empty()) {
         log.Error("image " + name + " is empty");
         return nullptr;
@@ -103,10 +110,11 @@ std::optional<Vector2> Texture::SvgSize(std::string_view svg) {
     if (end == std::string_view::npos) return std::nullopt;
     const std::string_view tag = svg.substr(start + 4, end - start - 4);
     float v[4] = {};
-    if (Numbers(Attribute(tag, "viewBox"), v, 4) == 4 && v[2] > 0 && v[3] > 0) return Vector2{v[2], v[3]};
+    if (Numbers(Attribute(tag, "viewBox"), v, 4) == 4 && v[2] > 0 && v[3] > 0)
+        return Vector2{v[2], v[3]};
     float w = 0, h = 0;
-    if (Numbers(Attribute(tag, "width"), &w, 1) == 1 && Numbers(Attribute(tag, "height"), &h, 1) == 1 && w > 0 &&
-        h > 0)
+    if (Numbers(Attribute(tag, "width"), &w, 1) == 1 &&
+        Numbers(Attribute(tag, "height"), &h, 1) == 1 && w > 0 && h > 0)
         return Vector2{w, h};
     return std::nullopt;
 }
@@ -117,7 +125,7 @@ float Texture::QuantiseScale(float scale) {
 }
 
 SurfacePtr Texture::RasteriseSvgSurface(std::span<const std::uint8_t> bytes, float scale,
-                                                 const std::string& name, Log& log) {
+                                        const std::string& name, Log& log) {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     const std::optional<Vector2> size = SvgSize(text);
     if (!size) {
@@ -147,14 +155,15 @@ SurfacePtr Texture::RasteriseSvgSurface(std::span<const std::uint8_t> bytes, flo
     return s;
 }
 
-std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, std::string name, Log& log) {
+std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, std::string name,
+                                         Log& log) {
     SurfacePtr s = DecodeSurface(bytes, name, log);
     if (!s) return nullptr;
     return std::make_shared<Texture>(std::move(s), std::move(name));
 }
 
-std::shared_ptr<Texture> Texture::RasteriseSvg(std::span<const std::uint8_t> bytes, float scale, std::string name,
-                                               Log& log) {
+std::shared_ptr<Texture> Texture::RasteriseSvg(std::span<const std::uint8_t> bytes, float scale,
+                                               std::string name, Log& log) {
     SurfacePtr s = RasteriseSvgSurface(bytes, scale, name, log);
     if (!s) return nullptr;
     return std::make_shared<Texture>(std::move(s), std::move(name), scale);
@@ -175,7 +184,8 @@ bool Texture::LoadImage(std::span<const std::uint8_t> bytes, Log& log) {
 void Texture::SetFilterMode(FilterMode mode) {
     _filter = mode;
     if (_handle && !_owner.expired())
-        SDL_SetTextureScaleMode(_handle, mode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(_handle, mode == FilterMode::Point ? SDL_ScaleModeNearest
+                                                                   : SDL_ScaleModeLinear);
 }
 
 SDL_Texture* Texture::GetHandle(const std::shared_ptr<RenderTarget>& target) {

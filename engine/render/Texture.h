@@ -34,14 +34,16 @@ public:
     // A blank (transparent) texture.
     static std::shared_ptr<Texture> Create(int width, int height, std::string name = {});
     // PNG or JPEG bytes. Null (with one log line naming the picture) when they do not decode.
-    static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, std::string name, Log& log);
+    static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, std::string name,
+                                           Log& log);
     // SVG bytes rasterised at scale pixels per layout unit (the viewBox gives the layout size).
-    static std::shared_ptr<Texture> RasteriseSvg(std::span<const std::uint8_t> bytes, float scale, std::string name,
-                                                 Log& log);
+    static std::shared_ptr<Texture> RasteriseSvg(std::span<const std::uint8_t> bytes, float scale,
+                                                 std::string name, Log& log);
     // Decoders that return the surface only (ARGB8888), for packers.
-    static SurfacePtr DecodeSurface(std::span<const std::uint8_t> bytes, const std::string& name, Log& log);
+    static SurfacePtr DecodeSurface(std::span<const std::uint8_t> bytes, const std::string& name,
+                                    Log& log);
     static SurfacePtr RasteriseSvgSurface(std::span<const std::uint8_t> bytes, float scale,
-                                                   const std::string& name, Log& log);
+                                          const std::string& name, Log& log);
     // Layout size of an SVG document: its viewBox, else its width and height attributes.
     static std::optional<Vector2> SvgSize(std::string_view svg);
     // Rasterisation scales are rounded so a window size that moves by a pixel reuses the cache.
@@ -56,7 +58,9 @@ public:
     int Height() const { return _height; }
     float Scale() const { return _scale; }
     // Layout size: pixels divided by the scale.
-    Vector2 Size() const { return {static_cast<float>(_width) / _scale, static_cast<float>(_height) / _scale}; }
+    Vector2 Size() const {
+        return {static_cast<float>(_width) / _scale, static_cast<float>(_height) / _scale};
+    }
 
     FilterMode GetFilterMode() const { return _filter; }
     void SetFilterMode(FilterMode mode);

@@ -12,7 +12,8 @@ bool IsSvg(const std::string& path) {
 }
 } // namespace
 
-TextureCache::TextureCache(std::shared_ptr<const FileSource> files, Log& log) : _files(std::move(files)), _log(&log) {}
+TextureCache::TextureCache(std::shared_ptr<const FileSource> files, Log& log)
+    : _files(std::move(files)), _log(&log) {}
 
 TextureCache::~TextureCache() = default;
 

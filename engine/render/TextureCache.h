@@ -30,7 +30,8 @@ private:
 
     std::shared_ptr<const FileSource> _files;
     Log* _log;
-    std::map<std::pair<std::string, float>, std::shared_ptr<Texture>> _textures; // null marks a failure
+    std::map<std::pair<std::string, float>, std::shared_ptr<Texture>>
+        _textures; // null marks a failure
     int _rasterisations = 0;
 };
 

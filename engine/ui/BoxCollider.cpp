@@ -17,7 +17,8 @@ void BoxCollider::ResizeToWidget() {
 
 bool BoxCollider::Contains(Vector3 worldPoint) const {
     const Vector3 p = GetTransform().InverseTransformPoint(worldPoint);
-    return std::abs(p.x - _center.x) <= std::abs(_size.x) / 2 && std::abs(p.y - _center.y) <= std::abs(_size.y) / 2;
+    return std::abs(p.x - _center.x) <= std::abs(_size.x) / 2 &&
+           std::abs(p.y - _center.y) <= std::abs(_size.y) / 2;
 }
 
 } // namespace engine

@@ -25,15 +25,36 @@ void UIAnchor::ApplyLayout() {
     const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
     float x = cx, y = cy;
     switch (_side) {
-    case Side::BottomLeft: x = x0; y = y0; break;
-    case Side::Left: x = x0; break;
-    case Side::TopLeft: x = x0; y = y1; break;
-    case Side::Top: y = y1; break;
-    case Side::TopRight: x = x1; y = y1; break;
-    case Side::Right: x = x1; break;
-    case Side::BottomRight: x = x1; y = y0; break;
-    case Side::Bottom: y = y0; break;
-    case Side::Center: break;
+    case Side::BottomLeft:
+        x = x0;
+        y = y0;
+        break;
+    case Side::Left:
+        x = x0;
+        break;
+    case Side::TopLeft:
+        x = x0;
+        y = y1;
+        break;
+    case Side::Top:
+        y = y1;
+        break;
+    case Side::TopRight:
+        x = x1;
+        y = y1;
+        break;
+    case Side::Right:
+        x = x1;
+        break;
+    case Side::BottomRight:
+        x = x1;
+        y = y0;
+        break;
+    case Side::Bottom:
+        y = y0;
+        break;
+    case Side::Center:
+        break;
     }
     x += _relativeOffset.x * (x1 - x0) + _pixelOffset.x;
     y += _relativeOffset.y * (y1 - y0) + _pixelOffset.y;

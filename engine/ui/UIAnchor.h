@@ -13,7 +13,17 @@ class UIWidget;
 // a pixel offset (screen pixels).
 class UIAnchor : public UIElement {
 public:
-    enum class Side { BottomLeft, Left, TopLeft, Top, TopRight, Right, BottomRight, Bottom, Center };
+    enum class Side {
+        BottomLeft,
+        Left,
+        TopLeft,
+        Top,
+        TopRight,
+        Right,
+        BottomRight,
+        Bottom,
+        Center
+    };
 
     Side GetSide() const { return _side; }
     void SetSide(Side side) { _side = side; }

@@ -30,7 +30,9 @@ void UIButton::OnPress(bool isDown) {
     if (_started) Tint(isDown ? _pressed : _normal);
 }
 
-void UIButton::OnClick() { Clicked.Invoke(); }
+void UIButton::OnClick() {
+    Clicked.Invoke();
+}
 
 void UIButton::OnHover(bool isOver) {
     if (_started) Tint(isOver ? _hover : _normal);

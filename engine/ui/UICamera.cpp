@@ -14,11 +14,13 @@ namespace engine {
 
 namespace {
 int HitRank(const SceneObject& object) {
-    if (const UIWidget* w = object.GetComponent<UIWidget>(); w && w->GetDrawOrder() >= 0) return w->GetDrawOrder();
+    if (const UIWidget* w = object.GetComponent<UIWidget>(); w && w->GetDrawOrder() >= 0)
+        return w->GetDrawOrder();
     std::vector<UIWidget*> widgets;
     object.GetComponentsInChildren<UIWidget>(widgets);
     int rank = -1;
-    for (const UIWidget* w : widgets) rank = std::max(rank, w->GetDrawOrder());
+    for (const UIWidget* w : widgets)
+        rank = std::max(rank, w->GetDrawOrder());
     return rank;
 }
 } // namespace
@@ -43,7 +45,9 @@ SceneObject* UICamera::Raycast(Vector2 world) const {
     for (BoxCollider* c : colliders) {
         if (!c->IsActiveAndEnabled() || !c->Contains({world.x, world.y, 0})) continue;
         SceneObject& o = c->GetSceneObject();
-        if (const UIPanel* panel = o.GetComponentInParent<UIPanel>(); panel && !panel->IsVisible(world)) continue;
+        if (const UIPanel* panel = o.GetComponentInParent<UIPanel>();
+            panel && !panel->IsVisible(world))
+            continue;
         const int rank = HitRank(o);
         if (rank >= bestRank) {
             bestRank = rank;
@@ -64,7 +68,8 @@ UICamera::Pointer& UICamera::Find(int id) {
 void UICamera::Send(SceneObject* target, const std::function<void(UIEventHandler&)>& call) {
     if (!target || !target->IsActiveInHierarchy()) return;
     std::vector<Ref<Component>> components;
-    for (const auto& c : target->GetComponents()) components.emplace_back(c.get());
+    for (const auto& c : target->GetComponents())
+        components.emplace_back(c.get());
     for (const Ref<Component>& r : components) {
         Component* c = r.Get();
         if (!c || !c->IsActiveAndEnabled()) continue;
@@ -73,7 +78,8 @@ void UICamera::Send(SceneObject* target, const std::function<void(UIEventHandler
         try {
             call(*handler);
         } catch (const std::exception& e) {
-            GetScene().GetLog().Error(std::string("exception in a pointer handler: ") + e.what(), c->GetName());
+            GetScene().GetLog().Error(std::string("exception in a pointer handler: ") + e.what(),
+                                      c->GetName());
         }
     }
 }
@@ -113,15 +119,18 @@ void UICamera::Release(Pointer& p, Vector2 world, bool allowClick) {
     p.pressed.Reset();
     if (!pressed) return;
     Send(pressed.Get(), [](UIEventHandler& h) { h.OnPress(false); });
-    if (allowClick && pressed && Raycast(world) == pressed.Get()) Send(pressed.Get(), [](UIEventHandler& h) { h.OnClick(); });
+    if (allowClick && pressed && Raycast(world) == pressed.Get())
+        Send(pressed.Get(), [](UIEventHandler& h) { h.OnClick(); });
 }
 
 void UICamera::Dispatch() {
     const Input& input = GetScene().GetInput();
     const Screen& screen = GetScene().GetScreen();
-    const Vector2 half{static_cast<float>(screen.Width()) / 2, static_cast<float>(screen.Height()) / 2};
+    const Vector2 half{static_cast<float>(screen.Width()) / 2,
+                       static_cast<float>(screen.Height()) / 2};
 
-    for (Pointer& p : _pointers) p.seen = p.id == MousePointerId;
+    for (Pointer& p : _pointers)
+        p.seen = p.id == MousePointerId;
     for (const Touch& t : input.Touches()) {
         Pointer& p = Find(t.fingerId);
         p.seen = true;
@@ -132,12 +141,16 @@ void UICamera::Dispatch() {
             Press(p, world);
             break;
         case TouchPhase::Moved:
-        case TouchPhase::Stationary: Move(p, world); break;
+        case TouchPhase::Stationary:
+            Move(p, world);
+            break;
         case TouchPhase::Ended:
             Move(p, world);
             Release(p, world, true);
             break;
-        case TouchPhase::Canceled: Release(p, world, false); break;
+        case TouchPhase::Canceled:
+            Release(p, world, false);
+            break;
         }
     }
     // A finger that vanished without an end is released without a click.
@@ -157,7 +170,8 @@ void UICamera::Dispatch() {
         Move(m, mouse);
         Release(m, mouse, true);
     }
-    if (!m.held && (mouse.x != _lastMouse.x || mouse.y != _lastMouse.y || (_hovered && !_hovered->IsActiveInHierarchy()))) {
+    if (!m.held && (mouse.x != _lastMouse.x || mouse.y != _lastMouse.y ||
+                    (_hovered && !_hovered->IsActiveInHierarchy()))) {
         SceneObject* over = Raycast(mouse);
         if (over != _hovered.Get()) {
             Ref<SceneObject> old = _hovered;

@@ -12,10 +12,10 @@ class Texture;
 class UIGeometry {
 public:
     struct Quad {
-        Vector2 min;     // bottom-left, local units
-        Vector2 max;     // top-right
-        Vector2 uvMin;   // texture coordinate of the top-left corner (v down)
-        Vector2 uvMax;   // of the bottom-right corner
+        Vector2 min;   // bottom-left, local units
+        Vector2 max;   // top-right
+        Vector2 uvMin; // texture coordinate of the top-left corner (v down)
+        Vector2 uvMax; // of the bottom-right corner
     };
 
     void Clear() {

@@ -44,7 +44,8 @@ void UIInput::Insert(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         // One UTF-8 character at a time, so a limit never splits one.
         std::size_t len = 1;
-        while (i + len < text.size() && (static_cast<unsigned char>(text[i + len]) & 0xC0) == 0x80) ++len;
+        while (i + len < text.size() && (static_cast<unsigned char>(text[i + len]) & 0xC0) == 0x80)
+            ++len;
         if (_limit > 0 && CodePoints(next) >= static_cast<std::size_t>(_limit)) break;
         if (text[i] != '\n' && text[i] != '\r') next.append(text.substr(i, len));
         i += len;
@@ -52,7 +53,9 @@ void UIInput::Insert(std::string_view text) {
     SetValue(std::move(next));
 }
 
-void UIInput::Start() { Refresh(); }
+void UIInput::Start() {
+    Refresh();
+}
 
 void UIInput::Update() {
     if (!_selected) return;
@@ -60,7 +63,8 @@ void UIInput::Update() {
     if (input.GetKeyDown(KeyCode::Backspace) && !_value.empty()) {
         std::string next = _value;
         std::size_t cut = next.size() - 1;
-        while (cut > 0 && (static_cast<unsigned char>(next[cut]) & 0xC0) == 0x80) --cut;
+        while (cut > 0 && (static_cast<unsigned char>(next[cut]) & 0xC0) == 0x80)
+            --cut;
         next.erase(cut);
         SetValue(std::move(next));
     }

@@ -15,18 +15,22 @@ void UILabel::OnFill(UIGeometry& geometry, const UIFillContext& context) {
     if (_text.empty()) return;
     Font* font = _font ? _font.get() : context.defaultFont;
     if (!font) {
-        if (!_reportedNoFont) GetScene().GetLog().Warning("a label has no font; its text is not drawn", GetName());
+        if (!_reportedNoFont)
+            GetScene().GetLog().Warning("a label has no font; its text is not drawn", GetName());
         _reportedNoFont = true;
         return;
     }
     const float scale = context.pixelScale > 1e-4f ? context.pixelScale : 1.0f;
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(_fontSize) * scale)));
-    const int wrap = _overflow == Overflow::ResizeHeight && GetWidth() > 0
-                         ? std::max(1, static_cast<int>(std::floor(static_cast<float>(GetWidth()) * scale)))
-                         : 0;
+    const int pixelSize =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(_fontSize) * scale)));
+    const int wrap =
+        _overflow == Overflow::ResizeHeight && GetWidth() > 0
+            ? std::max(1, static_cast<int>(std::floor(static_cast<float>(GetWidth()) * scale)))
+            : 0;
     _rendered = font->RenderText(_text, pixelSize, wrap, _alignment);
     if (!_rendered) return;
-    _printed = {static_cast<float>(_rendered->Width()) / scale, static_cast<float>(_rendered->Height()) / scale};
+    _printed = {static_cast<float>(_rendered->Width()) / scale,
+                static_cast<float>(_rendered->Height()) / scale};
     if (_overflow == Overflow::ResizeFreely)
         SetDimensions(std::ceil(_printed.x), std::ceil(_printed.y));
     else

@@ -17,7 +17,8 @@ UIPanel* UIPanel::GetParentPanel() const {
 
 float UIPanel::GetFinalAlpha() const {
     float a = _alpha;
-    for (const UIPanel* p = GetParentPanel(); p; p = p->GetParentPanel()) a *= p->_alpha;
+    for (const UIPanel* p = GetParentPanel(); p; p = p->GetParentPanel())
+        a *= p->_alpha;
     return a;
 }
 
@@ -32,7 +33,8 @@ Vector2 UIPanel::GetViewSize() const {
 
 Rect UIPanel::GetFinalClipRegion() const {
     if (IsClipping())
-        return {_clipCenter.x - _clipSize.x / 2, _clipCenter.y - _clipSize.y / 2, _clipSize.x, _clipSize.y};
+        return {_clipCenter.x - _clipSize.x / 2, _clipCenter.y - _clipSize.y / 2, _clipSize.x,
+                _clipSize.y};
     const Vector2 view = GetViewSize();
     const Vector3 centre = GetTransform().InverseTransformPoint({0, 0, 0});
     return {centre.x - view.x / 2, centre.y - view.y / 2, view.x, view.y};
@@ -64,7 +66,8 @@ int UIPanel::NextFreeDepth(const Scene& scene) {
     std::vector<UIPanel*> panels;
     scene.FindObjectsOfType<UIPanel>(panels, true);
     int depth = INT_MIN;
-    for (const UIPanel* p : panels) depth = std::max(depth, p->GetDepth());
+    for (const UIPanel* p : panels)
+        depth = std::max(depth, p->GetDepth());
     return panels.empty() ? 0 : depth + 1;
 }
 

@@ -30,7 +30,8 @@ void UIProgressBar::UpdateVisuals() {
         // Widths are in each widget's own units; go through world space.
         const float worldWidth = (corners[3].x - corners[0].x) * _value;
         const float foreScale = fore->GetTransform().GetLossyScale().x;
-        fore->SetWidth(std::abs(foreScale) > 1e-6f ? std::round(worldWidth / std::abs(foreScale)) : 0);
+        fore->SetWidth(std::abs(foreScale) > 1e-6f ? std::round(worldWidth / std::abs(foreScale))
+                                                   : 0);
     }
     if (Transform* thumb = _thumb.Get()) {
         const Vector3 left = (corners[0] + corners[1]) * 0.5f;

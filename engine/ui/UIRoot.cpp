@@ -21,7 +21,9 @@ void UIRoot::OnEnable() {
     _layoutHook = GetScene().LayoutPhase.Subscribe([this] { Layout(); });
 }
 
-void UIRoot::OnDisable() { _layoutHook.Release(); }
+void UIRoot::OnDisable() {
+    _layoutHook.Release();
+}
 
 void UIRoot::Collect(SceneObject& object, int panel) {
     if (!object.IsActiveInHierarchy()) return;
@@ -34,9 +36,14 @@ void UIRoot::Collect(SceneObject& object, int panel) {
             own = static_cast<int>(_panels.size());
             _panels.push_back(static_cast<UIPanel*>(e));
             break;
-        case UIElement::Role::Layout: _layouts.push_back(e); break;
-        case UIElement::Role::Order: _orders.push_back(e); break;
-        default: break;
+        case UIElement::Role::Layout:
+            _layouts.push_back(e);
+            break;
+        case UIElement::Role::Order:
+            _orders.push_back(e);
+            break;
+        default:
+            break;
         }
     }
     for (const auto& c : object.GetComponents()) {
@@ -46,7 +53,8 @@ void UIRoot::Collect(SceneObject& object, int panel) {
         _entries.push_back({w, own, w->GetDepth(), static_cast<int>(_entries.size())});
     }
     Transform& t = object.GetTransform();
-    for (int i = 0; i < t.GetChildCount(); ++i) Collect(t.GetChild(i)->GetSceneObject(), own);
+    for (int i = 0; i < t.GetChildCount(); ++i)
+        Collect(t.GetChild(i)->GetSceneObject(), own);
 }
 
 void UIRoot::Layout() {
@@ -59,23 +67,28 @@ void UIRoot::Layout() {
     _layoutFrame = GetScene().GetTime().FrameCount();
     // Stretch and anchor first: they move and size the widgets built below.
     Collect(GetSceneObject(), -1);
-    for (UIElement* e : _layouts) e->ApplyLayout();
+    for (UIElement* e : _layouts)
+        e->ApplyLayout();
 
     // Panels by depth (hierarchy order on ties), widgets by panel, then depth.
     _panelRank.assign(_panels.size(), 0);
     {
         std::vector<int>& order = _clipIndex; // scratch
         order.resize(_panels.size());
-        for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = static_cast<int>(i);
         // Hierarchy order breaks ties (std::sort on the pair: no buffer, no allocation).
         std::sort(order.begin(), order.end(), [&](int a, int b) {
             const int da = _panels[static_cast<std::size_t>(a)]->GetDepth();
             const int db = _panels[static_cast<std::size_t>(b)]->GetDepth();
             return da != db ? da < db : a < b;
         });
-        for (std::size_t r = 0; r < order.size(); ++r) _panelRank[static_cast<std::size_t>(order[r])] = static_cast<int>(r);
+        for (std::size_t r = 0; r < order.size(); ++r)
+            _panelRank[static_cast<std::size_t>(order[r])] = static_cast<int>(r);
     }
-    const auto rank = [&](int panel) { return panel < 0 ? -1 : _panelRank[static_cast<std::size_t>(panel)]; };
+    const auto rank = [&](int panel) {
+        return panel < 0 ? -1 : _panelRank[static_cast<std::size_t>(panel)];
+    };
     std::sort(_entries.begin(), _entries.end(), [&](const Entry& a, const Entry& b) {
         const int ra = rank(a.panel), rb = rank(b.panel);
         if (ra != rb) return ra < rb;
@@ -88,12 +101,15 @@ void UIRoot::Layout() {
     for (Entry& e : _entries) {
         context.pixelScale = std::abs(e.widget->GetTransform().GetLossyScale().x);
         e.widget->OnPrepare(context);
-        if (Atlas* a = e.widget->GetAtlas(); a && std::find(_atlases.begin(), _atlases.end(), a) == _atlases.end())
+        if (Atlas* a = e.widget->GetAtlas();
+            a && std::find(_atlases.begin(), _atlases.end(), a) == _atlases.end())
             _atlases.push_back(a);
     }
-    for (Atlas* a : _atlases) a->ApplyRequestedScale();
+    for (Atlas* a : _atlases)
+        a->ApplyRequestedScale();
 
-    for (UIPanel* p : _panels) p->_drawCalls = 0;
+    for (UIPanel* p : _panels)
+        p->_drawCalls = 0;
     int call = -1;
     int lastPanel = -2;
     const Texture* lastTexture = nullptr;
@@ -104,7 +120,8 @@ void UIRoot::Layout() {
         w._geometry.Clear();
         w.ConsumeChanged();
         w.OnFill(w._geometry, context);
-        if (!w._geometry.Empty() && (e.panel != lastPanel || w._geometry.GetTexture() != lastTexture || call < 0)) {
+        if (!w._geometry.Empty() &&
+            (e.panel != lastPanel || w._geometry.GetTexture() != lastTexture || call < 0)) {
             ++call;
             lastPanel = e.panel;
             lastTexture = w._geometry.GetTexture();
@@ -114,7 +131,8 @@ void UIRoot::Layout() {
         w._drawOrder = order++;
     }
     _drawCalls = call + 1;
-    for (UIElement* e : _orders) e->ApplyOrder();
+    for (UIElement* e : _orders)
+        e->ApplyOrder();
 }
 
 void UIRoot::Draw(DrawList& list) {
@@ -147,9 +165,12 @@ void UIRoot::Draw(DrawList& list) {
                                       m.MultiplyPoint({q.min.x, q.max.y, 0}).XY(),
                                       m.MultiplyPoint({q.max.x, q.max.y, 0}).XY(),
                                       m.MultiplyPoint({q.max.x, q.min.y, 0}).XY()};
-            const Vector2 uv[4] = {{q.uvMin.x, q.uvMax.y}, {q.uvMin.x, q.uvMin.y}, {q.uvMax.x, q.uvMin.y},
+            const Vector2 uv[4] = {{q.uvMin.x, q.uvMax.y},
+                                   {q.uvMin.x, q.uvMin.y},
+                                   {q.uvMax.x, q.uvMin.y},
                                    {q.uvMax.x, q.uvMax.y}};
-            list.AddQuad(w._geometry.GetTexture(), key, clip, &w.GetSceneObject(), world, uv, color);
+            list.AddQuad(w._geometry.GetTexture(), key, clip, &w.GetSceneObject(), world, uv,
+                         color);
         }
     }
 }

@@ -119,7 +119,8 @@ void UIScrollView::Update() {
     if (off.x != 0) _velocity.x = 0;
     if (off.y != 0) _velocity.y = 0;
     if (_velocity.Length() > 1.0f) {
-        content->SetLocalPosition(content->GetLocalPosition() + Vector3{_velocity.x * dt, _velocity.y * dt, 0});
+        content->SetLocalPosition(content->GetLocalPosition() +
+                                  Vector3{_velocity.x * dt, _velocity.y * dt, 0});
         _velocity = _velocity * std::exp(-_dampening * dt);
         off = ConstrainOffset();
     } else {

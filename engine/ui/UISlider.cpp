@@ -20,6 +20,8 @@ void UISlider::OnPress(bool isDown) {
     if (isDown) SetFromPointer();
 }
 
-void UISlider::OnDrag(Vector2) { SetFromPointer(); }
+void UISlider::OnDrag(Vector2) {
+    SetFromPointer();
+}
 
 } // namespace engine

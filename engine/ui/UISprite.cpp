@@ -7,7 +7,9 @@
 
 namespace engine {
 
-const Sprite* UISprite::GetSprite() const { return _atlas ? _atlas->GetSprite(_spriteName) : nullptr; }
+const Sprite* UISprite::GetSprite() const {
+    return _atlas ? _atlas->GetSprite(_spriteName) : nullptr;
+}
 
 void UISprite::MakePixelPerfect() {
     if (!_atlas) return;

@@ -11,12 +11,14 @@ void UIStretch::ApplyLayout() {
     if (_style == Style::None) return;
     UIWidget* widget = GetComponent<UIWidget>();
     if (!widget) {
-        if (!_reportedNoWidget) GetScene().GetLog().Warning("UIStretch needs a widget on its object", GetName());
+        if (!_reportedNoWidget)
+            GetScene().GetLog().Warning("UIStretch needs a widget on its object", GetName());
         _reportedNoWidget = true;
         return;
     }
     // Container size in world pixels.
-    Vector2 size{static_cast<float>(GetScene().GetScreen().Width()), static_cast<float>(GetScene().GetScreen().Height())};
+    Vector2 size{static_cast<float>(GetScene().GetScreen().Width()),
+                 static_cast<float>(GetScene().GetScreen().Height())};
     if (UIWidget* c = _container.Get()) {
         const auto corners = c->GetWorldCorners();
         size = {std::abs(corners[2].x - corners[0].x), std::abs(corners[2].y - corners[0].y)};

@@ -1,8 +1,35 @@
 #include "engine/ui/UITexture.h"
 
+#include "engine/render/Atlas.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
+
+void UITexture::SetSvg(std::shared_ptr<TextureCache> cache, std::string path) {
+    _cache = std::move(cache);
+    _svgPath = std::move(path);
+    _texture.reset();
+    _pendingFrames = 0;
+}
+
+void UITexture::OnPrepare(const UIFillContext& context) {
+    if (!_cache || _svgPath.empty()) return;
+    const float want = Texture::QuantiseScale(context.pixelScale);
+    if (_texture && _texture->Scale() == want) {
+        _pendingFrames = 0;
+        return;
+    }
+    if (_texture && want == _pendingScale) {
+        if (++_pendingFrames < Atlas::SettleFrames) return;
+    } else if (_texture) {
+        _pendingScale = want;
+        _pendingFrames = 1;
+        return;
+    }
+    if (auto t = _cache->LoadSvg(_svgPath, want)) _texture = std::move(t);
+    _pendingFrames = 0;
+}
 
 void UITexture::MakePixelPerfect() {
     if (!_texture) return;
@@ -14,7 +41,8 @@ void UITexture::OnFill(UIGeometry& geometry, const UIFillContext&) {
     if (!_texture) return;
     geometry.SetTexture(_texture.get());
     const auto c = GetLocalCorners();
-    geometry.AddQuad(c[0].XY(), c[2].XY(), {_uvRect.x, _uvRect.y}, {_uvRect.XMax(), _uvRect.YMax()});
+    geometry.AddQuad(c[0].XY(), c[2].XY(), {_uvRect.x, _uvRect.y},
+                     {_uvRect.XMax(), _uvRect.YMax()});
 }
 
 } // namespace engine

@@ -4,16 +4,25 @@
 #include "engine/ui/UIWidget.h"
 
 #include <memory>
+#include <string>
 
 namespace engine {
 
 class Texture;
+class TextureCache;
 
-// A whole texture (or a part of it, by uvRect) stretched over the widget.
+// A whole texture (or a part of it, by uvRect) stretched over the widget. Given an SVG file
+// instead, it draws the picture rasterised at the scale it is shown at, and rasterises it
+// again (through the cache) once a new scale has held for a few frames, as atlases do.
 class UITexture : public UIWidget {
 public:
     const std::shared_ptr<Texture>& GetMainTexture() const { return _texture; }
-    void SetMainTexture(std::shared_ptr<Texture> texture) { _texture = std::move(texture); }
+    void SetMainTexture(std::shared_ptr<Texture> texture) {
+        _texture = std::move(texture);
+        _svgPath.clear();
+        _cache.reset();
+    }
+    void SetSvg(std::shared_ptr<TextureCache> cache, std::string path);
     // Normalised, x and y of the top-left corner and the extent (v down).
     Rect GetUVRect() const { return _uvRect; }
     void SetUVRect(Rect uv) { _uvRect = uv; }
@@ -21,11 +30,16 @@ public:
     void MakePixelPerfect();
 
 protected:
+    void OnPrepare(const UIFillContext& context) override;
     void OnFill(UIGeometry& geometry, const UIFillContext& context) override;
 
 private:
     std::shared_ptr<Texture> _texture;
     Rect _uvRect{0, 0, 1, 1};
+    std::shared_ptr<TextureCache> _cache;
+    std::string _svgPath;
+    float _pendingScale = 0;
+    int _pendingFrames = 0;
 };
 
 } // namespace engine

@@ -30,10 +30,13 @@ std::array<Vector3, 4> UIWidget::GetLocalCorners() const {
 std::array<Vector3, 4> UIWidget::GetWorldCorners() const {
     std::array<Vector3, 4> c = GetLocalCorners();
     const Matrix4x4 m = GetTransform().GetLocalToWorldMatrix();
-    for (Vector3& v : c) v = m.MultiplyPoint(v);
+    for (Vector3& v : c)
+        v = m.MultiplyPoint(v);
     return c;
 }
 
-UIPanel* UIWidget::GetPanel() const { return GetComponentInParent<UIPanel>(); }
+UIPanel* UIWidget::GetPanel() const {
+    return GetComponentInParent<UIPanel>();
+}
 
 } // namespace engine

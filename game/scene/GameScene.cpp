@@ -1,5 +1,6 @@
 #include "game/scene/GameScene.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/DiskFileSource.h"
@@ -87,8 +88,9 @@ DemoPage& MakePage(Scene& scene, SceneObject& app, const PageArt& art, const std
 }
 } // namespace
 
-Application& GameScene::Build(Scene& scene, KeyValueStore& store, const std::string& resources) {
+Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKind audio, const std::string& resources) {
     Log& log = scene.GetLog();
+    scene.CreateObject("Audio").AddComponent<AudioSystem>(AudioDevice::Create(audio, log));
     auto files = std::make_shared<DiskFileSource>();
     auto atlas = std::make_shared<Atlas>(resources + "/Gallery", files, log);
     // The cache only serves the build; the textures live on in the widgets.

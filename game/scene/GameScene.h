@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/audio/AudioDevice.h"
+
 #include <string>
 
 namespace engine {
@@ -16,7 +18,8 @@ class Application;
 class GameScene {
 public:
     // resources: the folder of the game's resources (assets/Resources).
-    static Application& Build(engine::Scene& scene, engine::KeyValueStore& store, const std::string& resources);
+    static Application& Build(engine::Scene& scene, engine::KeyValueStore& store, engine::AudioDeviceKind audio,
+                              const std::string& resources);
 };
 
 } // namespace game

@@ -1,6 +1,6 @@
-#include "Offscreen.h"
-
 #include "engine/render/Atlas.h"
+
+#include "Offscreen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
@@ -48,7 +48,8 @@ TEST_F(AtlasFixture, SvgIsRasterisedAtTheScaleAndCachedPerScale) {
         EXPECT_EQ(atlas.RasterisationCount(), c.rasterisedSoFar) << "scale " << c.scale;
         // The packed pixels are the picture's.
         const Rect r = wide->GetRect();
-        EXPECT_EQ(PagePixel(*wide->GetTexture(), r.x + r.width / 2, r.y + r.height / 2), 0xffff0000u);
+        EXPECT_EQ(PagePixel(*wide->GetTexture(), r.x + r.width / 2, r.y + r.height / 2),
+                  0xffff0000u);
     }
 }
 
@@ -69,13 +70,15 @@ TEST_F(AtlasFixture, TextureCacheRasterisesAFileOncePerScale) {
 }
 
 TEST_F(AtlasFixture, FortySpritesShareOnePage) {
-    for (int i = 0; i < 40; ++i) files->Add("many/s" + std::to_string(i) + ".svg", SolidSvg(40 + i, 60 - i, "#336699"));
+    for (int i = 0; i < 40; ++i)
+        files->Add("many/s" + std::to_string(i) + ".svg", SolidSvg(40 + i, 60 - i, "#336699"));
     Atlas atlas("many", files, log);
     ASSERT_EQ(atlas.SpriteCount(), 40);
     EXPECT_EQ(atlas.PageCount(), 1);
     // No two sprites overlap.
     std::vector<Rect> rects;
-    for (int i = 0; i < 40; ++i) rects.push_back(atlas.GetSprite("s" + std::to_string(i))->GetRect());
+    for (int i = 0; i < 40; ++i)
+        rects.push_back(atlas.GetSprite("s" + std::to_string(i))->GetRect());
     for (std::size_t a = 0; a < rects.size(); ++a)
         for (std::size_t b = a + 1; b < rects.size(); ++b) {
             const bool apart = rects[a].XMax() <= rects[b].x || rects[b].XMax() <= rects[a].x ||
@@ -86,7 +89,8 @@ TEST_F(AtlasFixture, FortySpritesShareOnePage) {
 
 TEST_F(AtlasFixture, BadPicturesAreLoggedAndSkipped) {
     files->Add("mixed/good.svg", SolidSvg(10, 10, "#ffffff"));
-    files->Add("mixed/nobox.svg", std::string("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect/></svg>"));
+    files->Add("mixed/nobox.svg",
+               std::string("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect/></svg>"));
     files->Add("mixed/broken.png", std::string("not a png"));
     files->Add("mixed/borders.txt", std::string("good 1 2 3 4\nnothing here\n"));
     Atlas atlas("mixed", files, log);
@@ -162,7 +166,8 @@ TEST(TextureTest, DecodesImagesAndRejectsGarbage) {
 TEST(TextureTest, SvgSizeComesFromTheViewBoxOrTheSize) {
     EXPECT_EQ(Texture::SvgSize("<svg viewBox=\"0 0 120 80\">"), (Vector2{120, 80}));
     EXPECT_EQ(Texture::SvgSize("<svg width=\"30px\" height='40'>"), (Vector2{30, 40}));
-    EXPECT_EQ(Texture::SvgSize("<svg viewBox=\"0,0,5,6\" width=\"1\" height=\"1\">"), (Vector2{5, 6}));
+    EXPECT_EQ(Texture::SvgSize("<svg viewBox=\"0,0,5,6\" width=\"1\" height=\"1\">"),
+              (Vector2{5, 6}));
     EXPECT_FALSE(Texture::SvgSize("<svg>"));
     EXPECT_FALSE(Texture::SvgSize("no svg here"));
 }

@@ -10,7 +10,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -25,12 +24,17 @@ struct Rgba {
 
 class MemoryFileSource final : public FileSource {
 public:
-    void Add(std::string path, std::string text) { _files[std::move(path)] = std::vector<std::uint8_t>(text.begin(), text.end()); }
-    void Add(std::string path, std::vector<std::uint8_t> bytes) { _files[std::move(path)] = std::move(bytes); }
+    void Add(std::string path, std::string text) {
+        _files[std::move(path)] = std::vector<std::uint8_t>(text.begin(), text.end());
+    }
+    void Add(std::string path, std::vector<std::uint8_t> bytes) {
+        _files[std::move(path)] = std::move(bytes);
+    }
     std::vector<std::string> List(const std::string& folder) const override {
         std::vector<std::string> names;
         for (const auto& [path, bytes] : _files)
-            if (path.rfind(folder + "/", 0) == 0 && path.find('/', folder.size() + 1) == std::string::npos)
+            if (path.rfind(folder + "/", 0) == 0 &&
+                path.find('/', folder.size() + 1) == std::string::npos)
                 names.push_back(path.substr(folder.size() + 1));
         return names;
     }
@@ -48,7 +52,8 @@ private:
 inline std::string SolidSvg(int width, int height, const char* fill) {
     char buf[256];
     std::snprintf(buf, sizeof buf,
-                  "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 %d %d\"><rect x=\"0\" y=\"0\" width=\"%d\" "
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 %d %d\"><rect x=\"0\" "
+                  "y=\"0\" width=\"%d\" "
                   "height=\"%d\" fill=\"%s\"/></svg>",
                   width, height, width, height, fill);
     return buf;
@@ -58,9 +63,12 @@ inline std::string SolidSvg(int width, int height, const char* fill) {
 inline std::string SplitSvg(int width, int height, const char* left, const char* right) {
     char buf[384];
     std::snprintf(buf, sizeof buf,
-                  "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 %d %d\"><rect x=\"0\" y=\"0\" width=\"%d\" "
-                  "height=\"%d\" fill=\"%s\"/><rect x=\"%d\" y=\"0\" width=\"%d\" height=\"%d\" fill=\"%s\"/></svg>",
-                  width, height, width / 2, height, left, width / 2, width - width / 2, height, right);
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 %d %d\"><rect x=\"0\" "
+                  "y=\"0\" width=\"%d\" "
+                  "height=\"%d\" fill=\"%s\"/><rect x=\"%d\" y=\"0\" width=\"%d\" height=\"%d\" "
+                  "fill=\"%s\"/></svg>",
+                  width, height, width / 2, height, left, width / 2, width - width / 2, height,
+                  right);
     return buf;
 }
 
@@ -68,9 +76,12 @@ inline std::string SplitSvg(int width, int height, const char* left, const char*
 inline std::string FramedSvg(int size, int border, const char* edge, const char* middle) {
     char buf[384];
     std::snprintf(buf, sizeof buf,
-                  "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 %d %d\"><rect x=\"0\" y=\"0\" width=\"%d\" "
-                  "height=\"%d\" fill=\"%s\"/><rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" fill=\"%s\"/></svg>",
-                  size, size, size, size, edge, border, border, size - 2 * border, size - 2 * border, middle);
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 %d %d\"><rect x=\"0\" "
+                  "y=\"0\" width=\"%d\" "
+                  "height=\"%d\" fill=\"%s\"/><rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" "
+                  "fill=\"%s\"/></svg>",
+                  size, size, size, size, edge, border, border, size - 2 * border,
+                  size - 2 * border, middle);
     return buf;
 }
 
@@ -104,8 +115,8 @@ public:
     Rgba Pixel(int x, int y) const {
         const auto* row = static_cast<const std::uint8_t*>(_surface->pixels) + y * _surface->pitch;
         const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[x];
-        return {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255),
-                static_cast<int>(p >> 24)};
+        return {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255),
+                static_cast<int>(p & 255), static_cast<int>(p >> 24)};
     }
     // World coordinates (origin at the centre, y up).
     Rgba At(float x, float y) const {
@@ -131,7 +142,8 @@ private:
 };
 
 inline bool Near(Rgba p, int r, int g, int b, int tolerance = 8) {
-    return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
+    return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance &&
+           std::abs(p.b - b) <= tolerance;
 }
 
 } // namespace engine::test

@@ -1,13 +1,11 @@
 #include "Offscreen.h"
-
 #include "engine/render/Screenshot.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 
 namespace engine::test {
@@ -25,11 +23,14 @@ TEST(RendererTest, LargeTexturedQuadsDrawOnTheSoftwareRenderer) {
     Offscreen view(1000, 700);
     auto texture = Solid(1200, 800, 0xff00ff00);
     SceneObject& o = view.scene.CreateObject("big");
+    o.GetTransform().SetLocalPosition({0.4f, 0.3f, 0}); // tiles end on fractional pixels
     o.AddComponent<SpriteRenderer>().SetSprite(
         std::make_shared<Sprite>(texture, Rect{0, 0, 1200, 800}, "big"));
     view.Step();
-    for (auto [x, y] : {std::pair{0, 0}, {999, 0}, {0, 699}, {999, 699}, {500, 350}})
-        EXPECT_TRUE(Near(view.Pixel(x, y), 0, 255, 0)) << x << "," << y;
+    // Every pixel is covered: the tiles meet without seams.
+    for (int y = 0; y < 700; ++y)
+        for (int x = 0; x < 1000; ++x)
+            ASSERT_TRUE(Near(view.Pixel(x, y), 0, 255, 0, 0)) << x << "," << y;
     EXPECT_GT(view.renderer->GetDrawList().Indices().size(), 6u) << "cut into tiles";
 }
 
@@ -37,12 +38,14 @@ TEST(RendererTest, ScreenshotWritesTheFrameAsPng) {
     Offscreen view(64, 48);
     view.renderer->SetClearColor({0, 0, 1, 1});
     SceneObject& o = view.scene.CreateObject("square");
-    o.AddComponent<SpriteRenderer>().SetSprite(std::make_shared<Sprite>(Solid(20, 20, 0xffff0000), Rect{0, 0, 20, 20}, "red"));
+    o.AddComponent<SpriteRenderer>().SetSprite(
+        std::make_shared<Sprite>(Solid(20, 20, 0xffff0000), Rect{0, 0, 20, 20}, "red"));
     view.Step();
     const std::string path = ::testing::TempDir() + "/frame.png";
     ASSERT_TRUE(Screenshot::SavePng(view.Sdl(), path, view.log));
     std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
     auto back = Texture::Decode(bytes, "frame.png", view.log);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Width(), 64);
@@ -60,7 +63,8 @@ TEST(RendererTest, TexturesUploadAgainForANewTarget) {
     Offscreen first(32, 32);
     auto texture = Solid(8, 8, 0xffffffff);
     SceneObject& o = first.scene.CreateObject("white");
-    o.AddComponent<SpriteRenderer>().SetSprite(std::make_shared<Sprite>(texture, Rect{0, 0, 8, 8}, "white"));
+    o.AddComponent<SpriteRenderer>().SetSprite(
+        std::make_shared<Sprite>(texture, Rect{0, 0, 8, 8}, "white"));
     first.Step();
     EXPECT_TRUE(Near(first.At(0, 0), 255, 255, 255));
 
@@ -70,7 +74,8 @@ TEST(RendererTest, TexturesUploadAgainForANewTarget) {
     first.renderer->SetTarget(sdl);
     first.scene.Step(1.0 / 60);
     SDL_RenderPresent(sdl);
-    const std::uint32_t centre = static_cast<const std::uint32_t*>(surface->pixels)[15 * surface->pitch / 4 + 16];
+    const std::uint32_t centre =
+        static_cast<const std::uint32_t*>(surface->pixels)[15 * surface->pitch / 4 + 16];
     EXPECT_EQ(centre & 0xffffff, 0xffffffu);
     first.renderer->SetTarget(first.Sdl());
     SDL_DestroyRenderer(sdl);

@@ -1,8 +1,7 @@
 #include "../render/Offscreen.h"
-
 #include "engine/render/Font.h"
-#include "engine/ui/UIPanel.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +103,8 @@ TEST_F(LabelLayout, ColourTintsTheText) {
     ASSERT_TRUE(ink.Any());
     bool green = false;
     for (int y = ink.top; y <= ink.bottom; ++y)
-        for (int x = ink.left; x <= ink.right; ++x) green |= view.Pixel(x, y).g > 20;
+        for (int x = ink.left; x <= ink.right; ++x)
+            green |= view.Pixel(x, y).g > 20;
     EXPECT_FALSE(green);
 }
 

@@ -1,5 +1,4 @@
 #include "../render/Offscreen.h"
-
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventHandler.h"
@@ -18,7 +17,10 @@ struct Recorder : Component, UIEventHandler {
     void Note(const std::string& what) { events->push_back(GetName() + ":" + what); }
     void OnPress(bool down) override { Note(down ? "press" : "release"); }
     void OnClick() override { Note("click"); }
-    void OnDrag(Vector2 d) override { Note("drag " + std::to_string(static_cast<int>(d.x)) + "," + std::to_string(static_cast<int>(d.y))); }
+    void OnDrag(Vector2 d) override {
+        Note("drag " + std::to_string(static_cast<int>(d.x)) + "," +
+             std::to_string(static_cast<int>(d.y)));
+    }
     void OnDragOut() override { Note("out"); }
     void OnDragOver() override { Note("over"); }
     void OnHover(bool over) override { Note(over ? "hover" : "unhover"); }
@@ -34,8 +36,10 @@ struct PointerDispatch : ::testing::Test {
         panel = &root->AddComponent<UIPanel>();
     }
     // A 60 x 60 button centred at (x, y) of the given depth.
-    SceneObject& Button(const char* name, float x, float y, int depth = 0, SceneObject* parent = nullptr) {
-        SceneObject& o = view.scene.CreateObject(name, parent ? &parent->GetTransform() : &root->GetTransform());
+    SceneObject& Button(const char* name, float x, float y, int depth = 0,
+                        SceneObject* parent = nullptr) {
+        SceneObject& o =
+            view.scene.CreateObject(name, parent ? &parent->GetTransform() : &root->GetTransform());
         o.GetTransform().SetLocalPosition({x, y, 0});
         auto& w = o.AddComponent<UIWidget>();
         w.SetDimensions(60, 60);
@@ -44,8 +48,12 @@ struct PointerDispatch : ::testing::Test {
         o.AddComponent<Recorder>().events = &events;
         return o;
     }
-    InputEvent Finger(T type, int id, float x, float y) const { return InputEvent::Finger(type, id, view.Screen(x, y)); }
-    InputEvent Mouse(T type, float x, float y) const { return InputEvent::Mouse(type, view.Screen(x, y)); }
+    InputEvent Finger(T type, int id, float x, float y) const {
+        return InputEvent::Finger(type, id, view.Screen(x, y));
+    }
+    InputEvent Mouse(T type, float x, float y) const {
+        return InputEvent::Mouse(type, view.Screen(x, y));
+    }
 
     Offscreen view;
     SceneObject* root = nullptr;
@@ -73,8 +81,8 @@ TEST_F(PointerDispatch, ClickOnlyWhenReleasedOverThePressedObject) {
     view.Step({Finger(T::FingerMove, 0, 50, 0)});
     view.Step({Finger(T::FingerMove, 0, -45, 0)});
     view.Step({Finger(T::FingerUp, 0, -45, 0)});
-    EXPECT_EQ(events, (std::vector<std::string>{"a:press", "a:drag 100,0", "a:out", "a:drag -95,0", "a:over",
-                                                "a:release", "a:click"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"a:press", "a:drag 100,0", "a:out", "a:drag -95,0",
+                                                "a:over", "a:release", "a:click"}));
 }
 
 TEST_F(PointerDispatch, TwoFingersPressTwoButtonsAtOnce) {
@@ -84,7 +92,8 @@ TEST_F(PointerDispatch, TwoFingersPressTwoButtonsAtOnce) {
     view.Step({Finger(T::FingerDown, 0, -50, 0), Finger(T::FingerDown, 1, 50, 0)});
     view.Step({Finger(T::FingerUp, 1, 50, 0)});
     view.Step({Finger(T::FingerUp, 0, -50, 0)});
-    EXPECT_EQ(events, (std::vector<std::string>{"a:press", "b:press", "b:release", "b:click", "a:release", "a:click"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"a:press", "b:press", "b:release", "b:click",
+                                                "a:release", "a:click"}));
 }
 
 TEST_F(PointerDispatch, TopmostWinsAndDisabledOrClippedCollidersAreSkipped) {
@@ -127,7 +136,8 @@ TEST_F(PointerDispatch, MouseHoversPressesAndClicks) {
     view.Step({Mouse(T::MouseDown, -50, 0)});
     view.Step({Mouse(T::MouseUp, -50, 0)});
     view.Step({Mouse(T::MouseMove, 50, 0)});
-    EXPECT_EQ(events, (std::vector<std::string>{"a:hover", "a:press", "a:release", "a:click", "a:unhover"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"a:hover", "a:press", "a:release", "a:click",
+                                                "a:unhover"}));
 }
 
 TEST_F(PointerDispatch, CanceledTouchOrDestroyedTargetGivesNoClick) {

@@ -1,5 +1,4 @@
 #include "../render/Offscreen.h"
-
 #include "engine/render/Atlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIPanel.h"
@@ -22,22 +21,25 @@ struct ToolkitDraw : ::testing::Test {
         files->Add("art/white.svg", SolidSvg(40, 40, "#ffffff"));
         files->Add("art/split.svg", SplitSvg(40, 40, "#ff0000", "#0000ff"));
         files->Add("art/framed.svg", FramedSvg(40, 10, "#ff0000", "#00ff00"));
+        files->Add("art/plain.svg", SolidSvg(40, 40, "#ffffff"));
         files->Add("other/yellow.svg", SolidSvg(40, 40, "#ffff00"));
         atlas = std::make_shared<Atlas>("art", files, view.log);
         other = std::make_shared<Atlas>("other", files, view.log);
         atlas->SetBorder("framed", {10, 10, 10, 10});
+        atlas->SetBorder("plain", {10, 10, 10, 10});
         root = &view.scene.CreateObject("UI Root");
         root->AddComponent<UIRoot>();
     }
 
     UIPanel& Panel(const char* name, int depth, SceneObject* parent = nullptr) {
-        SceneObject& o = view.scene.CreateObject(name, parent ? &parent->GetTransform() : &root->GetTransform());
+        SceneObject& o =
+            view.scene.CreateObject(name, parent ? &parent->GetTransform() : &root->GetTransform());
         auto& p = o.AddComponent<UIPanel>();
         p.SetDepth(depth);
         return p;
     }
-    UISprite& Sprite(SceneObject& parent, const char* sprite, int depth, Vector2 at, Vector2 size = {60, 60},
-                     std::shared_ptr<Atlas> from = nullptr) {
+    UISprite& Sprite(SceneObject& parent, const char* sprite, int depth, Vector2 at,
+                     Vector2 size = {60, 60}, std::shared_ptr<Atlas> from = nullptr) {
         SceneObject& o = view.scene.CreateObject(sprite, &parent.GetTransform());
         o.GetTransform().SetLocalPosition({at.x, at.y, 0});
         auto& s = o.AddComponent<UISprite>();
@@ -80,9 +82,9 @@ TEST_F(ToolkitDraw, DrawCallsAreNumberedAcrossPanelsAndBatchedByTexture) {
     UIPanel& a = Panel("a", 0);
     UIPanel& b = Panel("b", 1);
     UISprite& s1 = Sprite(a.GetSceneObject(), "red", 0, {-60, 0});
-    UISprite& s2 = Sprite(a.GetSceneObject(), "green", 1, {0, 0});   // same atlas page: same call
+    UISprite& s2 = Sprite(a.GetSceneObject(), "green", 1, {0, 0}); // same atlas page: same call
     UISprite& s3 = Sprite(a.GetSceneObject(), "yellow", 2, {60, 0}, {60, 60}, other);
-    UISprite& s4 = Sprite(b.GetSceneObject(), "blue", 0, {0, 60});   // another panel: new call
+    UISprite& s4 = Sprite(b.GetSceneObject(), "blue", 0, {0, 60}); // another panel: new call
     view.Step();
     EXPECT_EQ(s1.GetRenderQueue(), 3000);
     EXPECT_EQ(s2.GetRenderQueue(), 3000);
@@ -94,8 +96,9 @@ TEST_F(ToolkitDraw, DrawCallsAreNumberedAcrossPanelsAndBatchedByTexture) {
 
 TEST_F(ToolkitDraw, RendererDrawsBetweenWidgetsByRenderQueue) {
     UIPanel& panel = Panel("panel", 0);
-    Sprite(panel.GetSceneObject(), "red", 0, {0, 0}, {100, 100});                  // queue 3000
-    UISprite& top = Sprite(panel.GetSceneObject(), "yellow", 1, {30, 0}, {40, 40}, other); // queue 3001
+    Sprite(panel.GetSceneObject(), "red", 0, {0, 0}, {100, 100}); // queue 3000
+    UISprite& top =
+        Sprite(panel.GetSceneObject(), "yellow", 1, {30, 0}, {40, 40}, other); // queue 3001
 
     SceneObject& thing = view.scene.CreateObject("thing");
     thing.AddComponent<SpriteRenderer>().SetSprite(atlas, "blue"); // 40 x 40 at the centre
@@ -190,15 +193,31 @@ TEST_F(ToolkitDraw, SlicedSpritesKeepTheirCorners) {
     s.SetType(UISprite::Type::Sliced);
     view.Step();
     // The frame stays 10 wide at every edge; the middle stretches.
-    for (auto [x, y] : {std::pair{-75.f, 0.f}, {75.f, 0.f}, {0.f, 35.f}, {0.f, -35.f}, {-75.f, 35.f}})
+    for (auto [x, y] :
+         {std::pair{-75.f, 0.f}, {75.f, 0.f}, {0.f, 35.f}, {0.f, -35.f}, {-75.f, 35.f}})
         EXPECT_TRUE(Near(view.At(x, y), 255, 0, 0)) << x << "," << y;
-    for (auto [x, y] : {std::pair{-65.f, 0.f}, {65.f, 0.f}, {0.f, 25.f}, {0.f, -25.f}, {-65.f, 25.f}})
+    for (auto [x, y] :
+         {std::pair{-65.f, 0.f}, {65.f, 0.f}, {0.f, 25.f}, {0.f, -25.f}, {-65.f, 25.f}})
         EXPECT_TRUE(Near(view.At(x, y), 0, 255, 0)) << x << "," << y;
 
     s.SetType(UISprite::Type::Simple);
     view.Step();
     // Stretched whole: the left border is 40 wide now.
     EXPECT_TRUE(Near(view.At(-50, 0), 255, 0, 0));
+}
+
+TEST_F(ToolkitDraw, SlicesMeetWithoutGapsAtFractionalPlaces) {
+    UIPanel& panel = Panel("panel", 0);
+    panel.GetTransform().SetLocalScale({1.37f, 1.37f, 1});
+    UISprite& s = Sprite(panel.GetSceneObject(), "plain", 0, {0.3f, -0.45f}, {97, 53});
+    s.SetType(UISprite::Type::Sliced);
+    view.Step();
+    // Every pixel well inside the widget is covered: no hairline between the nine parts.
+    for (int y = -30; y <= 30; ++y)
+        for (int x = -60; x <= 60; ++x)
+            ASSERT_TRUE(
+                Near(view.At(static_cast<float>(x), static_cast<float>(y)), 255, 255, 255, 2))
+                << x << "," << y;
 }
 
 TEST_F(ToolkitDraw, BatchingMergesSubmissionsWithoutChangingThePicture) {
@@ -210,14 +229,16 @@ TEST_F(ToolkitDraw, BatchingMergesSubmissionsWithoutChangingThePicture) {
     view.Step();
     const int separate = view.renderer->LastSubmitCount();
     std::vector<Rgba> before;
-    for (int x = -90; x <= 90; x += 10) before.push_back(view.At(static_cast<float>(x), 0));
+    for (int x = -90; x <= 90; x += 10)
+        before.push_back(view.At(static_cast<float>(x), 0));
     view.renderer->SetBatching(true);
     view.Step();
     EXPECT_EQ(separate, 3);
     EXPECT_EQ(view.renderer->LastSubmitCount(), 1);
     for (int x = -90, i = 0; x <= 90; x += 10, ++i) {
         const Rgba p = view.At(static_cast<float>(x), 0);
-        EXPECT_TRUE(Near(p, before[static_cast<std::size_t>(i)].r, before[static_cast<std::size_t>(i)].g,
+        EXPECT_TRUE(Near(p, before[static_cast<std::size_t>(i)].r,
+                         before[static_cast<std::size_t>(i)].g,
                          before[static_cast<std::size_t>(i)].b, 0))
             << x;
     }

@@ -1,8 +1,9 @@
 #include "../render/Offscreen.h"
-
 #include "engine/render/Atlas.h"
 #include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIAnchor.h"
 #include "engine/ui/UICamera.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIStretch.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +37,8 @@ struct Widgets : ::testing::Test {
         root->AddComponent<UIPanel>();
     }
     SceneObject& Object(const char* name, Vector2 at = {}, SceneObject* parent = nullptr) {
-        SceneObject& o = view.scene.CreateObject(name, parent ? &parent->GetTransform() : &root->GetTransform());
+        SceneObject& o =
+            view.scene.CreateObject(name, parent ? &parent->GetTransform() : &root->GetTransform());
         o.GetTransform().SetLocalPosition({at.x, at.y, 0});
         return o;
     }
@@ -70,7 +73,8 @@ TEST_F(Widgets, TogglesOfAGroupAreExclusive) {
         t.SetGroup(1);
         checks.push_back(&White(Object("check", {}, &o), {20, 20}, 1));
         t.SetActiveWidget(checks.back());
-        (void)t.Changed.Subscribe([&changes, i](bool v) { changes.push_back(std::to_string(i) + (v ? "+" : "-")); });
+        (void)t.Changed.Subscribe(
+            [&changes, i](bool v) { changes.push_back(std::to_string(i) + (v ? "+" : "-")); });
         toggles.push_back(&t);
     }
     // The subscriptions above are released at once; keep real ones for the check.
@@ -149,15 +153,19 @@ TEST_F(Widgets, ScrollViewDragsWithMomentumAndSpringsBack) {
     EXPECT_TRUE(Near(view.At(0, -60), 0, 0, 0)) << "rows beyond the view are clipped";
 
     view.Step({InputEvent::Finger(T::FingerDown, 0, view.Screen(0, 0))});
-    for (int i = 1; i <= 4; ++i) view.Step({InputEvent::Finger(T::FingerMove, 0, view.Screen(0, 10.0f * static_cast<float>(i)))});
+    for (int i = 1; i <= 4; ++i)
+        view.Step(
+            {InputEvent::Finger(T::FingerMove, 0, view.Screen(0, 10.0f * static_cast<float>(i)))});
     EXPECT_NEAR(content.GetTransform().GetLocalPosition().y, 40, 0.01f);
     EXPECT_EQ(content.GetTransform().GetLocalPosition().x, 0) << "vertical only";
     view.Step({InputEvent::Finger(T::FingerUp, 0, view.Screen(0, 40))});
     const float released = content.GetTransform().GetLocalPosition().y;
-    for (int i = 0; i < 10; ++i) view.Step();
+    for (int i = 0; i < 10; ++i)
+        view.Step();
     const float glided = content.GetTransform().GetLocalPosition().y;
     EXPECT_GT(glided, released + 5) << "momentum carries it on";
-    for (int i = 0; i < 120; ++i) view.Step();
+    for (int i = 0; i < 120; ++i)
+        view.Step();
     // Content is 6 rows (y -186..50 before scrolling); the view is -50..50, so it stops with
     // the last row's bottom at the view's bottom: a travel of 136.
     EXPECT_NEAR(content.GetTransform().GetLocalPosition().y, 136, 1);
@@ -167,10 +175,12 @@ TEST_F(Widgets, ScrollViewDragsWithMomentumAndSpringsBack) {
     view.Step({InputEvent::Finger(T::FingerDown, 0, view.Screen(0, 0))});
     view.Step({InputEvent::Finger(T::FingerMove, 0, view.Screen(0, 30))});
     view.Step({InputEvent::Finger(T::FingerMove, 0, view.Screen(0, 60))});
-    EXPECT_NEAR(content.GetTransform().GetLocalPosition().y, 136 + 30 + 15, 1) << "half speed past the edge";
+    EXPECT_NEAR(content.GetTransform().GetLocalPosition().y, 136 + 30 + 15, 1)
+        << "half speed past the edge";
     view.Step({InputEvent::Finger(T::FingerUp, 0, view.Screen(0, 60))});
     EXPECT_LT(content.GetTransform().GetLocalPosition().y, 181) << "no momentum past the edge";
-    for (int i = 0; i < 120; ++i) view.Step();
+    for (int i = 0; i < 120; ++i)
+        view.Step();
     EXPECT_NEAR(content.GetTransform().GetLocalPosition().y, 136, 1);
 }
 
@@ -251,15 +261,42 @@ TEST_F(Widgets, AtlasFollowsTheScaleItIsDrawnAt) {
     EXPECT_EQ(s.GetSprite()->GetRect().width, 40);
     // The page is scaled up (a bigger window): once the scale holds, the atlas re-rasterises.
     page.GetTransform().SetLocalScale({2, 2, 1});
-    for (int i = 0; i < Atlas::SettleFrames; ++i) view.Step();
+    for (int i = 0; i < Atlas::SettleFrames; ++i)
+        view.Step();
     EXPECT_EQ(atlas->GetScale(), 2);
     EXPECT_EQ(s.GetSprite()->GetRect().width, 80);
     EXPECT_TRUE(Near(view.At(35, 0), 255, 255, 255)) << "drawn 80 wide";
     EXPECT_EQ(atlas->RasterisationCount(), 2);
     page.GetTransform().SetLocalScale({1, 1, 1});
-    for (int i = 0; i < Atlas::SettleFrames; ++i) view.Step();
+    for (int i = 0; i < Atlas::SettleFrames; ++i)
+        view.Step();
     EXPECT_EQ(atlas->GetScale(), 1);
     EXPECT_EQ(atlas->RasterisationCount(), 2) << "the scale-1 packing was kept";
+}
+
+TEST_F(Widgets, SvgTextureFollowsTheScaleItIsDrawnAt) {
+    files->Add("bg.svg", SolidSvg(50, 30, "#00ff00"));
+    auto cache = std::make_shared<TextureCache>(files, view.log);
+    SceneObject& page = Object("page");
+    auto& t = Object("background", {}, &page).AddComponent<UITexture>();
+    t.SetSvg(cache, "bg.svg");
+    t.SetDimensions(50, 30);
+    view.Step();
+    ASSERT_TRUE(t.GetMainTexture());
+    EXPECT_EQ(t.GetMainTexture()->Width(), 50);
+    EXPECT_TRUE(Near(view.At(20, 0), 0, 255, 0));
+    page.GetTransform().SetLocalScale({3, 3, 1});
+    view.Step();
+    EXPECT_EQ(t.GetMainTexture()->Width(), 50) << "not before the scale holds";
+    for (int i = 0; i < Atlas::SettleFrames; ++i)
+        view.Step();
+    EXPECT_EQ(t.GetMainTexture()->Width(), 150);
+    EXPECT_TRUE(Near(view.At(70, 0), 0, 255, 0)) << "drawn 150 wide";
+    page.GetTransform().SetLocalScale({1, 1, 1});
+    for (int i = 0; i <= Atlas::SettleFrames; ++i)
+        view.Step();
+    EXPECT_EQ(t.GetMainTexture()->Width(), 50);
+    EXPECT_EQ(cache->RasterisationCount(), 2) << "scale 1 came from the cache";
 }
 
 TEST_F(Widgets, ProgressBarClampsAndFillsFromTheLeft) {
@@ -270,7 +307,8 @@ TEST_F(Widgets, ProgressBarClampsAndFillsFromTheLeft) {
     fore.SetPivot(UIPivot::Left);
     auto& bar = o.AddComponent<UIProgressBar>();
     bar.SetForeground(&fore);
-    for (auto [in, out, width] : {std::tuple{0.3f, 0.3f, 30}, {-1.0f, 0.0f, 0}, {7.0f, 1.0f, 100}}) {
+    for (auto [in, out, width] :
+         {std::tuple{0.3f, 0.3f, 30}, {-1.0f, 0.0f, 0}, {7.0f, 1.0f, 100}}) {
         bar.SetValue(in);
         EXPECT_EQ(bar.GetValue(), out);
         EXPECT_EQ(fore.GetWidth(), width);
