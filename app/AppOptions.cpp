@@ -59,8 +59,21 @@ std::optional<int> AppOptions::Parse(int argc, const char* const argv[], AppOpti
     cli.add_option("--log", options.logFile, "Also write the log to this file");
     cli.add_flag("--gallery", options.gallery, "Show the widget gallery (every kind of widget on one page)");
     cli.add_option("--screenshot", options.screenshot, "Write the last frame as a PNG file before exiting");
+    cli.add_option("--prefs", options.prefs, "The options database to use (default: the user's data folder)");
+    cli.add_flag("--boxes", options.boxes, "Show the frame-loop demo (moving boxes) instead of the game");
+    cli.add_option("--seed", options.seed, "Seed of the random numbers (default: a fresh one each run)");
     cli.add_flag("--bench", options.bench,
                  "Print frame times (update, render) and peak memory at exit");
+    auto* skeleton = cli.add_option("--preview-skeleton", options.previewSkeleton,
+                                    "Show the skeleton Skeletons/NAME alone, looping");
+    cli.add_option("--skin", options.previewSkin, "With --preview-skeleton: the skin to show")
+        ->needs(skeleton);
+    cli.add_option("--animation", options.previewAnimation,
+                   "With --preview-skeleton: the animation to loop")
+        ->needs(skeleton);
+    cli.add_option("--preview-clip", options.previewClip,
+                   "Show the keyframe clip Clips/NAME alone, looping")
+        ->excludes(skeleton);
 
     try {
         cli.parse(argc, argv);

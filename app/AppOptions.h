@@ -18,10 +18,18 @@ struct AppOptions {
     bool bench = false;
     long long frames = 0; // stop after this many frames; 0: no limit
     double seconds = 0;   // stop after this many seconds (simulated when headless); 0: no limit
-    bool gallery = false;   // show the widget gallery instead of the demo
+    bool gallery = false;   // show the widget gallery instead of the game
+    bool boxes = false;     // show the frame-loop demo of moving boxes instead of the game
+    std::string prefs;      // the options database; empty: the default location
+    std::optional<unsigned long long> seed; // fixes the random numbers
     std::string screenshot; // write the last frame here as PNG
     std::string script;
     std::string logFile;
+    // An artist's preview of one asset instead of the game.
+    std::string previewSkeleton;
+    std::string previewSkin;
+    std::string previewAnimation;
+    std::string previewClip;
 
     // Reads the command line. Returns the exit code when the program must stop at once: 0
     // after --help (usage on out), 2 for a bad command line (the reason on err).

@@ -3,13 +3,19 @@
 #include "app/ScreenshotOnExit.h"
 #include "app/demo/DemoScene.h"
 #include "app/gallery/Gallery.h"
+#include "app/preview/AssetPreview.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/SdlWindowBackend.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/MemoryKeyValueStore.h"
+#include "engine/storage/SqliteKeyValueStore.h"
+#include "game/scene/GameScene.h"
 
 #include <SDL_main.h>
 #include <iostream>
+#include <filesystem>
 #include <memory>
+#include <random>
 #include <optional>
 
 namespace {
@@ -21,6 +27,18 @@ std::unique_ptr<engine::Backend> MakeBackend(const app::AppOptions& options, eng
     settings.height = options.height;
     settings.fullscreen = options.fullscreen;
     return engine::SdlWindowBackend::Create(settings, log);
+}
+// The options database: the given file, else the user's data folder; in memory when there is
+// no home to keep it in (the store itself falls back to memory when the file cannot be used).
+std::unique_ptr<engine::KeyValueStore> OpenOptions(const app::AppOptions& options, engine::Log& log,
+                                                   const engine::Clock& clock) {
+    const std::filesystem::path path =
+        options.prefs.empty() ? engine::SqliteKeyValueStore::DefaultPath() : std::filesystem::path(options.prefs);
+    if (path.empty()) {
+        log.Warning("no data folder for the options: they are kept for this run only");
+        return std::make_unique<engine::MemoryKeyValueStore>();
+    }
+    return std::make_unique<engine::SqliteKeyValueStore>(path, log, clock);
 }
 } // namespace
 
@@ -50,10 +68,23 @@ int main(int argc, char* argv[]) {
     renderer.SetBatching(true);
     std::optional<app::ScreenshotOnExit> screenshot;
     if (!options.screenshot.empty()) screenshot.emplace(loop.GetScene(), *backend, log, options.frames);
-    if (options.gallery)
-        app::gallery::Gallery::Build(loop.GetScene(), SORTING_GAME_RESOURCES);
-    else
-        app::demo::DemoScene::Build(loop.GetScene(), *backend);
+    engine::Scene& scene = loop.GetScene();
+    const auto audioKind = options.headless ? engine::AudioDeviceKind::Silent : engine::AudioDeviceKind::Mixer;
+    scene.GetRandom().Seed(options.seed ? *options.seed : std::random_device{}());
+    std::unique_ptr<engine::KeyValueStore> store = OpenOptions(options, log, scene.GetClock());
+    if (!options.previewSkeleton.empty() || !options.previewClip.empty()) {
+        renderer.SetClearColor({0.86f, 0.93f, 0.98f, 1}); // a soft sky, as the pages have
+        const app::preview::PreviewRequest request{options.previewSkeleton, options.previewSkin,
+                                                   options.previewAnimation, options.previewClip};
+        if (!app::preview::AssetPreview::Build(scene, request, SORTING_GAME_RESOURCES, log))
+            return 1;
+    } else if (options.gallery) {
+        app::gallery::Gallery::Build(scene, SORTING_GAME_RESOURCES);
+    } else if (options.boxes) {
+        app::demo::DemoScene::Build(scene, *backend, audioKind);
+    } else {
+        game::GameScene::Build(scene, *store, audioKind, SORTING_GAME_RESOURCES);
+    }
     loop.Run();
     if (options.bench) loop.GetStats().Print(std::cout);
     if (screenshot && !screenshot->Save(options.screenshot)) return 1;

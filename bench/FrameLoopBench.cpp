@@ -10,11 +10,11 @@
 #include "engine/core/Scene.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -104,7 +104,8 @@ struct BusyScene {
                 auto& child = scene->CreateObject("Item", &parent.GetTransform());
                 child.AddComponent<Bobber>(static_cast<float>(made++));
                 const int index = g * 9 + c;
-                if (index < routines) child.AddComponent<Looper>(index % 2 == 0, 0.05 + 0.01 * (index % 7));
+                if (index < routines)
+                    child.AddComponent<Looper>(index % 2 == 0, 0.05 + 0.01 * (index % 7));
                 if (index < timers) child.AddComponent<Countdown>(0.1 + 0.02 * (index % 5));
             }
         }
@@ -126,7 +127,9 @@ void RunFrames(benchmark::State& state, int groups, int routines, int timers, Ex
     constexpr double dt = 1.0 / 60;
     using engine::InputEvent;
     std::vector<InputEvent> events;
-    if (extras.pointer) world.scene->Step(dt, std::vector{InputEvent::Finger(InputEvent::Type::FingerDown, 0, {0, 0})});
+    if (extras.pointer)
+        world.scene->Step(dt,
+                          std::vector{InputEvent::Finger(InputEvent::Type::FingerDown, 0, {0, 0})});
     for (int i = 0; i < extras.dormant; ++i)
         world.scene->CreateObject("Dormant").AddComponent<Bobber>(0.0f).SetEnabled(false);
     long long frame = 0;
@@ -136,13 +139,15 @@ void RunFrames(benchmark::State& state, int groups, int routines, int timers, Ex
             const auto f = static_cast<float>(frame % 500);
             events.push_back(InputEvent::Finger(InputEvent::Type::FingerMove, 0, {f, f}));
         }
-        for (int i = 0; i < extras.toggles && i < groups; ++i) world.scene->GetRoot(i).SetActive(frame % 2 != 0);
+        for (int i = 0; i < extras.toggles && i < groups; ++i)
+            world.scene->GetRoot(i).SetActive(frame % 2 != 0);
         world.clock.AdvanceRealtime(dt);
         world.scene->Step(dt, events);
         ++frame;
     };
     // Warm up: every Start has run, every vector has reached its steady size.
-    for (int i = 0; i < 120; ++i) step();
+    for (int i = 0; i < 120; ++i)
+        step();
 
     const std::uint64_t allocationsBefore = bench::AllocationCounter::Count();
     std::uint64_t frames = 0;
@@ -152,17 +157,24 @@ void RunFrames(benchmark::State& state, int groups, int routines, int timers, Ex
     }
     const std::uint64_t allocations = bench::AllocationCounter::Count() - allocationsBefore;
     state.counters["objects"] = static_cast<double>(groups * 10);
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames ? frames : 1));
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(allocations) / static_cast<double>(frames ? frames : 1));
     state.counters["allocs_total"] = static_cast<double>(allocations);
     // Shows the counting hook works: building the scene allocates plenty.
     state.counters["allocs_setup"] = static_cast<double>(setupAllocations);
-    if (world.log.Count(engine::LogLevel::Error) != 0) state.SkipWithError("the scene logged errors");
+    if (world.log.Count(engine::LogLevel::Error) != 0)
+        state.SkipWithError("the scene logged errors");
 }
 
-void BM_FrameLoop(benchmark::State& state) { RunFrames(state, 200, 300, 300); }
-void BM_FrameLoopUpdateOnly(benchmark::State& state) { RunFrames(state, 200, 0, 0); }
-void BM_FrameLoopEmpty(benchmark::State& state) { RunFrames(state, 0, 0, 0); }
+void BM_FrameLoop(benchmark::State& state) {
+    RunFrames(state, 200, 300, 300);
+}
+void BM_FrameLoopUpdateOnly(benchmark::State& state) {
+    RunFrames(state, 200, 0, 0);
+}
+void BM_FrameLoopEmpty(benchmark::State& state) {
+    RunFrames(state, 0, 0, 0);
+}
 void BM_FrameLoopWithPointerAndToggles(benchmark::State& state) {
     RunFrames(state, 200, 300, 300, Extras{.pointer = true, .toggles = 20});
 }
@@ -170,11 +182,44 @@ void BM_FrameLoopWithDormantComponents(benchmark::State& state) {
     RunFrames(state, 200, 300, 300, Extras{.dormant = 50});
 }
 
+// A page switch: one page of 1,000 objects is deactivated and another shown, in a scene that
+// also runs the busy scene above. Measures the SetActive pair alone.
+void BM_PageSwitch(benchmark::State& state) {
+    BusyScene world(200, 300, 300);
+    auto makePage = [&](const char* name) -> engine::SceneObject& {
+        auto& page = world.scene->CreateObject(name);
+        for (int g = 0; g < 100; ++g) {
+            auto& group = world.scene->CreateObject("Group", &page.GetTransform());
+            group.AddComponent<Bobber>(0.0f);
+            for (int c = 0; c < 9; ++c)
+                world.scene->CreateObject("Item", &group.GetTransform()).AddComponent<Bobber>(0.0f);
+        }
+        return page;
+    };
+    engine::SceneObject* shown = &makePage("Page A");
+    engine::SceneObject* hidden = &makePage("Page B");
+    hidden->SetActive(false);
+    for (int i = 0; i < 10; ++i)
+        world.scene->Step(1.0 / 60);
+    const std::uint64_t allocationsBefore = bench::AllocationCounter::Count();
+    std::uint64_t switches = 0;
+    for (auto _ : state) {
+        shown->SetActive(false);
+        hidden->SetActive(true);
+        std::swap(shown, hidden);
+        ++switches;
+    }
+    state.counters["allocs_per_switch"] = benchmark::Counter(
+        static_cast<double>(bench::AllocationCounter::Count() - allocationsBefore) /
+        static_cast<double>(switches));
+}
+
 BENCHMARK(BM_FrameLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameLoopUpdateOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameLoopEmpty)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameLoopWithPointerAndToggles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameLoopWithDormantComponents)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PageSwitch)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,9 +1,13 @@
 #include "app/demo/DemoScene.h"
 
 #include "app/demo/BouncingBox.h"
+#include "app/demo/ClickSound.h"
 #include "app/demo/DemoDrawer.h"
 #include "app/demo/PointerMarkers.h"
 #include "app/demo/QuitOnEscape.h"
+#include "engine/assets/AssetFileSystem.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
@@ -26,8 +30,19 @@ constexpr BoxSetup Boxes[] = {
 };
 } // namespace
 
-void DemoScene::Build(engine::Scene& scene, engine::Backend& backend) {
+void DemoScene::Build(engine::Scene& scene, engine::Backend& backend, engine::AudioDeviceKind audio) {
+    scene.CreateObject("Audio").AddComponent<engine::AudioSystem>(engine::AudioDevice::Create(audio, scene.GetLog()));
+
     engine::SceneObject& root = scene.CreateObject("Demo");
+    auto& clicks = root.AddComponent<ClickSound>();
+    {
+        // The sounds the build synthesised; the game proper will mount its resources once.
+        engine::AssetFileSystem assets(scene.GetLog());
+        assets.MountResources(SORTING_GAME_GENERATED_RESOURCES);
+        for (const char* name : {"Sounds/button_click_1", "Sounds/button_click_2", "Sounds/button_click_3"})
+            if (auto clip = assets.LoadAudioClip(name)) clicks.clips.push_back(std::move(clip));
+        if (clicks.clips.empty()) scene.GetLog().Warning("demo: no click sounds found; presses stay silent");
+    }
     root.AddComponent<PointerMarkers>();
     root.AddComponent<QuitOnEscape>();
     root.AddComponent<DemoDrawer>(backend);

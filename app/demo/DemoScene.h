@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/audio/AudioDevice.h"
+
 namespace engine {
 class Backend;
 class Scene;
@@ -8,10 +10,10 @@ class Scene;
 namespace app::demo {
 
 // Builds the stand-in scene the executable shows until the game exists: bouncing boxes,
-// markers under held pointers, Escape to quit.
+// markers under held pointers, a click sound on every press, Escape to quit.
 class DemoScene {
 public:
-    static void Build(engine::Scene& scene, engine::Backend& backend);
+    static void Build(engine::Scene& scene, engine::Backend& backend, engine::AudioDeviceKind audio);
 };
 
 } // namespace app::demo

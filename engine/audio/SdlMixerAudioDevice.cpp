@@ -74,13 +74,19 @@ const SdlMixerAudioDevice::Converted* SdlMixerAudioDevice::Convert(const std::sh
     const std::size_t bytes = samples.size() * sizeof(std::int16_t);
     Converted c;
     c.clip = clip;
-    c.pcm.resize(bytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
-    std::memcpy(c.pcm.data(), samples.data(), bytes);
     if (cvt.needed) {
-        cvt.buf = c.pcm.data();
+        c.owned.resize(bytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+        std::memcpy(c.owned.data(), samples.data(), bytes);
+        cvt.buf = c.owned.data();
         cvt.len = static_cast<int>(bytes);
         if (SDL_ConvertAudio(&cvt) < 0) return nullptr;
-        c.pcm.resize(static_cast<std::size_t>(cvt.len_cvt));
+        c.owned.resize(static_cast<std::size_t>(cvt.len_cvt));
+        c.data = c.owned.data();
+        c.size = c.owned.size();
+    } else {
+        // Voices keep the clip alive while they play, so its samples can be played directly.
+        c.data = reinterpret_cast<const std::uint8_t*>(samples.data());
+        c.size = bytes;
     }
     c.frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(_format) / 8) * _channels;
     auto [slot, inserted] = _converted.insert_or_assign(clip.get(), std::move(c));
@@ -90,12 +96,12 @@ const SdlMixerAudioDevice::Converted* SdlMixerAudioDevice::Convert(const std::sh
 void SdlMixerAudioDevice::PlayFrom(VoiceId voice, const Converted& pcm, double offset, bool loop) {
     Voice& v = _voices[static_cast<std::size_t>(voice)];
     Mix_HaltChannel(voice);
-    const auto frames = static_cast<std::size_t>(pcm.pcm.size() / static_cast<std::size_t>(pcm.frameBytes));
+    const std::size_t frames = pcm.size / static_cast<std::size_t>(pcm.frameBytes);
     auto first = static_cast<std::size_t>(offset * _frequency);
     first = std::min(first, frames);
     const std::size_t at = first * static_cast<std::size_t>(pcm.frameBytes);
-    // The chunk only points into the converted samples; it does not own them.
-    v.chunk.reset(Mix_QuickLoad_RAW(const_cast<Uint8*>(pcm.pcm.data()) + at, static_cast<Uint32>(pcm.pcm.size() - at)));
+    // The chunk only points at the samples and never writes them; it does not own them.
+    v.chunk.reset(Mix_QuickLoad_RAW(const_cast<Uint8*>(pcm.data) + at, static_cast<Uint32>(pcm.size - at)));
     if (v.chunk) Mix_PlayChannel(voice, v.chunk.get(), loop && first == 0 ? -1 : 0);
     v.loopAfterOffset = loop && first != 0;
 }

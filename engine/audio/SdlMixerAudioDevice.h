@@ -39,10 +39,13 @@ private:
         void operator()(Mix_Chunk* chunk) const;
     };
     using Chunk = std::unique_ptr<Mix_Chunk, ChunkFree>;
-    // A clip in the device's own sample format, shared by every voice that plays it.
+    // A clip in the device's own sample format, shared by every voice that plays it. A clip
+    // already in that format (the stereo music) is played from its own samples, not copied.
     struct Converted {
         std::weak_ptr<const AudioClip> clip;
-        std::vector<std::uint8_t> pcm;
+        std::vector<std::uint8_t> owned;
+        const std::uint8_t* data = nullptr;
+        std::size_t size = 0;
         int frameBytes = 4;
     };
     struct Voice {

@@ -13,12 +13,13 @@ constexpr double Epsilon = 1e-9;
 } // namespace
 
 SilentAudioDevice::Voice* SilentAudioDevice::Find(VoiceId voice) {
-    if (voice < 0 || voice >= static_cast<VoiceId>(_voices.size()) || !_voices[voice].open) return nullptr;
-    return &_voices[static_cast<std::size_t>(voice)];
+    const bool open = voice >= 0 && voice < static_cast<VoiceId>(_voices.size()) && _voices[static_cast<std::size_t>(voice)].open;
+    return open ? &_voices[static_cast<std::size_t>(voice)] : nullptr;
 }
 
 const SilentAudioDevice::Voice* SilentAudioDevice::Find(VoiceId voice) const {
-    return const_cast<SilentAudioDevice*>(this)->Find(voice);
+    const bool open = voice >= 0 && voice < static_cast<VoiceId>(_voices.size()) && _voices[static_cast<std::size_t>(voice)].open;
+    return open ? &_voices[static_cast<std::size_t>(voice)] : nullptr;
 }
 
 void SilentAudioDevice::Record(AudioRecord::Kind kind, const Voice& v, double time, double delay) {

@@ -323,6 +323,10 @@ void Scene::HandlePlatformEvent(const InputEvent& e) {
 
 void Scene::Step(double deltaTime, std::span<const InputEvent> events) {
     if (!_loaded) Load();
+    if (std::isnan(deltaTime)) {
+        _log.Error("a frame was stepped with a frame time that is not a number; it counts as 0");
+        deltaTime = 0;
+    }
     const double dt = std::clamp(deltaTime, 0.0, _time._maximumDeltaTime);
     ++_time._frameCount;
     _time._deltaTime = dt;

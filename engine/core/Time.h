@@ -17,7 +17,8 @@ public:
 
     void SetFixedDeltaTime(double seconds) { _fixedDeltaTime = seconds > 0 ? seconds : _fixedDeltaTime; }
     void SetMaxFixedStepsPerFrame(int steps) { _maxFixedSteps = steps > 0 ? steps : 1; }
-    void SetMaximumDeltaTime(double seconds) { _maximumDeltaTime = seconds; }
+    // Values that are not positive are ignored, like those of SetFixedDeltaTime.
+    void SetMaximumDeltaTime(double seconds) { _maximumDeltaTime = seconds > 0 ? seconds : _maximumDeltaTime; }
 
 private:
     friend class Scene;

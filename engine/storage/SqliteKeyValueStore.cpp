@@ -50,8 +50,8 @@ std::filesystem::path SqliteKeyValueStore::DefaultPath() {
 }
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path path, Log& log, const Clock& clock)
-    : _path(std::move(path)), _log(log), _clock(clock) {
-    Open();
+    : _path(std::move(path)), _log(log) {
+    Open(clock);
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() { CloseDb(); }
@@ -62,7 +62,7 @@ void SqliteKeyValueStore::CloseDb() {
     _db.reset();
 }
 
-void SqliteKeyValueStore::Open() {
+void SqliteKeyValueStore::Open(const Clock& clock) {
     if (_path.empty()) {
         FallBackToMemory("no place for it: neither XDG_DATA_HOME nor HOME is set");
         return;
@@ -71,7 +71,7 @@ void SqliteKeyValueStore::Open() {
     OpenResult r = TryOpen(why);
     if (r == OpenResult::Damaged) {
         CloseDb();
-        const std::filesystem::path aside = SetAside();
+        const std::filesystem::path aside = SetAside(clock);
         if (aside.empty()) {
             FallBackToMemory("it is damaged (" + why + ") and could not be moved aside");
             return;
@@ -164,8 +164,8 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::TryOpen(std::string& why) {
     return OpenResult::Ok;
 }
 
-std::filesystem::path SqliteKeyValueStore::SetAside() {
-    const std::string base = _path.string() + ".damaged-" + Stamp(_clock.LocalNow());
+std::filesystem::path SqliteKeyValueStore::SetAside(const Clock& clock) {
+    const std::string base = _path.string() + ".damaged-" + Stamp(clock.LocalNow());
     std::filesystem::path target = base;
     std::error_code ec;
     for (int n = 2; std::filesystem::exists(target, ec); ++n) target = base + "-" + std::to_string(n);

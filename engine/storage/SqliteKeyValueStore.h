@@ -27,6 +27,7 @@ class Log;
 // says so in one log line, and the game goes on.
 class SqliteKeyValueStore final : public KeyValueStore {
 public:
+    // The clock only dates a damaged file that is set aside while opening; it is not kept.
     SqliteKeyValueStore(std::filesystem::path path, Log& log, const Clock& clock);
     ~SqliteKeyValueStore() override;
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
@@ -63,17 +64,16 @@ private:
 
     enum class OpenResult { Ok, Damaged, Unwritable };
 
-    void Open();
+    void Open(const Clock& clock);
     OpenResult TryOpen(std::string& why);
     void CloseDb();
-    std::filesystem::path SetAside();
+    std::filesystem::path SetAside(const Clock& clock);
     void FallBackToMemory(const std::string& why);
     std::optional<MemoryKeyValueStore::Value> Read(std::string_view key) const;
     void Write(std::string_view key, const MemoryKeyValueStore::Value& value);
 
     std::filesystem::path _path;
     Log& _log;
-    const Clock& _clock;
     Statement _select;
     Statement _upsert;
     Db _db; // declared after the statements, so they are finalised first

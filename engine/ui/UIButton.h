@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/ui/UIEventHandler.h"
+#include "engine/ui/UIWidget.h"
 
 namespace engine {
 

@@ -1,5 +1,10 @@
 // Runs the real executable and checks what a user sees: exit codes, messages, the log.
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/storage/SqliteKeyValueStore.h"
+
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -54,6 +59,8 @@ RunResult RunGame(const std::vector<std::string>& args) {
         if (out < 0 || err < 0) _exit(127);
         dup2(out, 1);
         dup2(err, 2);
+        // Keep the options of test runs out of the user's data folder.
+        setenv("XDG_DATA_HOME", TempPath("data").c_str(), 1);
         const int devnull = open("/dev/null", O_RDONLY);
         if (devnull >= 0) dup2(devnull, 0);
         execv(cargv[0], cargv.data());
@@ -152,6 +159,33 @@ TEST(SortingGameExe, BadScriptExitsTwoNamingTheLine) {
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find(script + " line 2: unknown command \"wiggle\""), std::string::npos)
         << r.err;
+}
+
+TEST(SortingGameExe, DemoPlaysAClickSoundOnEveryPress) {
+    const std::string script = WriteTemp("sorting_game_clicks.txt",
+                                         "at 0.1 tap mouse 100 100\nat 0.5 tap finger 0 200 200\n");
+    const RunResult r = RunGame({"--headless", "--boxes", "--frames", "60", "--script", script});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::size_t clicks = 0;
+    for (std::size_t at = r.err.find("click sound: button_click_"); at != std::string::npos;
+         at = r.err.find("click sound: button_click_", at + 1))
+        ++clicks;
+    EXPECT_EQ(clicks, 2u) << r.err;
+}
+
+TEST(SortingGameExe, EveryRunCountsALaunchInTheOptionsFile) {
+    const std::string prefs = TempPath("launches.db");
+    std::remove(prefs.c_str());
+    for (int run = 0; run < 2; ++run) {
+        const RunResult r = RunGame({"--headless", "--frames", "5", "--prefs", prefs});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+    }
+    engine::Log log;
+    log.SetEcho(false);
+    engine::SystemClock clock;
+    engine::SqliteKeyValueStore store(prefs, log, clock);
+    EXPECT_EQ(store.GetInt("LaunchCountValue"), 2);
+    EXPECT_EQ(store.GetText("LaunchCountType"), "Int");
 }
 
 } // namespace

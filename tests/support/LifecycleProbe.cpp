@@ -6,13 +6,14 @@ namespace test {
 
 LifecycleProbe::LifecycleProbe(Journal& journal, std::string label, int executionOrder)
     : _journal(journal), _label(std::move(label)), _executionOrder(executionOrder) {
-    Record({Hook::Awake, Hook::OnEnable, Hook::Start, Hook::OnDisable, Hook::OnDestroy, Hook::OnApplicationFocus,
-            Hook::OnApplicationPause});
+    Record({Hook::Awake, Hook::OnEnable, Hook::Start, Hook::OnDisable, Hook::OnDestroy,
+            Hook::OnApplicationFocus, Hook::OnApplicationPause});
 }
 
 LifecycleProbe& LifecycleProbe::Record(std::initializer_list<Hook> hooks) {
     _recorded.fill(false);
-    for (Hook h : hooks) _recorded[Index(h)] = true;
+    for (Hook h : hooks)
+        _recorded[Index(h)] = true;
     return *this;
 }
 
@@ -45,17 +46,28 @@ void LifecycleProbe::Hit(Hook hook) {
 
 const char* LifecycleProbe::HookName(Hook hook) {
     switch (hook) {
-    case Hook::Awake: return "Awake";
-    case Hook::OnEnable: return "OnEnable";
-    case Hook::Start: return "Start";
-    case Hook::FixedUpdate: return "FixedUpdate";
-    case Hook::Update: return "Update";
-    case Hook::LateUpdate: return "LateUpdate";
-    case Hook::OnDisable: return "OnDisable";
-    case Hook::OnDestroy: return "OnDestroy";
-    case Hook::OnApplicationFocus: return "OnApplicationFocus";
-    case Hook::OnApplicationPause: return "OnApplicationPause";
-    case Hook::OnDrawn: return "OnDrawn";
+    case Hook::Awake:
+        return "Awake";
+    case Hook::OnEnable:
+        return "OnEnable";
+    case Hook::Start:
+        return "Start";
+    case Hook::FixedUpdate:
+        return "FixedUpdate";
+    case Hook::Update:
+        return "Update";
+    case Hook::LateUpdate:
+        return "LateUpdate";
+    case Hook::OnDisable:
+        return "OnDisable";
+    case Hook::OnDestroy:
+        return "OnDestroy";
+    case Hook::OnApplicationFocus:
+        return "OnApplicationFocus";
+    case Hook::OnApplicationPause:
+        return "OnApplicationPause";
+    case Hook::OnDrawn:
+        return "OnDrawn";
     }
     return "?";
 }

@@ -17,8 +17,17 @@ namespace test {
 class LifecycleProbe final : public engine::Component {
 public:
     enum class Hook {
-        Awake, OnEnable, Start, FixedUpdate, Update, LateUpdate, OnDisable, OnDestroy,
-        OnApplicationFocus, OnApplicationPause, OnDrawn
+        Awake,
+        OnEnable,
+        Start,
+        FixedUpdate,
+        Update,
+        LateUpdate,
+        OnDisable,
+        OnDestroy,
+        OnApplicationFocus,
+        OnApplicationPause,
+        OnDrawn
     };
     static constexpr std::size_t HookCount = 11;
     using Journal = std::vector<std::string>;

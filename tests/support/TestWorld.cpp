@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace test {
 
@@ -11,6 +12,15 @@ using Type = InputEvent::Type;
 TestWorld::TestWorld(Loading loading) : _scene(_log, _clock) {
     _log.SetEcho(false);
     if (loading == Loading::AtOnce) _scene.Load();
+}
+
+engine::SilentAudioDevice& TestWorld::Audio() {
+    if (!_audio) {
+        _audio = _scene.CreateObject("Audio").AddComponent<engine::AudioSystem>(
+            std::make_unique<engine::SilentAudioDevice>());
+    }
+    // The world only ever gives its audio system a silent device.
+    return static_cast<engine::SilentAudioDevice&>(_audio->GetDevice());
 }
 
 void TestWorld::StepFrames(int frames, double dt) {
@@ -55,7 +65,8 @@ void TestWorld::Drag(engine::Vector2 from, engine::Vector2 to, double seconds, i
     StepFrames(1);
     const int moves = std::max(1, static_cast<int>(std::ceil(seconds / FrameTime - 1e-9)));
     for (int i = 1; i <= moves; ++i) {
-        Move(engine::Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(moves)), pointer);
+        Move(engine::Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(moves)),
+             pointer);
         StepFrames(1);
     }
     Release(to, pointer);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputEvent.h"
 #include "engine/math/Vector2.h"
+#include "engine/storage/MemoryKeyValueStore.h"
 
 #include <cstddef>
 #include <string>
@@ -24,6 +27,10 @@ namespace test {
 //    pixels, origin at the lower-left corner, y up.
 //  - Events() is the queue of the next frame, for anything else (focus, pause, resize, keys).
 //  - LogContains / LastLogLines read the log as formatted lines: "[error] message (object)".
+//  - Store() is an in-memory key-value store to hand to what saves options.
+//  - Audio() is the silent device that records what would be heard. The first call puts an
+//    "Audio" object with the AudioSystem into the scene (so scenes without sound keep their
+//    roots as they are); call it before anything plays.
 //
 // Further headless services (key-value store, audio device) become members here, declared
 // before the scene so that they outlive it. Declare what components write into (journals)
@@ -42,6 +49,8 @@ public:
     engine::Log& Log() { return _log; }
     engine::VirtualClock& Clock() { return _clock; }
     engine::Input& Input() { return _scene.GetInput(); }
+    engine::MemoryKeyValueStore& Store() { return _store; }
+    engine::SilentAudioDevice& Audio();
 
     // One Scene::Step per frame, each with the events queued so far.
     void StepFrames(int frames = 1, double dt = FrameTime);
@@ -67,7 +76,9 @@ public:
 private:
     engine::Log _log;
     engine::VirtualClock _clock;
+    engine::MemoryKeyValueStore _store;
     engine::Scene _scene;
+    engine::Ref<engine::AudioSystem> _audio;
     std::vector<engine::InputEvent> _events;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/assets/AssetFileSource.h"
 #include "engine/assets/AssetFileSystem.h"
 #include "engine/assets/JsonReader.h"
 #include "engine/audio/AudioClip.h"
@@ -286,6 +287,18 @@ TEST_F(AssetFileSystemTest, AudioClipsLoadByNameWithTheirLength) {
     EXPECT_FALSE(assets.LoadAudioClip("Sounds/bad"));
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_NE(log.Lines()[0].message.find("Sounds/bad.wav"), std::string::npos);
+}
+
+TEST_F(AssetFileSystemTest, RenderLayerReadsThroughTheMounts) {
+    const engine::AssetFileSource source(assets);
+    EXPECT_EQ(source.List("Data"), (std::vector<std::string>{"AppsData.json", "Both.json", "Both.txt"}));
+    const auto svg = source.Read("Art/flag.svg");
+    ASSERT_TRUE(svg);
+    EXPECT_EQ(std::string(svg->begin(), svg->end()), RedSvg);
+    EXPECT_FALSE(source.Read("../secret.txt"));
+    EXPECT_FALSE(source.Read("Data/link.txt")); // a link out of the resources is not followed
+    EXPECT_TRUE(source.List("../").empty());
+    EXPECT_TRUE(log.Contains("refused"));
 }
 
 TEST(AssetFileSystemOnce, ASecondOneAtATimeIsRefusedWithALine) {

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Scene.h"
+#include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -28,28 +29,17 @@ std::shared_ptr<const engine::AudioClip> Tone(const std::string& name, double se
 
 class AudioSourceTest : public ::testing::Test {
 protected:
-    AudioSourceTest() {
-        log.SetEcho(false);
-        scene.Load();
-        auto device = std::make_unique<engine::SilentAudioDevice>();
-        silent = device.get();
-        scene.CreateObject("Audio").AddComponent<engine::AudioSystem>(std::move(device));
-    }
     engine::AudioSource& NewSource(const std::string& name, std::shared_ptr<const engine::AudioClip> clip) {
         auto& source = scene.CreateObject(name).AddComponent<engine::AudioSource>();
         source.SetClip(std::move(clip));
         return source;
     }
-    void StepSeconds(double seconds) {
-        const int frames = static_cast<int>(std::lround(seconds / Frame));
-        for (int i = 0; i < frames; ++i) scene.Step(Frame);
-    }
+    void StepSeconds(double seconds) { world.StepSeconds(seconds, Frame); }
     double Now() const { return scene.GetTime().TimeSinceStart(); }
 
-    engine::Log log;
-    engine::VirtualClock clock;
-    engine::Scene scene{log, clock};
-    engine::SilentAudioDevice* silent = nullptr; // owned by the scene's AudioSystem
+    test::TestWorld world;
+    engine::Scene& scene = world.Scene();
+    engine::SilentAudioDevice* silent = &world.Audio();
 };
 
 } // namespace

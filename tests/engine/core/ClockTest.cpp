@@ -1,9 +1,9 @@
 // DateTime text form and the virtual clock the tests drive.
 #include "engine/core/Clock.h"
+
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -27,9 +27,9 @@ TEST(DateTime, TextFormRoundTripsToTheSecond) {
 }
 
 TEST(DateTime, MalformedOrImpossibleTextIsRejectedAndLeavesTheTargetAlone) {
-    for (const char* text : {"", "yesterday", "2026-02-29 00:00:00", "1900-02-29 00:00:00", "2026-13-01 00:00:00",
-                             "2026-04-31 10:00:00", "2026-01-01 24:00:00", "2026-01-01 12:60:00",
-                             "2026-01-01 12:00:00 extra", "2026-01-01"}) {
+    for (const char* text : {"", "yesterday", "2026-02-29 00:00:00", "1900-02-29 00:00:00",
+                             "2026-13-01 00:00:00", "2026-04-31 10:00:00", "2026-01-01 24:00:00",
+                             "2026-01-01 12:60:00", "2026-01-01 12:00:00 extra", "2026-01-01"}) {
         DateTime out{2001, 2, 3, 4, 5, 6};
         EXPECT_FALSE(DateTime::TryParse(text, out)) << text;
         EXPECT_EQ(out, (DateTime{2001, 2, 3, 4, 5, 6})) << text;

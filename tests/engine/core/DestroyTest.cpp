@@ -4,9 +4,8 @@
 #include "tests/support/LifecycleProbe.h"
 #include "tests/support/TestWorld.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -22,9 +21,11 @@ std::vector<std::string> WalkScene(engine::Scene& scene) {
     std::vector<std::string> names;
     std::function<void(engine::Transform&)> walk = [&](engine::Transform& t) {
         names.push_back(t.GetSceneObject().GetName());
-        for (int i = 0; i < t.GetChildCount(); ++i) walk(*t.GetChild(i));
+        for (int i = 0; i < t.GetChildCount(); ++i)
+            walk(*t.GetChild(i));
     };
-    for (int i = 0; i < scene.GetRootCount(); ++i) walk(scene.GetRoot(i).GetTransform());
+    for (int i = 0; i < scene.GetRootCount(); ++i)
+        walk(scene.GetRoot(i).GetTransform());
     return names;
 }
 
@@ -54,14 +55,15 @@ TEST(Destroy, IsDeferredToTheEndOfTheFrameChildrenFirstAndTheObjectIsNotDrawn) {
         journal.push_back("destroy called");
     });
     for (auto* p : {&killer, &boxProbe, &boxSecond, &lidProbe})
-        p->Record({Hook::Update, Hook::LateUpdate, Hook::OnDisable, Hook::OnDestroy, Hook::OnDrawn});
+        p->Record(
+            {Hook::Update, Hook::LateUpdate, Hook::OnDisable, Hook::OnDestroy, Hook::OnDrawn});
     journal.clear();
     world.StepFrames(1);
     killer.On(Hook::Update, nullptr);
 
-    EXPECT_EQ(journal, (Journal{"keeper.Update", "destroy called", "keeper.LateUpdate", "lid.OnDisable",
-                                "lid.OnDestroy", "box.OnDisable", "box.OnDestroy", "box2.OnDisable",
-                                "box2.OnDestroy"}));
+    EXPECT_EQ(journal, (Journal{"keeper.Update", "destroy called", "keeper.LateUpdate",
+                                "lid.OnDisable", "lid.OnDestroy", "box.OnDisable", "box.OnDestroy",
+                                "box2.OnDisable", "box2.OnDestroy"}));
     EXPECT_EQ(drawn, (Journal{"Keeper"}));
     EXPECT_FALSE(boxRef);
     EXPECT_FALSE(lidRef);
@@ -101,7 +103,8 @@ TEST(Destroy, AnObjectDestroyedBetweenFramesGetsNoMoreCallsAndComponentsCanGoAlo
 TEST(Destroy, DetachingWithSetParentDropsTheParentsChildCountAtOnce) {
     TestWorld world;
     auto& list = world.Scene().CreateObject("List");
-    for (const char* name : {"A", "B", "C"}) world.Scene().CreateObject(name, &list.GetTransform());
+    for (const char* name : {"A", "B", "C"})
+        world.Scene().CreateObject(name, &list.GetTransform());
     world.StepFrames(1);
 
     auto& b = list.GetTransform().GetChild(1)->GetSceneObject();
@@ -152,7 +155,9 @@ TEST(Destroy, AnObjectAwaitingDestructionGetsNoNewCallbacksWhateverIsDoneToIt) {
     sleeping.SetActive(true);
     live.SetEnabled(true);
     awake.AddComponent<LifecycleProbe>(journal, "added late");
-    world.Scene().CreateObject("Child", &awake.GetTransform()).AddComponent<LifecycleProbe>(journal, "child");
+    world.Scene()
+        .CreateObject("Child", &awake.GetTransform())
+        .AddComponent<LifecycleProbe>(journal, "child");
     EXPECT_TRUE(journal.empty());
     world.StepFrames(1);
     EXPECT_EQ(journal, (Journal{"live.OnDestroy"})) << "only what had been created is destroyed";

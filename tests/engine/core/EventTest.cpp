@@ -1,10 +1,10 @@
 // Subscriptions: a released handler is never called, whoever releases it and when.
 #include "engine/core/Event.h"
+
 #include "engine/core/Scene.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,7 +23,8 @@ TEST(Event, AReleasedSubscriptionIsNeverCalledEvenWhenReleasedDuringTheSameInvok
         second.Release();
     });
     second = event.Subscribe([&](int v) { journal.push_back("second " + std::to_string(v)); });
-    engine::Subscription third = event.Subscribe([&](int v) { journal.push_back("third " + std::to_string(v)); });
+    engine::Subscription third =
+        event.Subscribe([&](int v) { journal.push_back("third " + std::to_string(v)); });
 
     event.Invoke(1);
     EXPECT_EQ(journal, (Journal{"first 1", "third 1"}));

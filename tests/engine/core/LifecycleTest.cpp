@@ -5,8 +5,8 @@
 #include "tests/support/LifecycleProbe.h"
 #include "tests/support/TestWorld.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -63,7 +63,8 @@ TEST(Lifecycle, SetActiveAwakesAndEnablesTheNewlyActiveSubtreeInsideTheCall) {
     EXPECT_TRUE(journal.empty()) << "nothing runs under an inactive parent";
 
     parent.SetActive(true);
-    EXPECT_EQ(journal, (Journal{"parent.Awake", "parent.OnEnable", "child.Awake", "child.OnEnable"}));
+    EXPECT_EQ(journal,
+              (Journal{"parent.Awake", "parent.OnEnable", "child.Awake", "child.OnEnable"}));
     configurable.setting = 3;
     world.StepFrames(1);
     EXPECT_EQ(journal.size(), 6u);
@@ -91,17 +92,20 @@ TEST(Lifecycle, PrefabInstantiateAwakesTheWholeTreeBeforeReturningAndDefersStart
     configurable->setting = 11;
 
     world.StepFrames(1);
-    EXPECT_EQ(journal, (Journal{"root.Awake", "root.OnEnable", "button.Awake", "button.OnEnable", "root.Start",
-                                "button.Start"}));
+    EXPECT_EQ(journal, (Journal{"root.Awake", "root.OnEnable", "button.Awake", "button.OnEnable",
+                                "root.Start", "button.Start"}));
     EXPECT_EQ(configurable->seenAtStart, 11);
 
     // Under an inactive parent the copy waits for its first activation.
-    journal.clear();
     holder.SetActive(false);
     journal.clear();
     auto& second = prefab->Instantiate(world.Scene(), &holder.GetTransform());
     EXPECT_TRUE(journal.empty());
     EXPECT_FALSE(second.IsActiveInHierarchy());
+    holder.SetActive(true);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "root.Awake"), 1)
+        << "only the new copy is created";
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "root.OnEnable"), 2);
 }
 
 // Components are created in this order; ExecutionOrder must win over creation order, and
@@ -112,7 +116,8 @@ struct OrderCase {
 };
 
 TEST(Lifecycle, ExecutionOrderThenCreationOrderAtLoadAndInEveryPhase) {
-    const std::vector<OrderCase> created{{"late", 10}, {"a", 0}, {"app", -1000}, {"b", 0}, {"scaler", -100}, {"c", 0}};
+    const std::vector<OrderCase> created{{"late", 10}, {"a", 0},         {"app", -1000},
+                                         {"b", 0},     {"scaler", -100}, {"c", 0}};
     const std::vector<std::string> expected{"app", "scaler", "a", "b", "c", "late"};
 
     Journal journal;
@@ -120,16 +125,19 @@ TEST(Lifecycle, ExecutionOrderThenCreationOrderAtLoadAndInEveryPhase) {
     std::vector<LifecycleProbe*> probes;
     for (std::size_t i = 0; i < created.size(); ++i) {
         // Spread over a small hierarchy so that hierarchy order cannot stand in for the rule.
-        auto& obj = world.Scene().CreateObject(std::string("O") + created[i].label,
-                                               i % 2 ? &world.Scene().GetRoot(0).GetTransform() : nullptr);
-        probes.push_back(&obj.AddComponent<LifecycleProbe>(journal, created[i].label, created[i].order));
+        auto& obj =
+            world.Scene().CreateObject(std::string("O") + created[i].label,
+                                       i % 2 ? &world.Scene().GetRoot(0).GetTransform() : nullptr);
+        probes.push_back(
+            &obj.AddComponent<LifecycleProbe>(journal, created[i].label, created[i].order));
     }
     EXPECT_TRUE(journal.empty()) << "no callbacks before Load";
 
     auto sequenceOf = [&](const std::string& hook) {
         std::vector<std::string> labels;
         for (const auto& line : journal)
-            if (line.ends_with("." + hook)) labels.push_back(line.substr(0, line.size() - hook.size() - 1));
+            if (line.ends_with("." + hook))
+                labels.push_back(line.substr(0, line.size() - hook.size() - 1));
         return labels;
     };
 
@@ -141,9 +149,11 @@ TEST(Lifecycle, ExecutionOrderThenCreationOrderAtLoadAndInEveryPhase) {
     EXPECT_EQ(journal[created.size() * 2], "app.Start");
 
     journal.clear();
-    for (auto* p : probes) p->Record({Hook::FixedUpdate, Hook::Update, Hook::LateUpdate});
+    for (auto* p : probes)
+        p->Record({Hook::FixedUpdate, Hook::Update, Hook::LateUpdate});
     world.StepFrames(1, 0.02);
-    for (const char* hook : {"FixedUpdate", "Update", "LateUpdate"}) EXPECT_EQ(sequenceOf(hook), expected) << hook;
+    for (const char* hook : {"FixedUpdate", "Update", "LateUpdate"})
+        EXPECT_EQ(sequenceOf(hook), expected) << hook;
 
     // A component added later with a low order still runs first.
     journal.clear();
@@ -160,7 +170,9 @@ TEST(Lifecycle, ObjectsTheFirstComponentDeactivatesAtLoadAreCreatedAtTheirFirstA
     auto& page = world.Scene().CreateObject("Page");
     page.AddComponent<LifecycleProbe>(journal, "page");
     auto& app = world.Scene().CreateObject("App");
-    app.AddComponent<LifecycleProbe>(journal, "app", -1000).On(Hook::Awake, [&] { page.SetActive(false); });
+    app.AddComponent<LifecycleProbe>(journal, "app", -1000).On(Hook::Awake, [&] {
+        page.SetActive(false);
+    });
     world.Scene().Load();
     EXPECT_EQ(journal, (Journal{"app.Awake", "app.OnEnable", "app.Start"}));
 
@@ -237,7 +249,8 @@ TEST(Lifecycle, NothingTicksOnInactiveObjectsOrDisabledComponents) {
     child.SetActive(false);
 
     auto ticks = [](const LifecycleProbe& p) {
-        return p.Count(Hook::FixedUpdate) + p.Count(Hook::Update) + p.Count(Hook::LateUpdate) + p.Count(Hook::OnDrawn);
+        return p.Count(Hook::FixedUpdate) + p.Count(Hook::Update) + p.Count(Hook::LateUpdate) +
+               p.Count(Hook::OnDrawn);
     };
     const int childBefore = ticks(onChild);
     const int disabledBefore = ticks(disabled);
@@ -289,7 +302,8 @@ TEST(Lifecycle, FocusAndPauseReachActiveEnabledComponentsOnly) {
     EXPECT_TRUE(a.LastFlag());
     EXPECT_TRUE(world.Scene().GetApplication().IsPaused());
     EXPECT_EQ(off.Count(Hook::OnApplicationFocus) + off.Count(Hook::OnApplicationPause), 0);
-    EXPECT_EQ(sleeping.Count(Hook::OnApplicationFocus) + sleeping.Count(Hook::OnApplicationPause), 0);
+    EXPECT_EQ(sleeping.Count(Hook::OnApplicationFocus) + sleeping.Count(Hook::OnApplicationPause),
+              0);
 }
 
 } // namespace

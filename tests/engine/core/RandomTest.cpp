@@ -2,7 +2,6 @@
 #include "engine/core/Random.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <vector>
 
@@ -12,7 +11,8 @@ using engine::Random;
 
 std::vector<int> Draw(Random& r, int count, int min, int maxExclusive) {
     std::vector<int> out;
-    for (int i = 0; i < count; ++i) out.push_back(r.Range(min, maxExclusive));
+    for (int i = 0; i < count; ++i)
+        out.push_back(r.Range(min, maxExclusive));
     return out;
 }
 
@@ -32,7 +32,8 @@ TEST(Random, IntegerRangesExcludeTheUpperBoundAndReachEveryOtherValue) {
         int min;
         int maxExclusive;
     };
-    for (const Case c : {Case{1, 3}, Case{5, 10}, Case{-1000, 500}, Case{3, 5}, Case{0, 1}, Case{-3, 0}}) {
+    for (const Case c :
+         {Case{1, 3}, Case{5, 10}, Case{-1000, 500}, Case{3, 5}, Case{0, 1}, Case{-3, 0}}) {
         Random r(99);
         std::set<int> seen;
         for (int v : Draw(r, 20000, c.min, c.maxExclusive)) {
@@ -40,7 +41,8 @@ TEST(Random, IntegerRangesExcludeTheUpperBoundAndReachEveryOtherValue) {
             ASSERT_LT(v, c.maxExclusive);
             seen.insert(v);
         }
-        EXPECT_EQ(static_cast<int>(seen.size()), c.maxExclusive - c.min) << c.min << ".." << c.maxExclusive;
+        EXPECT_EQ(static_cast<int>(seen.size()), c.maxExclusive - c.min)
+            << c.min << ".." << c.maxExclusive;
     }
     Random r;
     EXPECT_EQ(r.Range(4, 4), 4) << "an empty range gives its minimum";
@@ -55,7 +57,8 @@ TEST(Random, FloatRangesIncludeBothBounds) {
         float min;
         float max;
     };
-    for (const Case c : {Case{0, 1}, Case{0.1f, 0.7f}, Case{-2.5f, 9.3f}, Case{0, 359}, Case{1.0f / 3, 2.0f / 3}}) {
+    for (const Case c : {Case{0, 1}, Case{0.1f, 0.7f}, Case{-2.5f, 9.3f}, Case{0, 359},
+                         Case{1.0f / 3, 2.0f / 3}}) {
         Random top(topSeed);
         EXPECT_EQ(top.Range(c.min, c.max), c.max) << c.min << ".." << c.max;
         Random bottom(bottomSeed);
@@ -80,7 +83,8 @@ TEST(Random, FreshGeneratorsDifferFromEachOtherAndFollowTheSeed) {
     };
     Random a(42);
     const auto first = shuffles(a);
-    for (std::size_t i = 1; i < first.size(); ++i) EXPECT_NE(first[i], first[0]) << "fresh generator " << i;
+    for (std::size_t i = 1; i < first.size(); ++i)
+        EXPECT_NE(first[i], first[0]) << "fresh generator " << i;
 
     Random b(42);
     EXPECT_EQ(shuffles(b), first) << "seeding the source fixes every fresh generator";

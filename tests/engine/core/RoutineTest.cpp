@@ -1,10 +1,10 @@
 // Routines: synchronous start, waits, nesting, stopping, refusal and errors.
 #include "engine/core/Routine.h"
+
 #include "engine/core/Scene.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -117,7 +117,8 @@ TEST(Routine, NextFrameResumesInTheNextFrameAndEndOfFrameAfterTheDrawOfTheSameFr
     starter.host = &f.host;
     starter.go = true;
     f.world.StepFrames(2);
-    EXPECT_EQ(f.journal, (Journal{"update@5", "draw@5", "end of frame@5", "draw@6", "next end of frame@6"}));
+    EXPECT_EQ(f.journal,
+              (Journal{"update@5", "draw@5", "end of frame@5", "draw@6", "next end of frame@6"}));
 }
 
 engine::Routine Inner(Host& host) {
@@ -141,9 +142,9 @@ TEST(Routine, AwaitingARoutineRunsItAsAStep) {
     Fixture f;
     (void)f.host.StartRoutine(Outer(f.host));
     f.world.StepFrames(4);
-    EXPECT_EQ(f.journal, (Journal{"outer start@0", "inner start@0", "inner resumed@1", "inner end@1",
-                                  "outer after inner@1", "inner start@1", "inner resumed@2", "inner end@2",
-                                  "outer end@3"}));
+    EXPECT_EQ(f.journal, (Journal{"outer start@0", "inner start@0", "inner resumed@1",
+                                  "inner end@1", "outer after inner@1", "inner start@1",
+                                  "inner resumed@2", "inner end@2", "outer end@3"}));
 }
 
 engine::Routine Forever(Host& host, std::string name) {

@@ -1,11 +1,11 @@
 // Transform placement: local and world round trips, flips, reparenting, flat (z scale 0) objects.
-#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+
+#include "engine/core/Scene.h"
 #include "tests/support/TestWorld.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace {
@@ -21,7 +21,9 @@ void ExpectNear(Vector3 actual, Vector3 expected, const char* what, float tolera
     EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
 }
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 struct Placement {
     Vector3 position;
@@ -29,7 +31,8 @@ struct Placement {
     Vector3 scale;
 };
 
-Transform& Make(TestWorld& world, const char* name, const Placement& p, Transform* parent = nullptr) {
+Transform& Make(TestWorld& world, const char* name, const Placement& p,
+                Transform* parent = nullptr) {
     Transform& t = world.Scene().CreateObject(name, parent).GetTransform();
     t.SetLocalPosition(p.position);
     t.SetLocalEulerAngles(p.euler);
@@ -57,6 +60,26 @@ TEST(Transform, ZRotationTurnsCounterClockwiseAndFlipsMirror) {
         Transform& t = Make(world, c.what, {{100, 200, 0}, c.euler, {1, 1, 1}});
         ExpectNear(t.TransformPoint(c.point), Vector3{100, 200, 0} + c.expected, c.what);
         ExpectNear(t.InverseTransformPoint(Vector3{100, 200, 0} + c.expected), c.point, c.what);
+    }
+}
+
+TEST(Transform, LocalRotationSurvivesAQuaternionRoundTrip) {
+    // SetLocalRotation stores Euler angles read back from the quaternion; the placement must
+    // not change, whatever angles come back (flips and the x = +-90 degree lock included).
+    const std::vector<Vector3> angles{{0, 0, 0},    {0, 0, 90},      {0, 0, -135},   {180, 0, 0},
+                                      {0, 180, 0},  {90, 0, 0},      {-90, 0, 30},   {90, 45, 10},
+                                      {30, 40, 50}, {170, -100, 20}, {-45, 200, 359}};
+    TestWorld world;
+    Transform& t = world.Scene().CreateObject("Turned").GetTransform();
+    for (const Vector3& e : angles) {
+        SCOPED_TRACE(testing::Message() << "euler " << e.x << ", " << e.y << ", " << e.z);
+        const Quaternion q = Quaternion::Euler(e);
+        t.SetLocalRotation(q);
+        for (const Vector3 v :
+             {Vector3{1, 0, 0}, Vector3{0, 1, 0}, Vector3{0, 0, 1}, Vector3{3, -2, 5}})
+            ExpectNear(t.GetLocalRotation() * v, q * v, "rotation round trip", 2e-3f);
+        const Vector3 back = t.GetLocalEulerAngles();
+        EXPECT_TRUE(Finite(back));
     }
 }
 

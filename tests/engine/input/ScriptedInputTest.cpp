@@ -3,7 +3,6 @@
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -16,9 +15,11 @@ using test::TestWorld;
 std::string Describe(const engine::Input& input) {
     std::string s;
     for (const auto& t : input.Touches()) {
-        static constexpr const char* phases[] = {"began", "moved", "stationary", "ended", "canceled"};
-        s += "finger " + std::to_string(t.fingerId) + " " + phases[static_cast<int>(t.phase)] + " at " +
-             std::to_string(static_cast<int>(t.position.x)) + "," + std::to_string(static_cast<int>(t.position.y)) + "; ";
+        static constexpr const char* phases[] = {"began", "moved", "stationary", "ended",
+                                                 "canceled"};
+        s += "finger " + std::to_string(t.fingerId) + " " + phases[static_cast<int>(t.phase)] +
+             " at " + std::to_string(static_cast<int>(t.position.x)) + "," +
+             std::to_string(static_cast<int>(t.position.y)) + "; ";
     }
     if (input.GetMouseButtonDown(0)) s += "mouse down; ";
     if (input.GetMouseButton(0)) s += "mouse held; ";
@@ -31,7 +32,8 @@ std::string Describe(const engine::Input& input) {
 class Recorder {
 public:
     explicit Recorder(TestWorld& world)
-        : _sub(world.Scene().PointerDispatch.Subscribe([this, &world] { frames.push_back(Describe(world.Input())); })) {}
+        : _sub(world.Scene().PointerDispatch.Subscribe(
+              [this, &world] { frames.push_back(Describe(world.Input())); })) {}
     std::vector<std::string> frames;
 
 private:
@@ -43,7 +45,8 @@ TEST(ScriptedInput, TapPressesInOneFrameAndReleasesInTheNext) {
     Recorder rec(world);
     world.Tap({100, 200}, 2);
     world.StepFrames(1);
-    EXPECT_EQ(rec.frames, (std::vector<std::string>{"finger 2 began at 100,200; ", "finger 2 ended at 100,200; ", ""}));
+    EXPECT_EQ(rec.frames, (std::vector<std::string>{"finger 2 began at 100,200; ",
+                                                    "finger 2 ended at 100,200; ", ""}));
 
     rec.frames.clear();
     world.Tap({5, 6}, TestWorld::Mouse);
@@ -55,9 +58,10 @@ TEST(ScriptedInput, DragMovesAlongTheLineOncePerFrame) {
     TestWorld world;
     Recorder rec(world);
     world.Drag({0, 0}, {30, 60}, 3 * TestWorld::FrameTime);
-    EXPECT_EQ(rec.frames, (std::vector<std::string>{"finger 0 began at 0,0; ", "finger 0 moved at 10,20; ",
-                                                    "finger 0 moved at 20,40; ", "finger 0 moved at 30,60; ",
-                                                    "finger 0 ended at 30,60; "}));
+    EXPECT_EQ(rec.frames,
+              (std::vector<std::string>{"finger 0 began at 0,0; ", "finger 0 moved at 10,20; ",
+                                        "finger 0 moved at 20,40; ", "finger 0 moved at 30,60; ",
+                                        "finger 0 ended at 30,60; "}));
 
     // Two fingers at once, and the mouse, queued by hand.
     rec.frames.clear();
@@ -69,9 +73,10 @@ TEST(ScriptedInput, DragMovesAlongTheLineOncePerFrame) {
     world.Release({3, 3}, TestWorld::Mouse);
     world.Events().push_back(engine::InputEvent::Key(engine::KeyCode::Escape));
     world.StepFrames(1);
-    EXPECT_EQ(rec.frames, (std::vector<std::string>{
-                              "finger 0 began at 2,2; finger 1 began at 1,1; mouse down; mouse held; ",
-                              "finger 0 stationary at 2,2; finger 1 moved at 4,4; mouse up; escape; "}));
+    EXPECT_EQ(rec.frames,
+              (std::vector<std::string>{
+                  "finger 0 began at 2,2; finger 1 began at 1,1; mouse down; mouse held; ",
+                  "finger 0 stationary at 2,2; finger 1 moved at 4,4; mouse up; escape; "}));
 }
 
 TEST(ScriptedInput, PressAndReleaseQueuedForTheSameFrameStillShowTheTap) {
@@ -80,16 +85,19 @@ TEST(ScriptedInput, PressAndReleaseQueuedForTheSameFrameStillShowTheTap) {
     world.Press({7, 8});
     world.Release({7, 8});
     world.StepFrames(2);
-    EXPECT_EQ(rec.frames, (std::vector<std::string>{"finger 0 began at 7,8; ", "finger 0 ended at 7,8; "}));
+    EXPECT_EQ(rec.frames,
+              (std::vector<std::string>{"finger 0 began at 7,8; ", "finger 0 ended at 7,8; "}));
 }
 
 TEST(ScriptedInput, PlatformEventsQueuedByHandReachTheFrameBeforeItsComponents) {
     TestWorld world;
     auto& screen = world.Scene().GetScreen();
     std::vector<std::string> seen;
-    auto sized = screen.SizeChanged.Subscribe([&](int w, int h) { seen.push_back(std::to_string(w) + "x" + std::to_string(h)); });
+    auto sized = screen.SizeChanged.Subscribe(
+        [&](int w, int h) { seen.push_back(std::to_string(w) + "x" + std::to_string(h)); });
     auto pointer = world.Scene().PointerDispatch.Subscribe([&] {
-        seen.push_back("frame sees " + std::to_string(screen.Width()) + "x" + std::to_string(screen.Height()));
+        seen.push_back("frame sees " + std::to_string(screen.Width()) + "x" +
+                       std::to_string(screen.Height()));
     });
     world.Events().push_back(engine::InputEvent::Size(1024, 768));
     world.Events().push_back(engine::InputEvent::Size(0, 768)); // nonsense is ignored

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "framework/pages/PageBase.h"
+
+namespace engine {
+class UIButton;
+}
+
+namespace game {
+
+// A placeholder page until the game's own pages arrive: its button goes on to Next, or back
+// when there is no Next. The escape key goes back as on every page.
+class DemoPage final : public orvanta::PageBase {
+public:
+    engine::Ref<orvanta::NavigationControl> Next;
+    engine::Ref<engine::UIButton> Button;
+
+protected:
+    void Start() override;
+
+private:
+    engine::Subscription _clicked;
+};
+
+} // namespace game

@@ -1,0 +1,109 @@
+// The artists' preview through the real executable: the example skeleton and clip, written
+// as screenshots and checked by their colours.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+int RunGame(std::vector<std::string> args) {
+    args.insert(args.begin(), SORTING_GAME_EXE);
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// How many pixels of the picture lie within 12 of the colour in every channel.
+struct Picture {
+    SDL_Surface* surface = nullptr;
+    explicit Picture(const std::string& path) {
+        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Picture() { SDL_FreeSurface(surface); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    int Count(unsigned rgb) const {
+        int n = 0;
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) {
+                const Uint32 p = row[x];
+                auto near = [](unsigned a, unsigned b) { return (a > b ? a - b : b - a) <= 12; };
+                if (near((p >> 16) & 255, (rgb >> 16) & 255) &&
+                    near((p >> 8) & 255, (rgb >> 8) & 255) && near(p & 255, rgb & 255))
+                    ++n;
+            }
+        }
+        return n;
+    }
+};
+
+std::string Temp(const std::string& name) {
+    return testing::TempDir() + std::to_string(getpid()) + "_" + name;
+}
+
+constexpr unsigned Blue = 0x3f8cff, Red = 0xef4f43, Purple = 0xa066d3, Yellow = 0xffd23f,
+                   Sky = 0xdbedfa;
+
+TEST(AssetPreview, TheExampleSkeletonShowsTheChosenSkin) {
+    struct Case {
+        const char* skin;
+        unsigned present, absent;
+    };
+    for (const Case c : {Case{"1", Blue, Purple}, Case{"2", Purple, Blue}}) {
+        const std::string png = Temp(std::string("waver_") + c.skin + ".png");
+        ASSERT_EQ(
+            RunGame({"--headless", "--size", "480x360", "--frames", "30", "--preview-skeleton",
+                     "waver", "--skin", c.skin, "--animation", "wave", "--screenshot", png}),
+            0);
+        Picture shot(png);
+        ASSERT_TRUE(shot.surface) << png;
+        EXPECT_GT(shot.Count(c.present), 300) << "skin " << c.skin;
+        EXPECT_EQ(shot.Count(c.absent), 0) << "skin " << c.skin;
+        EXPECT_GT(shot.Count(Red), 100) << "the shoes of every skin";
+        EXPECT_GT(shot.Count(Sky), 480 * 360 / 2) << "alone on a light background";
+        std::remove(png.c_str());
+    }
+}
+
+TEST(AssetPreview, TheExampleClipShowsItsCardAndUnknownAssetsFail) {
+    const std::string png = Temp("pop.png");
+    ASSERT_EQ(RunGame({"--headless", "--size", "480x360", "--frames", "5", "--preview-clip",
+                       "example_pop", "--screenshot", png}),
+              0);
+    Picture shot(png);
+    ASSERT_TRUE(shot.surface);
+    EXPECT_GT(shot.Count(Yellow), 2000);
+    std::remove(png.c_str());
+    EXPECT_EQ(RunGame({"--headless", "--frames", "2", "--preview-skeleton", "nobody"}), 1);
+    EXPECT_EQ(RunGame({"--headless", "--frames", "2", "--preview-clip", "../etc/passwd"}), 1);
+    EXPECT_EQ(RunGame({"--skin", "1"}), 2) << "--skin needs --preview-skeleton";
+}
+
+} // namespace

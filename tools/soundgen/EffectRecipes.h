@@ -1,0 +1,15 @@
+#pragma once
+
+#include "SoundSpec.h"
+
+#include <vector>
+
+namespace soundgen {
+
+// The short sound effects: chimes, pops, whooshes, clicks and Foley.
+class EffectRecipes {
+public:
+    static void AddTo(std::vector<SoundSpec>& specs);
+};
+
+} // namespace soundgen

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "SoundSpec.h"
+
+#include <vector>
+
+namespace soundgen {
+
+// The looping music and ambience tracks, one per world.
+class MusicRecipes {
+public:
+    static void AddTo(std::vector<SoundSpec>& specs);
+};
+
+} // namespace soundgen

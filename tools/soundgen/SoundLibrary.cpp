@@ -1,0 +1,31 @@
+#include "SoundLibrary.h"
+
+#include "EffectRecipes.h"
+#include "MusicRecipes.h"
+#include "Rng.h"
+#include "VoiceRecipes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace soundgen {
+
+SoundLibrary::SoundLibrary() {
+    EffectRecipes::AddTo(_specs);
+    VoiceRecipes::AddTo(_specs);
+    MusicRecipes::AddTo(_specs);
+}
+
+SoundBuffer SoundLibrary::Render(const SoundSpec& spec) {
+    SoundBuffer buffer(spec.seconds, spec.music ? 2 : 1, spec.loop || spec.music);
+    Rng rng(Rng::SeedFor(spec.name));
+    spec.compose(buffer, rng);
+    if (!buffer.IsLoop()) buffer.FadeEnds(0.006);
+    const double ceiling = spec.music ? MusicPeakDb : EffectPeakDb;
+    const double loudness = spec.music ? MusicLoudnessDb : EffectLoudnessDb;
+    if (const double peak = buffer.Peak(), loud = buffer.ActiveRms(); peak > 0 && loud > 0)
+        buffer.Scale(std::min(std::pow(10.0, ceiling / 20) / peak, std::pow(10.0, loudness / 20) / loud));
+    return buffer;
+}
+
+} // namespace soundgen
