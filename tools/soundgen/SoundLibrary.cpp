@@ -11,9 +11,9 @@
 namespace soundgen {
 
 SoundLibrary::SoundLibrary() {
-    EffectRecipes::AddTo(_specs);
-    VoiceRecipes::AddTo(_specs);
-    MusicRecipes::AddTo(_specs);
+    EffectRecipes::AddTo(_recipes);
+    VoiceRecipes::AddTo(_recipes);
+    MusicRecipes::AddTo(_recipes);
 }
 
 SoundBuffer SoundLibrary::Render(const SoundRecipe& recipe) {

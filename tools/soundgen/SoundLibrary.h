@@ -12,7 +12,7 @@ class SoundLibrary {
 public:
     SoundLibrary();
 
-    const std::vector<SoundRecipe>& Specs() const { return _specs; }
+    const std::vector<SoundRecipe>& Recipes() const { return _recipes; }
     // Composes and levels one sound. Each is brought to one loudness while it sounds
     // (effects to EffectLoudnessDb, music well below, so it sits under the effects) unless
     // that would take its peak above the ceiling. Effects also fade in and out.
@@ -24,7 +24,7 @@ public:
     static constexpr double MusicLoudnessDb = -24.0;
 
 private:
-    std::vector<SoundRecipe> _specs;
+    std::vector<SoundRecipe> _recipes;
 };
 
 } // namespace soundgen

@@ -32,10 +32,10 @@ int main(int argc, char** argv) {
     }
     // Each sound depends only on its own recipe and seed, so they are made side by side.
     std::vector<std::future<SoundBuffer>> rendering;
-    for (const auto& recipe : library.Specs())
+    for (const auto& recipe : library.Recipes())
         rendering.push_back(std::async(std::launch::async, [&recipe] { return soundgen::SoundLibrary::Render(recipe); }));
     for (std::size_t i = 0; i < rendering.size(); ++i) {
-        const auto& recipe = library.Specs()[i];
+        const auto& recipe = library.Recipes()[i];
         const SoundBuffer sound = rendering[i].get();
         if (list) {
             const double peak = sound.Peak();
