@@ -5,10 +5,15 @@
 #include "framework/local-storage/OptionsProviderBase.h"
 #include "framework/pages/NavigationControl.h"
 #include "framework/pages/NavigationControllerBase.h"
+#include "framework/popup/NotifyManager.h"
 
 namespace orvanta {
 
+EntryPointBase::EntryPointBase() = default;
+EntryPointBase::~EntryPointBase() = default;
+
 void EntryPointBase::ResetRegistry() {
+    NotifyManager::ResetPopUpIsShowing();
     Current.Reset();
     Options.reset();
     NavigationController.reset();
@@ -35,7 +40,11 @@ void EntryPointBase::Awake() {
     for (NavigationControl* page : pages) page->GetSceneObject().SetActive(false);
 
     if (ShowSplashScreen) Log("the splash screen is not available yet; starting without it");
+    InitAppNotifyManager = std::make_unique<NotifyManager>();
+    PromoNotifyManager = std::make_unique<NotifyManager>();
     FillNotifies();
+    InitAppNotifyManager->Init();
+    PromoNotifyManager->Init();
 
     if (scene.GetScreen().Width() <= 800) scene.GetApplication().DecreaseQualityLevel();
 }
