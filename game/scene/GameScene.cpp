@@ -88,7 +88,8 @@ DemoPage& MakePage(Scene& scene, SceneObject& app, const PageArt& art, const std
 }
 } // namespace
 
-Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKind audio, const std::string& resources) {
+Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKind audio, const std::string& resources,
+                              std::shared_ptr<AssetFileSystem> assets) {
     Log& log = scene.GetLog();
     scene.CreateObject("Audio").AddComponent<AudioSystem>(AudioDevice::Create(audio, log));
     auto files = std::make_shared<DiskFileSource>();
@@ -102,6 +103,7 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
 
     SceneObject& appObject = scene.CreateObject("Application", &rootObject.GetTransform());
     auto& app = appObject.AddComponent<Application>(store);
+    app.Assets = std::move(assets);
 
     DemoPage& home = MakePage(scene, appObject, {"Home", "Backgrounds/gallery_sky.svg", "Hello!", "button_green", "Play"},
                               resources, textures, atlas);
