@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "framework/pages/NavigationController.h"
 #include "framework/pages/PageBase.h"
+#include "framework/popup/NotifyManager.h"
 
 namespace orvanta {
 
@@ -32,7 +33,7 @@ void ApplicationBase::Start() {
 
 void ApplicationBase::OnAppStarted() {
     EntryPointBase::OnAppStarted();
-    // The start-up notifications join here once the notification queues exist.
+    if (InitAppNotifyManager) InitAppNotifyManager->ShowPopUps();
 }
 
 } // namespace orvanta

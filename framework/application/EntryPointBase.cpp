@@ -6,13 +6,18 @@
 #include "framework/media/MediaPlayerBase.h"
 #include "framework/pages/NavigationControl.h"
 #include "framework/pages/NavigationControllerBase.h"
+#include "framework/popup/NotifyManager.h"
 #include "framework/resources-loader/ResourcesLoaderBytes.h"
 #include "framework/resources-loader/ResourcesLoaderDefault.h"
 #include "framework/resources-loader/ResourcesLoaderStreamingAssets.h"
 
 namespace orvanta {
 
+EntryPointBase::EntryPointBase() = default;
+EntryPointBase::~EntryPointBase() = default;
+
 void EntryPointBase::ResetRegistry() {
+    NotifyManager::ResetPopUpIsShowing();
     Current.Reset();
     Options.reset();
     MediaPlayer.reset();
@@ -57,7 +62,11 @@ void EntryPointBase::Awake() {
     for (NavigationControl* page : pages) page->GetSceneObject().SetActive(false);
 
     if (ShowSplashScreen) Log("the splash screen is not available yet; starting without it");
+    InitAppNotifyManager = std::make_unique<NotifyManager>();
+    PromoNotifyManager = std::make_unique<NotifyManager>();
     FillNotifies();
+    InitAppNotifyManager->Init();
+    PromoNotifyManager->Init();
 
     if (scene.GetScreen().Width() <= 800) scene.GetApplication().DecreaseQualityLevel();
 }
