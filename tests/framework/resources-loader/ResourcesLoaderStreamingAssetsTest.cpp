@@ -95,6 +95,10 @@ TEST_F(StreamingLoader, MissingAssetsAndDamagedArchives) {
     }
     EXPECT_THROW(loader.Load<engine::AudioClip>("Art/Sea"), std::invalid_argument)
         << "a picture is no sound";
+    // An archive name that steps out of the streaming assets is refused, not opened.
+    loader.LoadBundles({"../Resources/x.zip"}, false);
+    EXPECT_TRUE(world.LogContains("asset name refused"));
+    EXPECT_FALSE(loader.GetLoadedAssetBundles().back());
 }
 
 TEST_F(StreamingLoader, SpritesComeFromTheArchivesByTheFullPathTheCallerGives) {
