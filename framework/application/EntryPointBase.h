@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 
@@ -20,6 +21,9 @@ class NavigationControl;
 class NavigationControllerBase;
 class OptionsProviderBase;
 class PageBase;
+class SplashScreenPageBase;
+class UIButtonLockable;
+class UIButtonSimple;
 
 // The application object: created first, it fills the service registry, hides every page and
 // then, at start, makes the navigation controller that shows the start page.
@@ -69,12 +73,16 @@ public:
     std::vector<std::string> Promos;
 
     // ---- run time ----
+    engine::Ref<SplashScreenPageBase> SplashScreen; // while it is shown
     std::vector<engine::Ref<NavigationControl>> _allPages;
     // Run once when the app next regains focus (back from a store page or another app).
     std::function<void()> ReturnFromStoreAction;
     // Run once the start page has been run; nothing in the framework sets it.
     std::function<void()> AppStarted;
 
+    // Turn a plain scene object into a button (notification popups use them).
+    virtual UIButtonSimple& CreateUiButtonSimple(engine::SceneObject& object) = 0;
+    virtual UIButtonLockable& CreateUiButtonLockable(engine::SceneObject& object) = 0;
     virtual NavigationControllerBase& InitNavigationController() = 0;
     virtual void SetStartPage(engine::SceneObject& startPageGo) = 0;
     void SetReturnFromStoreAction(std::function<void()> action) { ReturnFromStoreAction = std::move(action); }
@@ -92,10 +100,12 @@ protected:
     virtual void FillNotifies() {}
     virtual void OnAppStarted();
     virtual void OnFinishHideSplashScreen() { OnAppStarted(); }
-    virtual void OnSplashScreenStarted() {}
+    virtual void OnSplashScreenStarted();
 
 private:
     engine::Routine ReturnFromStore();
+    void ShowSplash();
+    engine::Subscription _splashStartHide;
 };
 
 } // namespace orvanta

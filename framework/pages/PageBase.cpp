@@ -5,6 +5,9 @@
 #include "engine/ui/UIWidget.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/pages/NavigationControllerBase.h"
+#include "framework/pages/UIButtonGoBack.h"
+
+#include <any>
 
 namespace orvanta {
 
@@ -30,9 +33,18 @@ void PageBase::OnNavigatedToCompleted() {
 }
 
 void PageBase::GoBackByEscape() {
-    // The child-button style looks for the page's own back button; those buttons come with the
-    // button framework, so every style goes back plainly for now.
-    NavigationControl::GoBackByEscape();
+    auto& nav = EntryPointBase::NavigationController;
+    const EntryPointBase* app = EntryPointBase::Current.Get();
+    if (!nav) return;
+    if (app && app->GoBackLoadType == EntryPointBase::GoBackType::ChildrenButtonBackType) {
+        // The page's own back button decides the style, unless it follows the app's default.
+        auto* back = GetSceneObject().GetComponentInChildren<UIButtonGoBack>();
+        if (back && !back->LoadTypyDefault) {
+            nav->GoBack(std::any{}, back->LoadTypy);
+            return;
+        }
+    }
+    nav->GoBack();
 }
 
 } // namespace orvanta
