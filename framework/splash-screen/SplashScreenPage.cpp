@@ -1,5 +1,6 @@
 #include "framework/splash-screen/SplashScreenPage.h"
 
+#include "engine/core/Scene.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UITexture.h"
 

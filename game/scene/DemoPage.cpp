@@ -1,6 +1,8 @@
 #include "game/scene/DemoPage.h"
 
+#include "engine/core/Scene.h"
 #include "engine/ui/UIButton.h"
+#include "framework/pages/UIButtonSimpleBase.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/pages/NavigationControllerBase.h"
 
@@ -8,6 +10,11 @@ namespace game {
 
 void DemoPage::Start() {
     PageBase::Start();
+    for (const auto& ref : LockedButtons)
+        if (orvanta::UIButtonSimpleBase* b = ref.Get())
+            _unlocked.push_back(b->Click.Subscribe([this](orvanta::UIButtonSimpleBase* sender, const engine::EventArgs&) {
+                GetScene().GetLog().Info("unlocked: " + sender->GetSceneObject().GetName(), GetName());
+            }));
     if (!Button) return;
     _clicked = Button->Clicked.Subscribe([this] {
         auto& nav = orvanta::EntryPointBase::NavigationController;
