@@ -67,8 +67,9 @@ void UIChildLockBannerBalloonBase::ScaleButton(float from, float to) {
     animation.Duration = engine::Seconds(SwellSeconds);
     animation.Tick.Add([this](const SimpleAnimationBase::Value& value) {
         if (UIButtonLockableBase* b = _currentButton.Get()) {
+            // Relative to the button's own size, so a scaled button swells by 15 % too.
             const float v = std::get<float>(value);
-            b->GetTransform().SetLocalScale({v, v, v});
+            b->GetTransform().SetLocalScale(_initScaleOfButton * v);
         }
     });
     _scalingStoryboard = &storyboard;
