@@ -127,9 +127,8 @@ void BareSdlQuads(benchmark::State& state) {
     engine::Atlas atlas("atlas", FortySvgs(), log);
     atlas.SetScale(1);
     const engine::Sprite* sprite = atlas.GetSprite("s1");
-    const SDL_Surface* page = sprite->GetTexture()->GetSurface();
-    SDL_Texture* texture =
-        SDL_CreateTextureFromSurface(target.renderer, const_cast<SDL_Surface*>(page));
+    SDL_Surface* page = sprite->GetTexture()->GetSurface();
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(target.renderer, page);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     const engine::Rect uv = sprite->GetUV();

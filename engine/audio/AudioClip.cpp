@@ -80,17 +80,17 @@ std::shared_ptr<AudioClip> DecodeVorbis(std::string name, std::span<const std::b
 std::shared_ptr<AudioClip> DecodeWav(std::string name, std::span<const std::byte> bytes, Log& log,
                                      const std::string& label) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &data, &length)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &format, &data, &length)) {
         log.Error("audio clip " + label + ": cannot decode the WAV data (" + SDL_GetError() + ")");
         return nullptr;
     }
-    const int channels = std::clamp<int>(spec.channels, 1, MaxChannels);
+    const int channels = std::clamp<int>(format.channels, 1, MaxChannels);
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, static_cast<Uint8>(channels),
-                          spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, static_cast<Uint8>(channels),
+                          format.freq) < 0) {
         SDL_FreeWAV(data);
         log.Error("audio clip " + label + ": unsupported WAV sample format (" + SDL_GetError() + ")");
         return nullptr;
@@ -112,7 +112,7 @@ std::shared_ptr<AudioClip> DecodeWav(std::string name, std::span<const std::byte
         log.Error("audio clip " + label + ": the WAV data holds no samples");
         return nullptr;
     }
-    return std::make_shared<AudioClip>(std::move(name), spec.freq, channels, std::move(samples));
+    return std::make_shared<AudioClip>(std::move(name), format.freq, channels, std::move(samples));
 }
 
 bool StartsWith(std::span<const std::byte> bytes, const char* magic) {

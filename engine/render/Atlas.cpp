@@ -343,8 +343,7 @@ int Atlas::PageCount() {
 }
 
 const std::vector<std::shared_ptr<Texture>>& Atlas::GetPages() {
-    static const std::vector<std::shared_ptr<Texture>> none;
-    if (_entries.empty()) return none;
+    if (_entries.empty()) return _noPages;
     return Current().pages;
 }
 

@@ -78,6 +78,7 @@ private:
     std::unordered_map<std::string, std::size_t> _index;
     std::vector<std::unique_ptr<Packing>> _packings; // most recently used last
     std::vector<std::string> _reportedMissing;
+    const std::vector<std::shared_ptr<Texture>> _noPages;
     float _scale = 1;
     float _requested = 0;
     float _pendingScale = 0;

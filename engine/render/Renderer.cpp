@@ -24,6 +24,15 @@ Renderer::Renderer(Scene& scene, SDL_Renderer* target) : _scene(scene) {
 Renderer::Renderer(Scene& scene, Backend& backend) : Renderer(scene, backend.GetRenderer()) {
     _backend = &backend;
     _backendGeneration = backend.RendererGeneration();
+    // A backend replaces its renderer on a resize, which reaches the scene first thing in the
+    // frame: let textures forget the old one before anything can free them this frame.
+    _resizeHook = scene.GetScreen().SizeChanged.Subscribe([this](int, int) { FollowBackend(); });
+}
+
+void Renderer::FollowBackend() {
+    if (!_backend || _backend->RendererGeneration() == _backendGeneration) return;
+    _backendGeneration = _backend->RendererGeneration();
+    _target = std::make_shared<RenderTarget>(RenderTarget{_backend->GetRenderer()});
 }
 
 SDL_Renderer* Renderer::GetTarget() const {
@@ -38,10 +47,7 @@ void Renderer::SetTarget(SDL_Renderer* target) {
 Renderer::~Renderer() = default;
 
 void Renderer::Render() {
-    if (_backend && _backend->RendererGeneration() != _backendGeneration) {
-        _backendGeneration = _backend->RendererGeneration();
-        _target = std::make_shared<RenderTarget>(RenderTarget{_backend->GetRenderer()});
-    }
+    FollowBackend();
     const int width = _scene.GetScreen().Width();
     const int height = _scene.GetScreen().Height();
     _list.Begin(width, height);
@@ -130,8 +136,12 @@ void Renderer::Submit() {
             count = static_cast<int>(_batchIndices.size());
         }
         if (count > 0) {
-            SDL_RenderGeometryRaw(target, handle, xy, stride, color, stride, uv, stride,
-                                  vertexCount, idx, count, 4);
+            if (SDL_RenderGeometryRaw(target, handle, xy, stride, color, stride, uv, stride,
+                                      vertexCount, idx, count, 4) != 0 &&
+                !_reportedSubmitError) {
+                _scene.GetLog().Error(std::string("drawing failed: ") + SDL_GetError());
+                _reportedSubmitError = true;
+            }
             ++_submits;
         }
         i = end;

@@ -50,6 +50,7 @@ public:
     int LastSubmitCount() const { return _submits; }
 
 private:
+    void FollowBackend();
     void Submit();
     void NotifyDrawn();
 
@@ -58,10 +59,12 @@ private:
     Backend* _backend = nullptr;
     std::uint64_t _backendGeneration = 0;
     Subscription _drawHook;
+    Subscription _resizeHook;
     DrawList _list;
     Color _clearColor{0, 0, 0, 1};
     bool _batching = false;
     int _submits = 0;
+    bool _reportedSubmitError = false;
     std::vector<Drawable*> _drawables;
     std::vector<int> _batchIndices;
     std::vector<std::pair<SceneObject*, std::uint32_t>> _drawnScratch;

@@ -71,6 +71,8 @@ public:
     bool HasData() const { return _surface != nullptr; }
     void UnloadData() { _surface.reset(); }
     const SDL_Surface* GetSurface() const { return _surface.get(); }
+    // For writing pixels before the first draw (the upload takes them as they are then).
+    SDL_Surface* GetSurface() { return _surface.get(); }
     // Bumped whenever the pixels change, so caches built from this texture can tell.
     std::uint64_t Version() const { return _version; }
 

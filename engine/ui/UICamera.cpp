@@ -38,11 +38,11 @@ void UICamera::OnDisable() {
 }
 
 SceneObject* UICamera::Raycast(Vector2 world) const {
-    std::vector<BoxCollider*> colliders;
-    GetScene().FindObjectsOfType<BoxCollider>(colliders);
+    _colliders.clear();
+    GetScene().FindObjectsOfType<BoxCollider>(_colliders);
     SceneObject* best = nullptr;
     int bestRank = INT_MIN;
-    for (BoxCollider* c : colliders) {
+    for (BoxCollider* c : _colliders) {
         if (!c->IsActiveAndEnabled() || !c->Contains({world.x, world.y, 0})) continue;
         SceneObject& o = c->GetSceneObject();
         if (const UIPanel* panel = o.GetComponentInParent<UIPanel>();

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class BoxCollider;
 class SceneObject;
 class UIEventHandler;
 
@@ -53,6 +54,7 @@ private:
 
     Subscription _hook;
     std::vector<Pointer> _pointers;
+    mutable std::vector<BoxCollider*> _colliders; // Raycast's scratch, kept between calls
     Ref<SceneObject> _hovered;
     Vector2 _lastPosition{};
     Vector2 _lastMouse{1e9f, 1e9f};

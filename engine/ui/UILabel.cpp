@@ -34,7 +34,7 @@ void UILabel::OnFill(UIGeometry& geometry, const UIFillContext& context) {
     if (_overflow == Overflow::ResizeFreely)
         SetDimensions(std::ceil(_printed.x), std::ceil(_printed.y));
     else
-        SetHeight(std::max(static_cast<float>(GetHeight()), std::ceil(_printed.y)));
+        SetHeight(std::ceil(_printed.y));
 
     const auto c = GetLocalCorners();
     const Vector2 min = c[0].XY(), max = c[2].XY();

@@ -73,7 +73,7 @@ void UIRoot::Layout() {
     // Panels by depth (hierarchy order on ties), widgets by panel, then depth.
     _panelRank.assign(_panels.size(), 0);
     {
-        std::vector<int>& order = _clipIndex; // scratch
+        std::vector<int>& order = _panelOrder;
         order.resize(_panels.size());
         for (std::size_t i = 0; i < order.size(); ++i)
             order[i] = static_cast<int>(i);

@@ -49,7 +49,8 @@ private:
     std::shared_ptr<Font> _defaultFont;
     Subscription _layoutHook;
     std::vector<UIPanel*> _panels;
-    std::vector<int> _panelRank;
+    std::vector<int> _panelOrder; // panel indices by depth
+    std::vector<int> _panelRank;  // and each panel's place in that order
     std::vector<Entry> _entries;
     std::vector<UIElement*> _layouts;
     std::vector<UIElement*> _orders;

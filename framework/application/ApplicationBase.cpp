@@ -5,6 +5,7 @@
 #include "framework/pages/PageBase.h"
 #include "framework/pages/UIButtonLockable.h"
 #include "framework/pages/UIButtonSimple.h"
+#include "framework/popup/NotifyManager.h"
 
 namespace orvanta {
 
@@ -43,7 +44,7 @@ void ApplicationBase::Start() {
 
 void ApplicationBase::OnAppStarted() {
     EntryPointBase::OnAppStarted();
-    // The start-up notifications join here once the notification queues exist.
+    if (InitAppNotifyManager) InitAppNotifyManager->ShowPopUps();
 }
 
 } // namespace orvanta

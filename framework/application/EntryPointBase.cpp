@@ -7,11 +7,16 @@
 #include "framework/pages/NavigationControl.h"
 #include "framework/pages/NavigationControllerBase.h"
 #include "framework/pages/UIButtonLockableBase.h"
+#include "framework/popup/NotifyManager.h"
 #include "framework/splash-screen/SplashScreenPageBase.h"
 
 namespace orvanta {
 
+EntryPointBase::EntryPointBase() = default;
+EntryPointBase::~EntryPointBase() = default;
+
 void EntryPointBase::ResetRegistry() {
+    NotifyManager::ResetPopUpIsShowing();
     Current.Reset();
     Options.reset();
     NavigationController.reset();
@@ -39,7 +44,11 @@ void EntryPointBase::Awake() {
     for (NavigationControl* page : pages) page->GetSceneObject().SetActive(false);
 
     if (ShowSplashScreen) ShowSplash();
+    InitAppNotifyManager = std::make_unique<NotifyManager>();
+    PromoNotifyManager = std::make_unique<NotifyManager>();
     FillNotifies();
+    InitAppNotifyManager->Init();
+    PromoNotifyManager->Init();
 
     if (scene.GetScreen().Width() <= 800) scene.GetApplication().DecreaseQualityLevel();
 }

@@ -19,6 +19,7 @@ namespace orvanta {
 
 class NavigationControl;
 class NavigationControllerBase;
+class NotifyManager;
 class OptionsProviderBase;
 class PageBase;
 class SplashScreenPageBase;
@@ -75,6 +76,10 @@ public:
     // ---- run time ----
     engine::Ref<SplashScreenPageBase> SplashScreen; // while it is shown
     std::vector<engine::Ref<NavigationControl>> _allPages;
+    // The start-up notifications (shown once the app has started) and the promotions (shown by
+    // the level map each time it appears).
+    std::unique_ptr<NotifyManager> InitAppNotifyManager;
+    std::unique_ptr<NotifyManager> PromoNotifyManager;
     // Run once when the app next regains focus (back from a store page or another app).
     std::function<void()> ReturnFromStoreAction;
     // Run once the start page has been run; nothing in the framework sets it.
@@ -88,6 +93,9 @@ public:
     void SetReturnFromStoreAction(std::function<void()> action) { ReturnFromStoreAction = std::move(action); }
     void Log(std::string_view text);
 
+    EntryPointBase();
+    ~EntryPointBase() override;
+
     // The application runs before everything else in every phase.
     int ExecutionOrder() const override { return -10000; }
 
@@ -97,6 +105,7 @@ protected:
     virtual void InitResourcesLoader();
     void Start() override;
     void OnApplicationFocus(bool focusStatus) override;
+    // Queues the sources of both managers; the news source joins when the news feed exists.
     virtual void FillNotifies() {}
     virtual void OnAppStarted();
     virtual void OnFinishHideSplashScreen() { OnAppStarted(); }

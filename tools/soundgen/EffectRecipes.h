@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SoundSpec.h"
+#include "SoundRecipe.h"
 
 #include <vector>
 
@@ -9,7 +9,7 @@ namespace soundgen {
 // The short sound effects: chimes, pops, whooshes, clicks and Foley.
 class EffectRecipes {
 public:
-    static void AddTo(std::vector<SoundSpec>& specs);
+    static void AddTo(std::vector<SoundRecipe>& recipes);
 };
 
 } // namespace soundgen

@@ -99,9 +99,9 @@ Curve Periodic(double base, double depth, double cyclesPerLoop, double loopSecon
 
 } // namespace
 
-void MusicRecipes::AddTo(std::vector<SoundSpec>& specs) {
+void MusicRecipes::AddTo(std::vector<SoundRecipe>& recipes) {
     // 110 bpm, 16 bars of 4: a bright xylophone tune over a strummed ukulele and soft bass.
-    specs.push_back({"menu_music", 16 * 4 * 60.0 / 110, true, true, [](SoundBuffer& b, Rng& rng) {
+    recipes.push_back({"menu_music", 16 * 4 * 60.0 / 110, true, true, [](SoundBuffer& b, Rng& rng) {
                          const double beat = 60.0 / 110;
                          const std::vector<Chord> four = {C, G, Am, F};
                          const auto a = Phrase(rng, four, 4, {1, 0.5, 0.5, 1, 1}, 72, 88, 0.15);
@@ -124,7 +124,7 @@ void MusicRecipes::AddTo(std::vector<SoundSpec>& specs) {
                          }
                      }});
     // A music-box lullaby in 3/4 at 72 bpm, over a soft ticking clock: 12 bars, 30 s.
-    specs.push_back({"childroom_ambience", 30.0, true, true, [](SoundBuffer& b, Rng& rng) {
+    recipes.push_back({"childroom_ambience", 30.0, true, true, [](SoundBuffer& b, Rng& rng) {
                          const double beat = 60.0 / 72;
                          const std::vector<Chord> chords = {C, F, G, C};
                          const auto tune = Phrase(rng, chords, 3, {2, 1}, 79, 93, 0.1);
@@ -143,7 +143,7 @@ void MusicRecipes::AddTo(std::vector<SoundSpec>& specs) {
                                           [](double t) { return 0.06 * std::exp(-120 * t); }, 0.5);
                      }});
     // Warm pads and slow twinkling arpeggios: 60 bpm, 32 s.
-    specs.push_back({"space_ambience", 32.0, true, true, [](SoundBuffer& b, Rng& rng) {
+    recipes.push_back({"space_ambience", 32.0, true, true, [](SoundBuffer& b, Rng& rng) {
                          const std::vector<Chord> chords = {C, Am, F, G};
                          Pads(b, chords, 8.0, 0.22);
                          for (std::size_t i = 0; i < chords.size(); ++i) {
@@ -159,7 +159,7 @@ void MusicRecipes::AddTo(std::vector<SoundSpec>& specs) {
                                          rng.Range(0.04, 0.09), Synth::Bell(), rng.Range(-0.9, 0.9));
                      }});
     // Crickets, an owl now and then, and a soft night pad: 30 s.
-    specs.push_back({"tower_night_ambience", 30.0, true, true, [](SoundBuffer& b, Rng& rng) {
+    recipes.push_back({"tower_night_ambience", 30.0, true, true, [](SoundBuffer& b, Rng& rng) {
                          Pads(b, {F, C, F, G}, 7.5, 0.18);
                          for (int cricket = 0; cricket < 2; ++cricket) {
                              const double hz = cricket ? 4300 : 4700;
@@ -176,7 +176,7 @@ void MusicRecipes::AddTo(std::vector<SoundSpec>& specs) {
                                               [](double t) { return 0.22 * std::sin(std::numbers::pi * t / 0.4); }, hoo, hoo, 0, -0.4);
                      }});
     // Muffled swell and bubbles over a low drone, for the surface and under water: 30 s.
-    specs.push_back({"sea_ambience", 30.0, true, true, [](SoundBuffer& b, Rng& rng) {
+    recipes.push_back({"sea_ambience", 30.0, true, true, [](SoundBuffer& b, Rng& rng) {
                          Synth::NoiseBed(b, rng, 60, 500, Periodic(0.55, 0.4, 5, 30), -0.5);
                          Synth::NoiseBed(b, rng, 60, 500, Periodic(0.55, 0.4, 5, 30, 2.0), 0.5);
                          Synth::Drone(b, 65.4, Periodic(0.09, 0.02, 3, 30), {{1, 1}, {2, 0.4}, {3, 0.15}});
@@ -188,7 +188,7 @@ void MusicRecipes::AddTo(std::vector<SoundSpec>& specs) {
                          }
                      }});
     // Birdsong, a breeze and a light plucked tune: 90 bpm, 12 bars of 4, 32 s.
-    specs.push_back({"meadow_ambience", 12 * 4 * 60.0 / 90, true, true, [](SoundBuffer& b, Rng& rng) {
+    recipes.push_back({"meadow_ambience", 12 * 4 * 60.0 / 90, true, true, [](SoundBuffer& b, Rng& rng) {
                          const double beat = 60.0 / 90, loop = 12 * 4 * beat;
                          const std::vector<Chord> chords = {C, F, C, G};
                          const auto tune = Phrase(rng, chords, 4, {1, 1, 0.5, 0.5, 1}, 67, 84, 0.3);
@@ -204,7 +204,7 @@ void MusicRecipes::AddTo(std::vector<SoundSpec>& specs) {
                          for (double t = rng.Range(0, 2); t < loop; t += rng.Range(2.0, 4.0)) Bird(b, rng, t, 0.12);
                      }});
     // Flowing water, birds and frogs: 30 s.
-    specs.push_back({"river_ambience", 30.0, true, true, [](SoundBuffer& b, Rng& rng) {
+    recipes.push_back({"river_ambience", 30.0, true, true, [](SoundBuffer& b, Rng& rng) {
                          auto flow = [](double t) {
                              return 0.16 + 0.04 * std::sin(TwoPi * 37 * t / 30) + 0.03 * std::sin(TwoPi * 53 * t / 30 + 1) +
                                     0.02 * std::sin(TwoPi * 71 * t / 30 + 2);
@@ -222,7 +222,7 @@ void MusicRecipes::AddTo(std::vector<SoundSpec>& specs) {
                          }
                      }});
     // A gentle oom-pah calliope waltz: 105 bpm, 16 bars of 3.
-    specs.push_back({"circus_ambience", 16 * 3 * 60.0 / 105, true, true, [](SoundBuffer& b, Rng& rng) {
+    recipes.push_back({"circus_ambience", 16 * 3 * 60.0 / 105, true, true, [](SoundBuffer& b, Rng& rng) {
                          const double beat = 60.0 / 105;
                          const std::vector<Chord> chords = {C, C, G, G, G, G, C, C};
                          const auto tune = Phrase(rng, chords, 3, {2, 1}, 72, 86, 0.05);
@@ -239,7 +239,7 @@ void MusicRecipes::AddTo(std::vector<SoundSpec>& specs) {
                          }
                      }});
     // Waves on a pebble shore, gulls and wind: 30 s.
-    specs.push_back({"sea_shore_ambience", 30.0, true, true, [](SoundBuffer& b, Rng& rng) {
+    recipes.push_back({"sea_shore_ambience", 30.0, true, true, [](SoundBuffer& b, Rng& rng) {
                          Synth::NoiseBed(b, rng, 80, 900, Periodic(0.45, 0.35, 4, 30), -0.4);
                          Synth::NoiseBed(b, rng, 80, 900, Periodic(0.45, 0.35, 4, 30, 0.7), 0.4);
                          auto rattle = [](double t) {
@@ -256,7 +256,7 @@ void MusicRecipes::AddTo(std::vector<SoundSpec>& specs) {
                          }
                      }});
     // Workshop hum, soft clanks and a bouncy synth bass: 100 bpm, 16 bars of 4.
-    specs.push_back({"robots_garage_ambience", 16 * 4 * 60.0 / 100, true, true, [](SoundBuffer& b, Rng& rng) {
+    recipes.push_back({"robots_garage_ambience", 16 * 4 * 60.0 / 100, true, true, [](SoundBuffer& b, Rng& rng) {
                          const double beat = 60.0 / 100, loop = 16 * 4 * beat;
                          Synth::Drone(b, Synth::MidiHz(43), Periodic(0.05, 0.015, 8, loop), {{1, 1}, {2, 0.4}, {3, 0.2}}); // G2
                          const std::vector<Chord> chords = {C, Am, F, G};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SoundBuffer.h"
-#include "SoundSpec.h"
+#include "SoundRecipe.h"
 
 #include <vector>
 
@@ -12,11 +12,11 @@ class SoundLibrary {
 public:
     SoundLibrary();
 
-    const std::vector<SoundSpec>& Specs() const { return _specs; }
+    const std::vector<SoundRecipe>& Recipes() const { return _recipes; }
     // Composes and levels one sound. Each is brought to one loudness while it sounds
     // (effects to EffectLoudnessDb, music well below, so it sits under the effects) unless
     // that would take its peak above the ceiling. Effects also fade in and out.
-    static SoundBuffer Render(const SoundSpec& spec);
+    static SoundBuffer Render(const SoundRecipe& recipe);
 
     static constexpr double EffectPeakDb = -3.0;
     static constexpr double EffectLoudnessDb = -15.0;
@@ -24,7 +24,7 @@ public:
     static constexpr double MusicLoudnessDb = -24.0;
 
 private:
-    std::vector<SoundSpec> _specs;
+    std::vector<SoundRecipe> _recipes;
 };
 
 } // namespace soundgen

@@ -51,7 +51,7 @@ void Splash(SoundBuffer& b, Rng& rng, double start, double amp) {
 
 } // namespace
 
-void VoiceRecipes::AddTo(std::vector<SoundSpec>& specs) {
+void VoiceRecipes::AddTo(std::vector<SoundRecipe>& recipes) {
     struct Variant {
         double seconds, from, top, end, vibrato;
     };
@@ -63,10 +63,10 @@ void VoiceRecipes::AddTo(std::vector<SoundSpec>& specs) {
     };
     for (int i = 0; i < 4; ++i) {
         const Variant v = wiii[i];
-        specs.push_back({"plimo_wiii_" + std::to_string(i + 1), v.seconds, false, false,
+        recipes.push_back({"plimo_wiii_" + std::to_string(i + 1), v.seconds, false, false,
                          [v](SoundBuffer& b, Rng&) { Wheee(b, v.seconds, v.from, v.top, v.end, v.vibrato); }});
     }
-    specs.push_back({"menu_alien_giggle", 1.0, false, false, [](SoundBuffer& b, Rng& rng) {
+    recipes.push_back({"menu_alien_giggle", 1.0, false, false, [](SoundBuffer& b, Rng& rng) {
                          for (int i = 0; i < 4; ++i) {
                              const double s = i * 0.22;
                              const double f = 700 - 50 * i;
@@ -75,7 +75,7 @@ void VoiceRecipes::AddTo(std::vector<SoundSpec>& specs) {
                              Synth::Noise(b, rng, s, 0.06, [](double) { return 3000.0; }, 1.0, Hump(0.1, 0.06, 0.3));
                          }
                      }});
-    specs.push_back({"menu_monkey_ooh", 0.9, false, false, [](SoundBuffer& b, Rng&) {
+    recipes.push_back({"menu_monkey_ooh", 0.9, false, false, [](SoundBuffer& b, Rng&) {
                          auto hz = [](double t) {
                              const double x = t / 0.9;
                              return (x < 0.4 ? 300 * std::pow(1.7, x / 0.4) : 510 * std::pow(0.75, (x - 0.4) / 0.6)) *
@@ -83,17 +83,17 @@ void VoiceRecipes::AddTo(std::vector<SoundSpec>& specs) {
                          };
                          Synth::Voice(b, 0, 0.9, hz, Hump(1, 0.9, 0.4), Oo, Oo, 0);
                      }});
-    specs.push_back({"menu_robot_beep", 0.6, false, false, [](SoundBuffer& b, Rng&) {
+    recipes.push_back({"menu_robot_beep", 0.6, false, false, [](SoundBuffer& b, Rng&) {
                          const double notes[] = {84, 79, 88};
                          Synth::Timbre beep{{{1, 1}, {3, 0.2}, {5, 0.06}}, 0.008, 0, 0, 0.02};
                          for (int i = 0; i < 3; ++i) Synth::Note(b, i * 0.18, notes[i], 0.14, 1.0, beep);
                      }});
-    specs.push_back({"menu_hippo_splash_1", 0.9, false, false, [](SoundBuffer& b, Rng& rng) { Splash(b, rng, 0, 1.0); }});
-    specs.push_back({"menu_hippo_splash_2", 0.9, false, false, [](SoundBuffer& b, Rng& rng) {
+    recipes.push_back({"menu_hippo_splash_1", 0.9, false, false, [](SoundBuffer& b, Rng& rng) { Splash(b, rng, 0, 1.0); }});
+    recipes.push_back({"menu_hippo_splash_2", 0.9, false, false, [](SoundBuffer& b, Rng& rng) {
                          Splash(b, rng, 0, 0.6);
                          Splash(b, rng, 0.15, 1.0);
                      }});
-    specs.push_back({"congratulations", 2.2, false, false, [](SoundBuffer& b, Rng& rng) {
+    recipes.push_back({"congratulations", 2.2, false, false, [](SoundBuffer& b, Rng& rng) {
                          const double run[] = {72, 76, 79, 84};
                          for (int i = 0; i < 4; ++i) Synth::Note(b, i * 0.12, run[i], 0.2, 0.7, Synth::Brass());
                          for (double n : {72.0, 76.0, 79.0}) Synth::Note(b, 0.5, n, 1.2, 0.45, Synth::Brass());

@@ -32,20 +32,20 @@ int main(int argc, char** argv) {
     }
     // Each sound depends only on its own recipe and seed, so they are made side by side.
     std::vector<std::future<SoundBuffer>> rendering;
-    for (const auto& spec : library.Specs())
-        rendering.push_back(std::async(std::launch::async, [&spec] { return soundgen::SoundLibrary::Render(spec); }));
+    for (const auto& recipe : library.Recipes())
+        rendering.push_back(std::async(std::launch::async, [&recipe] { return soundgen::SoundLibrary::Render(recipe); }));
     for (std::size_t i = 0; i < rendering.size(); ++i) {
-        const auto& spec = library.Specs()[i];
+        const auto& recipe = library.Recipes()[i];
         const SoundBuffer sound = rendering[i].get();
         if (list) {
             const double peak = sound.Peak();
             const double loud = sound.ActiveRms();
-            std::printf("%-24s %7.3f s  peak %6.2f dBFS  loudness %6.2f dBFS%s\n", spec.name.c_str(), sound.Seconds(),
+            std::printf("%-24s %7.3f s  peak %6.2f dBFS  loudness %6.2f dBFS%s\n", recipe.name.c_str(), sound.Seconds(),
                         peak > 0 ? 20 * std::log10(peak) : -999.0, loud > 0 ? 20 * std::log10(loud) : -999.0,
                         sound.IsLoop() ? "  loop" : "");
             continue;
         }
-        const std::filesystem::path file = folder / (spec.name + ".wav");
+        const std::filesystem::path file = folder / (recipe.name + ".wav");
         if (!soundgen::WavFile::Write(file, SoundBuffer::Rate, sound.Channels(), sound.ToPcm())) {
             std::fprintf(stderr, "soundgen: cannot write %s\n", file.c_str());
             return 1;

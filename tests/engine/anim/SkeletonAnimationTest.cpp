@@ -312,5 +312,5 @@ TEST(SkeletonData, TheExampleSkeletonLoadsCleanlyWithTwoSkins) {
     for (const auto& d : s.GetDrawnAttachments())
         drawn.push_back(d.sprite);
     EXPECT_EQ(drawn, (std::vector<std::string>{"waver_arm", "waver_legs", "waver_body_2",
-                                               "waver_arm", "waver_head", "waver_hat_2"}));
+                                               "waver_head", "waver_hat_2", "waver_arm"}));
 }

@@ -2,19 +2,19 @@
 
 #include "engine/core/Scene.h"
 
+#include "tests/support/TestWorld.h"
+
 #include <gtest/gtest.h>
 
 using namespace engine;
 
 namespace {
 struct PathWorld {
-    Log log;
-    VirtualClock clock;
-    Scene scene{log, clock};
+    test::TestWorld world;
+    engine::Scene& scene = world.Scene();
+    engine::Log& log = world.Log();
     BezierPath* path = nullptr;
     PathWorld() {
-        log.SetEcho(false);
-        scene.Load();
         SceneObject& o = scene.CreateObject("Path");
         o.GetTransform().SetLocalPosition({1000, 500, 0});
         path = &o.AddComponent<BezierPath>();

@@ -151,6 +151,21 @@ TEST(TextureTest, DecodesImagesAndRejectsGarbage) {
     EXPECT_EQ(texture->Width(), 3);
     EXPECT_EQ(texture->Height(), 2);
 
+    // JPEG too.
+    SDL_Surface* photo = SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(photo, nullptr, 0xff2080c0);
+    const std::string jpgPath = ::testing::TempDir() + "/decode.jpg";
+    ASSERT_EQ(IMG_SaveJPG(photo, jpgPath.c_str(), 90), 0);
+    SDL_FreeSurface(photo);
+    FILE* j = std::fopen(jpgPath.c_str(), "rb");
+    std::vector<std::uint8_t> jpg(65536);
+    jpg.resize(std::fread(jpg.data(), 1, jpg.size(), j));
+    std::fclose(j);
+    auto fromJpeg = Texture::Decode(jpg, "decode.jpg", log);
+    ASSERT_TRUE(fromJpeg);
+    EXPECT_EQ(fromJpeg->Width(), 16);
+    EXPECT_EQ(fromJpeg->Height(), 8);
+
     const std::uint8_t junk[] = {1, 2, 3, 4};
     EXPECT_EQ(Texture::Decode(junk, "junk.png", log), nullptr);
     EXPECT_TRUE(log.Contains("junk.png could not be decoded"));

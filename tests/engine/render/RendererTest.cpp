@@ -13,7 +13,7 @@ namespace {
 
 std::shared_ptr<Texture> Solid(int w, int h, std::uint32_t argb) {
     auto t = Texture::Create(w, h, "solid");
-    SDL_FillRect(const_cast<SDL_Surface*>(t->GetSurface()), nullptr, argb);
+    SDL_FillRect(t->GetSurface(), nullptr, argb);
     return t;
 }
 

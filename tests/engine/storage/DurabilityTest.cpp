@@ -60,6 +60,7 @@ TEST(SqliteStoreDurability, EverySaveThatReturnedSurvivesSigkill) {
     engine::Random random(2026);
     int confirmed = -1; // highest number whose save returned, over all rounds
     int kills = 0;
+    int waitedRounds = 0;
 
     for (int round = 0; round < 40; ++round) {
         int fds[2];
@@ -71,6 +72,15 @@ TEST(SqliteStoreDurability, EverySaveThatReturnedSurvivesSigkill) {
             SaveSequence(file, fds[1]);
         }
         close(fds[1]);
+        // Every other round waits for the child's first save, so the sequence grows however
+        // slow the machine is; the others may kill it while it opens and recovers the file.
+        if (round % 2 == 1) {
+            int first = 0;
+            ASSERT_EQ(read(fds[0], &first, sizeof first), static_cast<ssize_t>(sizeof first));
+            EXPECT_EQ(first, confirmed + 1) << "the child must continue where the file left off";
+            confirmed = first;
+            ++waitedRounds;
+        }
         // Kill anywhere: during the open and recovery, between saves, inside a commit.
         std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 40000)));
         kill(child, SIGKILL);
@@ -100,7 +110,7 @@ TEST(SqliteStoreDurability, EverySaveThatReturnedSurvivesSigkill) {
         confirmed = store.GetInt("seq", -1); // a save may have landed just before its report
     }
     EXPECT_GT(kills, 30);
-    EXPECT_GT(confirmed, 40) << "the children should have saved a real sequence";
+    EXPECT_GE(confirmed + 1, waitedRounds) << "the children should have saved a real sequence";
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

@@ -185,6 +185,12 @@ TEST_F(ToolkitDraw, MirroredTransformsDrawMirrored) {
     EXPECT_TRUE(Near(view.At(40, -40), 0, 0, 255)) << "renderer flipped";
     EXPECT_TRUE(Near(view.At(60, -40), 255, 0, 0));
     (void)plain;
+
+    // A quarter turn (counter-clockwise): the left half ends up at the bottom.
+    plain.GetTransform().SetLocalEulerAngles({0, 0, 90});
+    view.Step();
+    EXPECT_TRUE(Near(view.At(-50, 25), 255, 0, 0)) << "left half turned to the bottom";
+    EXPECT_TRUE(Near(view.At(-50, 55), 0, 0, 255)) << "right half turned to the top";
 }
 
 TEST_F(ToolkitDraw, SlicedSpritesKeepTheirCorners) {

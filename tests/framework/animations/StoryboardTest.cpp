@@ -6,6 +6,8 @@
 
 #include "engine/core/Scene.h"
 
+#include "tests/support/TestWorld.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -17,17 +19,13 @@ namespace {
 constexpr double kStep = 0.25;
 
 struct World {
-    engine::Log log;
-    engine::VirtualClock clock;
-    engine::Scene scene{log, clock};
+    test::TestWorld world;
+    engine::Scene& scene = world.Scene();
+    engine::Log& log = world.Log();
     engine::SceneObject& target = scene.CreateObject("Target");
     std::vector<float> values;
     int completed = 0;
 
-    World() {
-        log.SetEcho(false);
-        scene.Load();
-    }
     Storyboard& NewStoryboard() {
         Storyboard& s = target.AddComponent<Storyboard>();
         s.Completed.Add([this](Storyboard*, const engine::EventArgs&) { ++completed; });

@@ -5,6 +5,8 @@
 
 #include "engine/core/Scene.h"
 
+#include "tests/support/TestWorld.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,13 +17,9 @@ using namespace orvanta;
 
 namespace {
 struct World {
-    engine::Log log;
-    engine::VirtualClock clock;
-    engine::Scene scene{log, clock};
-    World() {
-        log.SetEcho(false);
-        scene.Load();
-    }
+    test::TestWorld world;
+    engine::Scene& scene = world.Scene();
+    engine::Log& log = world.Log();
 };
 } // namespace
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Scene.h"
 
+#include "tests/support/TestWorld.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,16 +21,14 @@ protected:
 };
 
 struct World {
-    engine::Log log;
-    engine::VirtualClock clock;
-    engine::Scene scene{log, clock};
+    test::TestWorld world;
+    engine::Scene& scene = world.Scene();
+    engine::Log& log = world.Log();
     RectReporter* reporter = nullptr;
     std::vector<std::string> reports; // one string per raised event
     engine::Subscription sub;
 
     World() {
-        log.SetEcho(false);
-        scene.Load();
         reporter = &scene.CreateObject("DragArea").AddComponent<RectReporter>();
         sub = reporter->Manipulated.Subscribe([this](PointerManipulationReporterBase*, const std::vector<Pointer>& list) {
             std::string s;
@@ -111,10 +111,8 @@ TEST(PointerManipulationReporter, ATouchInsideHidesTheMouse) {
 #include "engine/ui/UIPanel.h"
 
 TEST(PointerManipulationReporter, TheAreaIsTheClippingPanelsRectangleOnScreen) {
-    engine::Log log;
-    log.SetEcho(false);
-    engine::VirtualClock clock;
-    engine::Scene scene(log, clock);
+    test::TestWorld world(test::TestWorld::Loading::Deferred);
+    engine::Scene& scene = world.Scene();
     scene.GetScreen().SetSize(1000, 800);
     scene.Load();
     engine::SceneObject& panelObject = scene.CreateObject("DragPanel");
@@ -154,10 +152,9 @@ TEST(PointerManipulationReporter, TheAreaIsTheClippingPanelsRectangleOnScreen) {
 }
 
 TEST(PointerManipulationReporter, WithoutAClippingPanelNothingIsReported) {
-    engine::Log log;
-    log.SetEcho(false);
-    engine::VirtualClock clock;
-    engine::Scene scene(log, clock);
+    test::TestWorld world(test::TestWorld::Loading::Deferred);
+    engine::Scene& scene = world.Scene();
+    engine::Log& log = world.Log();
     scene.Load();
     auto& lonely = scene.CreateObject("Lonely").AddComponent<PointerManipulationReporter>();
     engine::SceneObject& open = scene.CreateObject("OpenPanel");

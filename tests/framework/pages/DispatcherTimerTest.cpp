@@ -2,15 +2,17 @@
 
 #include "engine/core/Scene.h"
 
+#include "tests/support/TestWorld.h"
+
 #include <gtest/gtest.h>
 
 using namespace orvanta;
 
 namespace {
 struct World {
-    engine::Log log;
-    engine::VirtualClock clock;
-    engine::Scene scene{log, clock};
+    test::TestWorld world{test::TestWorld::Loading::Deferred};
+    engine::Scene& scene = world.Scene();
+    engine::Log& log = world.Log();
     engine::SceneObject& holder = scene.CreateObject("Holder");
     DispatcherTimer& timer = holder.AddComponent<DispatcherTimer>();
     std::vector<long long> ticks; // fixed steps counted from Begin
@@ -18,7 +20,6 @@ struct World {
     engine::Subscription counter = scene.FixedStepped.Subscribe([this](double) { ++steps; });
 
     World() {
-        log.SetEcho(false);
         // 1/64 s steps keep the arithmetic exact.
         scene.GetTime().SetFixedDeltaTime(1.0 / 64);
         scene.Load();

@@ -9,7 +9,7 @@ class Rng;
 class SoundBuffer;
 
 // One sound or music track: its exact resource name and how to make it.
-struct SoundSpec {
+struct SoundRecipe {
     std::string name;
     double seconds = 0;
     bool music = false; // stereo, quieter, always a loop
