@@ -1,7 +1,11 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UICamera.h"
+#include "framework/layout/NotchLayoutUi.h"
+#include "framework/layout/OrientationManager.h"
 #include "framework/layout/Scaler.h"
+#include "framework/layout/ScreenRatioManager.h"
 #include "framework/layout/Stretch.h"
 #include "framework/layout/UICornerLayout.h"
 #include "framework/layout/UIList.h"
@@ -230,6 +234,62 @@ TEST(UIList, ARequestBeforeStartWaitsForStart) {
     world.StepFrames(1);
     EXPECT_FALSE(component.Reposition);
     EXPECT_FLOAT_EQ(list.GetTransform().Find("b")->GetLocalPosition().y, -10);
+}
+
+TEST(ScreenRatioManager, ObjectsSlideBetweenTheTwoRatios) {
+    struct Case {
+        int width;
+        float x;
+    };
+    // Height 1000: ratio 2.05 at 2050 px, 2.165 at 2165 px, halfway at 2107.5.
+    for (const Case c : {Case{1920, 0}, Case{2050, 0}, Case{2108, 50.0f * (2.108f - 2.05f) / 0.115f}, Case{2165, 50},
+                         Case{2400, 50}}) {
+        test::TestWorld world(test::TestWorld::Loading::Deferred);
+        world.Scene().GetScreen().SetSize(c.width, 1000);
+        engine::SceneObject& button = world.Scene().CreateObject("Button");
+        button.GetTransform().SetLocalPosition({0, 10, 0});
+        auto& manager = world.Scene().CreateObject("Ratio").AddComponent<ScreenRatioManager>();
+        manager.MoveRules.push_back({{}, {50, 10, 0}, &button.GetTransform()});
+        world.Scene().Load();
+        EXPECT_NEAR(button.GetTransform().GetLocalPosition().x, c.x, 1e-2) << c.width;
+        EXPECT_FLOAT_EQ(button.GetTransform().GetLocalPosition().y, 10) << c.width;
+    }
+}
+
+TEST(OrientationManager, TellsWhenTheScreenTurns) {
+    test::TestWorld world;
+    auto& manager = world.Scene().CreateObject("Orientation").AddComponent<OrientationManager>();
+    manager._debugMode = true;
+    std::vector<engine::ScreenOrientation> seen;
+    auto sub = OrientationManager::orientationChangedEvent.Subscribe([&](engine::ScreenOrientation o) { seen.push_back(o); });
+    world.StepFrames(2);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(world.LogContains("Screen.orientation = LandscapeLeft"));
+    world.Events().push_back(engine::InputEvent::Size(1080, 1920));
+    world.StepFrames(2);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], engine::ScreenOrientation::Portrait);
+}
+
+TEST(NotchLayoutUi, AWidgetUnderTheCutOutMovesIntoTheSafeAreaAndOffsetFurther) {
+    struct Case {
+        float x;     // widget centre, world
+        float moved; // expected change of its x
+    };
+    // 1920 wide, safe area from x 80 to 1840; widget 100 wide; offset 10.
+    for (const Case c : {Case{-900, (80 - 10.0f) + 10}, Case{900, -((1910 - 1840.0f) + 10)}, Case{0, 0}}) {
+        test::TestWorld world;
+        world.Scene().GetScreen().SetSafeArea(engine::Rect{80, 0, 1760, 1080});
+        world.Scene().CreateObject("Camera").AddComponent<engine::UICamera>();
+        engine::SceneObject& o = world.Scene().CreateObject("Button");
+        o.GetTransform().SetLocalPosition({c.x, 0, 0});
+        auto& widget = o.AddComponent<engine::UISprite>();
+        auto& notch = o.AddComponent<NotchLayoutUi>();
+        notch.Widget = &widget;
+        notch.Offset = 10;
+        world.StepFrames(1);
+        EXPECT_NEAR(o.GetTransform().GetLocalPosition().x - c.x, c.moved, 1e-3) << c.x;
+    }
 }
 
 } // namespace
