@@ -17,7 +17,8 @@ namespace orvanta {
 void UIChildLockBannerBalloon::Init() {
     _panel = GetComponent<engine::UIPanel>();
     if (!_panel) {
-        GetScene().GetLog().Error("UIChildLockBannerBalloon: no UIPanel is attached to the balloon", GetName());
+        GetScene().GetLog().Error("UIChildLockBannerBalloon: no UIPanel is attached to the balloon",
+                                  GetName());
         return;
     }
     _panel->SetAlpha(1);
@@ -67,7 +68,8 @@ void UIChildLockBannerBalloon::DrawBanner(UIButtonLockableBase& button) {
     const float parentScale = parent.GetLossyScale().x;
     const engine::UIRoot* root = GetComponentInParent<engine::UIRoot>();
     const float rootScale = root ? root->GetTransform().GetLocalScale().x : 1.0f;
-    const float s = parentScale != 0 ? screenWidth / DefaultScreenSize.x * DefaultLocalScale.x / parentScale * rootScale
+    const float s = parentScale != 0 ? screenWidth / DefaultScreenSize.x * DefaultLocalScale.x /
+                                           parentScale * rootScale
                                      : DefaultLocalScale.x;
     self.SetLocalScale({s, s, s});
 
@@ -78,15 +80,20 @@ void UIChildLockBannerBalloon::DrawBanner(UIButtonLockableBase& button) {
 
     const engine::Vector3 at = parent.GetPosition();
     const bool right = at.x >= 0, top = at.y >= 0;
-    if (right && !top) MakeRightBottom();
-    else if (!right && !top) MakeLeftBottom();
-    else if (!right && top) MakeLeftTop();
-    else MakeRightTop();
+    if (right && !top)
+        MakeRightBottom();
+    else if (!right && !top)
+        MakeLeftBottom();
+    else if (!right && top)
+        MakeLeftTop();
+    else
+        MakeRightTop();
 
     const engine::Vector2 shift = button.ChildLockBannerShift;
     if (const auto* widget = button.GetComponent<engine::UIWidget>()) {
         const auto corners = widget->GetWorldCorners();
-        const float x = (corners[0].x + corners[2].x) / 2 + static_cast<float>(widget->GetWidth()) * shift.x;
+        const float x =
+            (corners[0].x + corners[2].x) / 2 + static_cast<float>(widget->GetWidth()) * shift.x;
         const float y = _getYPosition(*widget) + static_cast<float>(widget->GetHeight()) * shift.y;
         self.SetPosition({x, y, 0});
     } else {
@@ -105,10 +112,18 @@ void UIChildLockBannerBalloon::Orient(engine::Vector3 rotation, bool anchorAtTop
         _getYPosition = [](const engine::UIWidget& w) { return w.GetWorldCorners()[0].y; };
 }
 
-void UIChildLockBannerBalloon::MakeRightBottom() { Orient({0, 0, 180}, true); }
-void UIChildLockBannerBalloon::MakeLeftBottom() { Orient({180, 0, 0}, true); }
-void UIChildLockBannerBalloon::MakeLeftTop() { Orient({0, 0, 0}, false); }
-void UIChildLockBannerBalloon::MakeRightTop() { Orient({0, 180, 0}, false); }
+void UIChildLockBannerBalloon::MakeRightBottom() {
+    Orient({0, 0, 180}, true);
+}
+void UIChildLockBannerBalloon::MakeLeftBottom() {
+    Orient({180, 0, 0}, true);
+}
+void UIChildLockBannerBalloon::MakeLeftTop() {
+    Orient({0, 0, 0}, false);
+}
+void UIChildLockBannerBalloon::MakeRightTop() {
+    Orient({0, 180, 0}, false);
+}
 
 void UIChildLockBannerBalloon::SetSeconds(unsigned seconds) {
     if (engine::UISprite* sprite = Seconds.Get()) {

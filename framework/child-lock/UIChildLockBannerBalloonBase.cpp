@@ -41,10 +41,11 @@ void UIChildLockBannerBalloonBase::Show(UIButtonLockableBase& button) {
     countdown.IsLooped = true;
     countdown.Interval = engine::Seconds(CountdownStepSeconds);
     _countdownTimer = &countdown;
-    _countdownTick = countdown.Tick.Subscribe([this](DispatcherTimer* timer, const engine::EventArgs&) {
-        if (_seconds > 1) ShowCount(_seconds - 1);
-        if (_seconds <= 1) timer->Stop();
-    });
+    _countdownTick =
+        countdown.Tick.Subscribe([this](DispatcherTimer* timer, const engine::EventArgs&) {
+            if (_seconds > 1) ShowCount(_seconds - 1);
+            if (_seconds <= 1) timer->Stop();
+        });
     countdown.Begin();
 
     ScaleButton(1, SwellScale);
@@ -77,7 +78,8 @@ void UIChildLockBannerBalloonBase::ScaleButton(float from, float to) {
 }
 
 void UIChildLockBannerBalloonBase::OnDestroy() {
-    if (UIButtonLockableBase* b = _currentButton.Get()) b->GetTransform().SetLocalScale(_initScaleOfButton);
+    if (UIButtonLockableBase* b = _currentButton.Get())
+        b->GetTransform().SetLocalScale(_initScaleOfButton);
 }
 
 } // namespace orvanta

@@ -19,7 +19,7 @@ class Storyboard;
 // after the finger lets go waits MillisecondsBeforeHide, then fades out and removes itself.
 class UIChildLockBannerBalloonBase : public UIChildLockBannerBase {
 public:
-    engine::Ref<engine::Transform> Background; // carries the tail
+    engine::Ref<engine::Transform> Background;     // carries the tail
     engine::Vector2 DefaultLocalScale{0.7f, 0.7f}; // on a screen of DefaultScreenSize
     engine::Vector2 DefaultScreenSize{960, 540};
     int MillisecondsBeforeHide = 2000;

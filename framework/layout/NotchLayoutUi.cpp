@@ -12,13 +12,17 @@ void NotchLayoutUi::UpdatePosition() {
     if (!MainCamera || !widget || !IsActiveAndEnabled()) return;
     const engine::Screen& screen = GetScene().GetScreen();
     // World units are screen pixels around the screen's centre.
-    const engine::Vector3 half{static_cast<float>(screen.Width()) / 2, static_cast<float>(screen.Height()) / 2, 0};
+    const engine::Vector3 half{static_cast<float>(screen.Width()) / 2,
+                               static_cast<float>(screen.Height()) / 2, 0};
     const auto local = widget->GetLocalCorners();
     const auto world = widget->GetWorldCorners();
     const engine::Vector3 b = world[0] + half, t = world[2] + half;
     const engine::Rect safe = screen.SafeArea();
-    const float xMin = safe.x, xMax = safe.x + safe.width, yMin = safe.y, yMax = safe.y + safe.height;
-    auto inside = [&](engine::Vector3 p) { return yMin <= p.y && p.y < yMax && xMin <= p.x && p.x < xMax; };
+    const float xMin = safe.x, xMax = safe.x + safe.width, yMin = safe.y,
+                yMax = safe.y + safe.height;
+    auto inside = [&](engine::Vector3 p) {
+        return yMin <= p.y && p.y < yMax && xMin <= p.x && p.x < xMax;
+    };
     if (inside(b) && inside(t)) return;
     if (t.x == b.x) return;
     const float u = (local[2].x - local[0].x) / (t.x - b.x); // local units per screen pixel

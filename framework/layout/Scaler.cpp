@@ -6,17 +6,19 @@
 
 namespace orvanta {
 
-float Scaler::GetSimpleScaleCoefficient(bool isUniform, engine::Vector2 containerSize, engine::Vector2 sourceSize) {
+float Scaler::GetSimpleScaleCoefficient(bool isUniform, engine::Vector2 containerSize,
+                                        engine::Vector2 sourceSize) {
     return isUniform ? Stretch::FindScaleCoefficientUniform(containerSize, sourceSize)
                      : Stretch::FindScaleCoefficientUniformToFill(containerSize, sourceSize);
 }
 
-float Scaler::GetSmartScaleCoefficient(bool isSmartScaler, bool isUniform, engine::Vector2 containerSize,
-                                       engine::Vector2 sourceSize, engine::Vector2 workareaSize,
-                                       engine::Vector2 screenSize, float c) {
+float Scaler::GetSmartScaleCoefficient(bool isSmartScaler, bool isUniform,
+                                       engine::Vector2 containerSize, engine::Vector2 sourceSize,
+                                       engine::Vector2 workareaSize, engine::Vector2 screenSize,
+                                       float c) {
     const float W = screenSize.x, H = screenSize.y;
-    if (isSmartScaler && workareaSize.x * c <= W && W < sourceSize.x * c && workareaSize.y * c <= H &&
-        H < sourceSize.y * c)
+    if (isSmartScaler && workareaSize.x * c <= W && W < sourceSize.x * c &&
+        workareaSize.y * c <= H && H < sourceSize.y * c)
         return c;
     return GetSimpleScaleCoefficient(isUniform, containerSize, sourceSize);
 }
@@ -25,14 +27,18 @@ engine::Vector3 Scaler::ScaledSize() const {
     const engine::Vector2 screen = Stretch::ScreenSize(GetScene().GetScreen());
     const engine::UIPanel* container = Container.Get();
     const engine::Vector2 containerSize = container ? container->GetViewSize() : screen;
-    const float k = GetSmartScaleCoefficient(IsSmartScaler, IsUniform, containerSize, SourceSize, WorkareaSize,
-                                             screen, GraphicCoefficient);
+    const float k = GetSmartScaleCoefficient(IsSmartScaler, IsUniform, containerSize, SourceSize,
+                                             WorkareaSize, screen, GraphicCoefficient);
     return {k, k, k};
 }
 
-float Scaler::GetScale() const { return GetTransform().GetLocalScale().x; }
+float Scaler::GetScale() const {
+    return GetTransform().GetLocalScale().x;
+}
 
-void Scaler::Scale() { GetTransform().SetLocalScale(ScaledSize()); }
+void Scaler::Scale() {
+    GetTransform().SetLocalScale(ScaledSize());
+}
 
 void Scaler::OnEnable() {
     _screenResized = GetScene().GetScreen().SizeChanged.Subscribe([this](int, int) { Scale(); });

@@ -30,10 +30,12 @@ public:
 
     // With the smart scaler, the graphic coefficient c itself wherever the screen lies between
     // the work area and the source size drawn at c; otherwise the simple coefficient.
-    static float GetSmartScaleCoefficient(bool isSmartScaler, bool isUniform, engine::Vector2 containerSize,
-                                          engine::Vector2 sourceSize, engine::Vector2 workareaSize,
-                                          engine::Vector2 screenSize, float graphicCoefficient);
-    static float GetSimpleScaleCoefficient(bool isUniform, engine::Vector2 containerSize, engine::Vector2 sourceSize);
+    static float GetSmartScaleCoefficient(bool isSmartScaler, bool isUniform,
+                                          engine::Vector2 containerSize, engine::Vector2 sourceSize,
+                                          engine::Vector2 workareaSize, engine::Vector2 screenSize,
+                                          float graphicCoefficient);
+    static float GetSimpleScaleCoefficient(bool isUniform, engine::Vector2 containerSize,
+                                           engine::Vector2 sourceSize);
 
 protected:
     void OnEnable() override;

@@ -14,7 +14,8 @@ float Stretch::FindScaleCoefficientUniform(engine::Vector2 parentSize, engine::V
     return std::min(parentSize.y / childSize.y, parentSize.x / childSize.x);
 }
 
-float Stretch::FindScaleCoefficientUniformToFill(engine::Vector2 parentSize, engine::Vector2 childSize) {
+float Stretch::FindScaleCoefficientUniformToFill(engine::Vector2 parentSize,
+                                                 engine::Vector2 childSize) {
     return std::max(parentSize.y / childSize.y, parentSize.x / childSize.x);
 }
 

@@ -15,7 +15,8 @@ struct Stretch {
     // The largest scale at which child fits inside parent.
     static float FindScaleCoefficientUniform(engine::Vector2 parentSize, engine::Vector2 childSize);
     // The smallest scale at which child covers parent.
-    static float FindScaleCoefficientUniformToFill(engine::Vector2 parentSize, engine::Vector2 childSize);
+    static float FindScaleCoefficientUniformToFill(engine::Vector2 parentSize,
+                                                   engine::Vector2 childSize);
     static float FindLayoutScaleCoefficient(const engine::Screen& screen, engine::Vector2 layout);
 };
 

@@ -29,12 +29,21 @@ void UICornerLayout::Redraw() {
     const engine::Vector2 S = StandardScreenSizes;
     float k = _scaleCoeff;
     switch (ScaleMode) {
-    case ScaleMode::ScreenWidth: k = W / S.x; break;
-    case ScaleMode::ScreenHeight: k = H / S.y; break;
-    case ScaleMode::MinOfWidthAndHeight: k = std::min(W / S.x, H / S.y); break;
-    case ScaleMode::MaxOfWidthAndHeight: k = std::max(W / S.x, H / S.y); break;
+    case ScaleMode::ScreenWidth:
+        k = W / S.x;
+        break;
+    case ScaleMode::ScreenHeight:
+        k = H / S.y;
+        break;
+    case ScaleMode::MinOfWidthAndHeight:
+        k = std::min(W / S.x, H / S.y);
+        break;
+    case ScaleMode::MaxOfWidthAndHeight:
+        k = std::max(W / S.x, H / S.y);
+        break;
     case ScaleMode::BasedOnOtherWidgetKeepingRatio:
-        if (const engine::UIWidget* base = BaseWidget.Get()) k = static_cast<float>(base->GetWidth()) / S.x;
+        if (const engine::UIWidget* base = BaseWidget.Get())
+            k = static_cast<float>(base->GetWidth()) / S.x;
         break;
     }
     _scaleCoeff = k;
@@ -49,20 +58,31 @@ void UICornerLayout::Redraw() {
     const engine::Vector2 q{k * M.x + D.x * k * 0.5f, D.y * k * 0.5f + k * M.y};
     engine::Vector2 c = q;
     switch (PositionLayout) {
-    case Position::LeftTop: c = {q.x, P.y - q.y}; break;
-    case Position::RightBottom: c = {P.x - q.x, q.y}; break;
-    case Position::RightTop: c = {P.x - q.x, P.y - q.y}; break;
-    default: break;
+    case Position::LeftTop:
+        c = {q.x, P.y - q.y};
+        break;
+    case Position::RightBottom:
+        c = {P.x - q.x, q.y};
+        break;
+    case Position::RightTop:
+        c = {P.x - q.x, P.y - q.y};
+        break;
+    default:
+        break;
     }
     GetTransform().SetLocalPosition({c.x - P.x / 2, c.y - P.y / 2, 0});
-    widget->SetDimensions(static_cast<float>(static_cast<int>(D.x * k)), static_cast<float>(static_cast<int>(D.y * k)));
+    widget->SetDimensions(static_cast<float>(static_cast<int>(D.x * k)),
+                          static_cast<float>(static_cast<int>(D.y * k)));
 
     auto* collider = GetComponent<engine::BoxCollider>();
     if (!collider) return;
-    const float w = static_cast<float>(widget->GetWidth()), h = static_cast<float>(widget->GetHeight());
+    const float w = static_cast<float>(widget->GetWidth()),
+                h = static_cast<float>(widget->GetHeight());
     const engine::Vector2 m{k * M.x, k * M.y};
     switch (ColliderExtensionMode) {
-    case BoxColliderExtension::None: collider->SetSize({w, h, 0}); break;
+    case BoxColliderExtension::None:
+        collider->SetSize({w, h, 0});
+        break;
     case BoxColliderExtension::Equally: {
         const float d = 1 + 2 * BoxColliderExtensionPart;
         collider->SetSize({d * w, d * h, 0});
@@ -71,8 +91,12 @@ void UICornerLayout::Redraw() {
     }
     case BoxColliderExtension::FillCorner: {
         collider->SetSize({w + m.x, h + m.y, 0});
-        const float sx = PositionLayout == Position::LeftTop || PositionLayout == Position::LeftBottom ? -1.0f : 1.0f;
-        const float sy = PositionLayout == Position::LeftTop || PositionLayout == Position::RightTop ? 1.0f : -1.0f;
+        const float sx =
+            PositionLayout == Position::LeftTop || PositionLayout == Position::LeftBottom ? -1.0f
+                                                                                          : 1.0f;
+        const float sy = PositionLayout == Position::LeftTop || PositionLayout == Position::RightTop
+                             ? 1.0f
+                             : -1.0f;
         collider->SetCenter({sx * m.x / 2, sy * m.y / 2, 0});
         break;
     }

@@ -17,7 +17,7 @@ class UICornerLayout : public UICornerLayoutBase {
 public:
     engine::Ref<engine::UIPanel> ParentPanel;
     engine::Ref<engine::UIWidget> ParentWidget;
-    engine::Ref<engine::UIWidget> BaseWidget; // for BasedOnOtherWidgetKeepingRatio
+    engine::Ref<engine::UIWidget> BaseWidget;      // for BasedOnOtherWidgetKeepingRatio
     engine::Vector2 StandardScreenSizes{648, 388}; // the design screen
     engine::Vector2 DefaultSize{46, 46};           // widget size on the design screen
     orvanta::ScaleMode ScaleMode = orvanta::ScaleMode::MinOfWidthAndHeight;

@@ -40,7 +40,9 @@ void UIList::OnReposition() {
     }
     if (sorted)
         std::stable_sort(children.begin(), children.end(),
-                         [](const engine::Transform* a, const engine::Transform* b) { return SortByName(*a, *b); });
+                         [](const engine::Transform* a, const engine::Transform* b) {
+                             return SortByName(*a, *b);
+                         });
 
     const bool vertical = arrangement == Arrangement::Vertical;
     float sx = 0, sy = 0;
@@ -51,12 +53,16 @@ void UIList::OnReposition() {
         if (!collider) continue;
         const float a = collider->GetSize().x, b = collider->GetSize().y;
         if (i == 0) {
-            if (vertical) sy += -b / 2;
-            else sx += -a / 2;
+            if (vertical)
+                sy += -b / 2;
+            else
+                sx += -a / 2;
         }
         child->SetLocalPosition({a / 2 + sx, -(b / 2 + sy), child->GetLocalPosition().z});
-        if (vertical) sy += b;
-        else sx += a;
+        if (vertical)
+            sy += b;
+        else
+            sx += a;
     }
     if (auto* scroll = GetComponentInParent<engine::UIScrollView>()) scroll->UpdateScrollbars();
 }

@@ -15,7 +15,8 @@ engine::Vector2 UITextureExtendedMethods::GetScale(const engine::UITexture& widg
 }
 
 void UITextureExtendedMethods::SetScale(engine::UITexture& widget, engine::Vector2 scale) {
-    widget.SetDimensions(static_cast<float>(static_cast<int>(scale.x)), static_cast<float>(static_cast<int>(scale.y)));
+    widget.SetDimensions(static_cast<float>(static_cast<int>(scale.x)),
+                         static_cast<float>(static_cast<int>(scale.y)));
 }
 
 float UITextureExtendedMethods::Height(const engine::UITexture* widget) {
@@ -34,7 +35,11 @@ engine::Vector3 UITextureExtendedMethods::GetPosition(const engine::UITexture& w
     return widget.GetTransform().GetLocalPosition();
 }
 
-float UITextureExtendedMethods::X(const engine::UITexture& widget) { return GetPosition(widget).x; }
-float UITextureExtendedMethods::Y(const engine::UITexture& widget) { return GetPosition(widget).y; }
+float UITextureExtendedMethods::X(const engine::UITexture& widget) {
+    return GetPosition(widget).x;
+}
+float UITextureExtendedMethods::Y(const engine::UITexture& widget) {
+    return GetPosition(widget).y;
+}
 
 } // namespace orvanta

@@ -14,14 +14,16 @@ namespace orvanta {
 void PageBase::Awake() {
     NavigationControl::Awake();
     ClipToScreen();
-    _screenResized = GetScene().GetScreen().SizeChanged.Subscribe([this](int, int) { ClipToScreen(); });
+    _screenResized =
+        GetScene().GetScreen().SizeChanged.Subscribe([this](int, int) { ClipToScreen(); });
 }
 
 void PageBase::ClipToScreen() {
     if (auto* panel = GetSceneObject().GetComponent<engine::UIPanel>()) {
         engine::Screen& screen = GetScene().GetScreen();
         panel->SetClipping(engine::UIClipping::HardClip);
-        panel->SetBaseClipRegion({0, 0}, {static_cast<float>(screen.Width()), static_cast<float>(screen.Height())});
+        panel->SetBaseClipRegion(
+            {0, 0}, {static_cast<float>(screen.Width()), static_cast<float>(screen.Height())});
     }
 }
 
@@ -29,7 +31,8 @@ void PageBase::OnNavigatedToCompleted() {
     NavigationControl::OnNavigatedToCompleted();
     std::vector<engine::UIWidget*> widgets;
     GetSceneObject().GetComponentsInChildren<engine::UIWidget>(widgets);
-    for (engine::UIWidget* w : widgets) w->MarkAsChanged();
+    for (engine::UIWidget* w : widgets)
+        w->MarkAsChanged();
 }
 
 void PageBase::GoBackByEscape() {

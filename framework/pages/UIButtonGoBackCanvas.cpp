@@ -8,7 +8,8 @@
 namespace orvanta {
 
 void UIButtonGoBackCanvas::OnPointerClick() {
-    if (auto& nav = EntryPointBase::NavigationController) nav->GoBack(std::any{}, EntryPointBase::LoadPage::LoadingPage);
+    if (auto& nav = EntryPointBase::NavigationController)
+        nav->GoBack(std::any{}, EntryPointBase::LoadPage::LoadingPage);
 }
 
 } // namespace orvanta

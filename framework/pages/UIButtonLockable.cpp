@@ -12,7 +12,8 @@ namespace orvanta {
 void UIButtonLockable::Start() {
     UIButtonLockableBase::Start();
     if (!UseChildLock) return;
-    if (!ChildLockTemplate && EntryPointBase::Current) ChildLockTemplate = EntryPointBase::Current->ChildLockTemplate;
+    if (!ChildLockTemplate && EntryPointBase::Current)
+        ChildLockTemplate = EntryPointBase::Current->ChildLockTemplate;
     DispatcherTimer* timer = GetComponent<DispatcherTimer>();
     if (!timer) timer = &GetSceneObject().AddComponent<DispatcherTimer>();
     timer->Interval = engine::Milliseconds(UnlockHoldMilliseconds);
@@ -50,8 +51,8 @@ void UIButtonLockable::Press() {
 
 void UIButtonLockable::CreateBanner() {
     if (!ChildLockTemplate) {
-        GetScene().GetLog().Warning("a child-locked button has no ChildLockTemplate; holding without a banner",
-                                    GetName());
+        GetScene().GetLog().Warning(
+            "a child-locked button has no ChildLockTemplate; holding without a banner", GetName());
         return;
     }
     engine::SceneObject& copy = ChildLockTemplate->Instantiate(GetScene(), &GetTransform());

@@ -28,7 +28,8 @@ void UIButtonLockableBase::CancelHold() {
 }
 
 void UIButtonLockableBase::OnEnable() {
-    _screenResized = GetScene().GetScreen().SizeChanged.Subscribe([this](int, int) { CancelHold(); });
+    _screenResized =
+        GetScene().GetScreen().SizeChanged.Subscribe([this](int, int) { CancelHold(); });
 }
 
 void UIButtonLockableBase::OnDisable() {

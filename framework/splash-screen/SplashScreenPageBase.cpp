@@ -29,7 +29,9 @@ void SplashScreenPageBase::StartHide() {
         fade.From = 1;
         fade.To = 0;
         fade.Duration = engine::Seconds(TimeToDissolutionSeconds);
-        fade.Tick.Add([this](const SimpleAnimationBase::Value& v) { AnimationTick.Invoke(std::get<float>(v)); });
+        fade.Tick.Add([this](const SimpleAnimationBase::Value& v) {
+            AnimationTick.Invoke(std::get<float>(v));
+        });
         storyboard.Completed.Add([this](Storyboard*, const engine::EventArgs&) {
             OnFinishHideEvent();
             FinalizeSpalsh();

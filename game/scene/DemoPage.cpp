@@ -2,9 +2,9 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/UIButton.h"
-#include "framework/pages/UIButtonSimpleBase.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/pages/NavigationControllerBase.h"
+#include "framework/pages/UIButtonSimpleBase.h"
 
 namespace game {
 
@@ -12,9 +12,11 @@ void DemoPage::Start() {
     PageBase::Start();
     for (const auto& ref : LockedButtons)
         if (orvanta::UIButtonSimpleBase* b = ref.Get())
-            _unlocked.push_back(b->Click.Subscribe([this](orvanta::UIButtonSimpleBase* sender, const engine::EventArgs&) {
-                GetScene().GetLog().Info("unlocked: " + sender->GetSceneObject().GetName(), GetName());
-            }));
+            _unlocked.push_back(b->Click.Subscribe(
+                [this](orvanta::UIButtonSimpleBase* sender, const engine::EventArgs&) {
+                    GetScene().GetLog().Info("unlocked: " + sender->GetSceneObject().GetName(),
+                                             GetName());
+                }));
     if (!Button) return;
     _clicked = Button->Clicked.Subscribe([this] {
         auto& nav = orvanta::EntryPointBase::NavigationController;

@@ -43,7 +43,7 @@ struct PageArt {
     const char* name;
     const char* background; // relative to the resources folder
     const char* title;
-    const char* button;     // sprite of the gallery atlas
+    const char* button; // sprite of the gallery atlas
     const char* buttonText;
 };
 
@@ -65,8 +65,10 @@ SceneObject& MakeScaledContent(Scene& scene, SceneObject& parent, const char* na
     return content;
 }
 
-UITexture& MakeFullPicture(Scene& scene, SceneObject& parent, const SharedArt& art, const char* path, int depth) {
-    auto& picture = scene.CreateObject("Background", &parent.GetTransform()).AddComponent<UITexture>();
+UITexture& MakeFullPicture(Scene& scene, SceneObject& parent, const SharedArt& art,
+                           const char* path, int depth) {
+    auto& picture =
+        scene.CreateObject("Background", &parent.GetTransform()).AddComponent<UITexture>();
     picture.SetSvg(art.textures, art.resources + "/" + path);
     picture.SetDimensions(2560, 1536);
     picture.SetDepth(depth);
@@ -75,8 +77,8 @@ UITexture& MakeFullPicture(Scene& scene, SceneObject& parent, const SharedArt& a
 
 // A round button from the buttons atlas in a screen corner; T is the button component.
 template <class T>
-T& MakeCornerButton(Scene& scene, SceneObject& page, const SharedArt& art, const char* name, const char* sprite,
-                    orvanta::Position corner) {
+T& MakeCornerButton(Scene& scene, SceneObject& page, const SharedArt& art, const char* name,
+                    const char* sprite, orvanta::Position corner) {
     SceneObject& object = scene.CreateObject(name, &page.GetTransform());
     auto& plate = object.AddComponent<UISprite>();
     plate.SetAtlas(art.buttons);
@@ -137,7 +139,8 @@ std::shared_ptr<Prefab> MakeChildLockTemplate(const SharedArt& art) {
         root.AddComponent<UIPanel>();
         auto& balloon = root.AddComponent<orvanta::UIChildLockBannerBalloon>();
         SceneObject& background = scene.CreateObject("Background", &root.GetTransform());
-        // The art is drawn at 3/4 of its size, so the balloon takes about a quarter of the screen's width.
+        // The art is drawn at 3/4 of its size, so the balloon takes about a quarter of the screen's
+        // width.
         background.GetTransform().SetLocalPosition({112.5f, -75, 0});
         background.GetTransform().SetLocalScale({0.75f, 0.75f, 1});
         auto& picture = background.AddComponent<UISprite>();
@@ -196,14 +199,16 @@ std::shared_ptr<Prefab> MakeSplashTemplate(const SharedArt& art) {
 }
 } // namespace
 
-Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKind audio, const std::string& resources) {
+Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKind audio,
+                              const std::string& resources) {
     Log& log = scene.GetLog();
     scene.CreateObject("Audio").AddComponent<AudioSystem>(AudioDevice::Create(audio, log));
     auto files = std::make_shared<DiskFileSource>();
-    SharedArt art{resources, std::make_shared<TextureCache>(files, log),
-                  std::make_shared<Atlas>(resources + "/Gallery", files, log),
-                  std::make_shared<Atlas>(resources + "/" + Application::ButtonsAtlasPath, files, log),
-                  std::make_shared<Atlas>(resources + "/Art/ChildLock", files, log)};
+    SharedArt art{
+        resources, std::make_shared<TextureCache>(files, log),
+        std::make_shared<Atlas>(resources + "/Gallery", files, log),
+        std::make_shared<Atlas>(resources + "/" + Application::ButtonsAtlasPath, files, log),
+        std::make_shared<Atlas>(resources + "/Art/ChildLock", files, log)};
 
     SceneObject& rootObject = scene.CreateObject("UI Root");
     rootObject.AddComponent<UIRoot>().SetDefaultFont(Font::OpenDefault(log));
@@ -215,23 +220,29 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     app.LoadingSplashScreenTemplate = MakeLoadingTemplate(art);
     app.SplashScreenTemplate = MakeSplashTemplate(art);
 
-    DemoPage& home = MakePage(scene, appObject, {"Home", "Backgrounds/gallery_sky.svg", "Hello!", "button_green", "Play"}, art);
-    DemoPage& meadow = MakePage(scene, appObject, {"Meadow", "Demo/meadow.svg", "The meadow", "button_orange", "Back"}, art);
+    DemoPage& home =
+        MakePage(scene, appObject,
+                 {"Home", "Backgrounds/gallery_sky.svg", "Hello!", "button_green", "Play"}, art);
+    DemoPage& meadow =
+        MakePage(scene, appObject,
+                 {"Meadow", "Demo/meadow.svg", "The meadow", "button_orange", "Back"}, art);
     home.Next = &meadow;
     app.StartPage = &home;
 
     // Grown-ups' corner: only a steady two-second hold opens it.
-    for (auto [name, sprite, corner] : {std::tuple{"Rate us", "rate_us", orvanta::Position::RightTop},
-                                        std::tuple{"Parents", "lock", orvanta::Position::RightBottom}}) {
-        auto& locked = MakeCornerButton<orvanta::UIButtonLockable>(scene, home.GetSceneObject(), art, name, sprite, corner);
+    for (auto [name, sprite, corner] :
+         {std::tuple{"Rate us", "rate_us", orvanta::Position::RightTop},
+          std::tuple{"Parents", "lock", orvanta::Position::RightBottom}}) {
+        auto& locked = MakeCornerButton<orvanta::UIButtonLockable>(scene, home.GetSceneObject(),
+                                                                   art, name, sprite, corner);
         locked.UseChildLock = true;
         home.LockedButtons.emplace_back(&locked);
     }
-    auto& back = MakeCornerButton<orvanta::UIButtonGoBack>(scene, meadow.GetSceneObject(), art, "Back", "back",
-                                                           orvanta::Position::LeftTop);
+    auto& back = MakeCornerButton<orvanta::UIButtonGoBack>(
+        scene, meadow.GetSceneObject(), art, "Back", "back", orvanta::Position::LeftTop);
     (void)back;
-    auto& homeButton = MakeCornerButton<orvanta::UIButtonGoHome>(scene, meadow.GetSceneObject(), art, "Home", "home",
-                                                                 orvanta::Position::RightTop);
+    auto& homeButton = MakeCornerButton<orvanta::UIButtonGoHome>(
+        scene, meadow.GetSceneObject(), art, "Home", "home", orvanta::Position::RightTop);
     // Home goes behind the loading screen, so that change is seen too.
     homeButton.LoadTypyDefault = false;
     homeButton.LoadTypy = orvanta::EntryPointBase::LoadPage::LoadingPage;

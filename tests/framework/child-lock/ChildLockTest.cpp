@@ -12,7 +12,6 @@
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
@@ -30,8 +29,10 @@ std::shared_ptr<engine::Prefab> BalloonTemplate() {
         auto& balloon = root.AddComponent<UIChildLockBannerBalloon>();
         engine::SceneObject& background = scene.CreateObject("Background", &root.GetTransform());
         engine::SceneObject& text = scene.CreateObject("Text", &root.GetTransform());
-        auto& seconds = scene.CreateObject("Seconds", &text.GetTransform()).AddComponent<engine::UISprite>();
-        auto& suffix = scene.CreateObject("Suffix", &text.GetTransform()).AddComponent<engine::UISprite>();
+        auto& seconds =
+            scene.CreateObject("Seconds", &text.GetTransform()).AddComponent<engine::UISprite>();
+        auto& suffix =
+            scene.CreateObject("Suffix", &text.GetTransform()).AddComponent<engine::UISprite>();
         balloon.Background = &background.GetTransform();
         balloon.Text = &text.GetTransform();
         balloon.Seconds = &seconds;
@@ -149,9 +150,10 @@ TEST_F(ChildLock, LosingFocusPauseOrAResizeCancelsTheHoldAndRemovesTheBalloonAtO
         const char* what;
         engine::InputEvent event;
     };
-    for (const Case& c : {Case{"focus lost", engine::InputEvent::Flag(engine::InputEvent::Type::Focus, false)},
-                          Case{"paused", engine::InputEvent::Flag(engine::InputEvent::Type::Pause, true)},
-                          Case{"resized", engine::InputEvent::Size(1920, 1000)}}) {
+    for (const Case& c :
+         {Case{"focus lost", engine::InputEvent::Flag(engine::InputEvent::Type::Focus, false)},
+          Case{"paused", engine::InputEvent::Flag(engine::InputEvent::Type::Pause, true)},
+          Case{"resized", engine::InputEvent::Size(1920, 1000)}}) {
         a.clicks = 0;
         world.Press(onA);
         world.StepSeconds(1.0);
@@ -166,10 +168,13 @@ TEST_F(ChildLock, LosingFocusPauseOrAResizeCancelsTheHoldAndRemovesTheBalloonAtO
         world.Release(onA);
         // Back to how it was.
         if (c.event.type == engine::InputEvent::Type::Focus)
-            world.Events().push_back(engine::InputEvent::Flag(engine::InputEvent::Type::Focus, true));
+            world.Events().push_back(
+                engine::InputEvent::Flag(engine::InputEvent::Type::Focus, true));
         if (c.event.type == engine::InputEvent::Type::Pause)
-            world.Events().push_back(engine::InputEvent::Flag(engine::InputEvent::Type::Pause, false));
-        if (c.event.type == engine::InputEvent::Type::Resize) world.Events().push_back(engine::InputEvent::Size(1920, 1080));
+            world.Events().push_back(
+                engine::InputEvent::Flag(engine::InputEvent::Type::Pause, false));
+        if (c.event.type == engine::InputEvent::Type::Resize)
+            world.Events().push_back(engine::InputEvent::Size(1920, 1080));
         world.StepFrames(1);
     }
 }
@@ -207,7 +212,8 @@ TEST_F(ChildLock, TapsOfManyFingersFireNothing) {
         }
         world.StepFrames(1);
     }
-    for (int finger = 0; finger < 5; ++finger) world.Release(onA, finger);
+    for (int finger = 0; finger < 5; ++finger)
+        world.Release(onA, finger);
     world.StepFrames(1);
     EXPECT_EQ(a.clicks, 0);
 }
@@ -217,7 +223,8 @@ TEST_F(ChildLock, AFingerRestingOnTheScreenWhileAnotherTapsFiresNothing) {
         const char* what;
         Vector2 rest;
     };
-    for (const Case& c : {Case{"resting elsewhere", elsewhere}, Case{"resting on the button", onA}}) {
+    for (const Case& c :
+         {Case{"resting elsewhere", elsewhere}, Case{"resting on the button", onA}}) {
         a.clicks = 0;
         world.Press(c.rest, 0);
         world.StepFrames(1);
@@ -249,7 +256,9 @@ TEST_F(ChildLock, TheBalloonCountsDownEverySevenTenthsAndNeverBelowOne) {
     world.StepFrames(1);
     UIChildLockBannerBalloon* balloon = Balloon();
     ASSERT_NE(balloon, nullptr);
-    auto shown = [&] { return balloon->Seconds->GetSpriteName() + " " + balloon->Suffix->GetSpriteName(); };
+    auto shown = [&] {
+        return balloon->Seconds->GetSpriteName() + " " + balloon->Suffix->GetSpriteName();
+    };
     EXPECT_EQ(shown(), "3 plural_suffix");
     world.StepSeconds(0.65);
     EXPECT_EQ(shown(), "3 plural_suffix");
@@ -361,7 +370,8 @@ TEST_F(ChildLock, TheBalloonSitsBesideTheButtonTurnedTowardTheScreen) {
         ASSERT_NE(balloon, nullptr) << c.what;
         engine::Transform& t = balloon->GetTransform();
         EXPECT_EQ(t.GetLocalEulerAngles(), c.rotation) << c.what;
-        EXPECT_EQ(balloon->Text->GetLocalEulerAngles(), c.rotation) << c.what << ": turned twice, the text reads upright";
+        EXPECT_EQ(balloon->Text->GetLocalEulerAngles(), c.rotation)
+            << c.what << ": turned twice, the text reads upright";
         // Centred on the button, at the edge facing the screen's centre (in the button's units).
         EXPECT_TRUE(t.IsChildOf(a.button->GetTransform())) << c.what;
         EXPECT_NEAR(t.GetLocalPosition().x, 0, 1e-3) << c.what;

@@ -1,7 +1,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/BoxCollider.h"
-#include "engine/ui/UISprite.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UISprite.h"
 #include "framework/layout/NotchLayoutUi.h"
 #include "framework/layout/OrientationManager.h"
 #include "framework/layout/Scaler.h"
@@ -71,16 +71,26 @@ TEST(UICornerLayout, TouchAreaExtensions) {
         Vector3 size;
         Vector3 centre;
     };
-    for (const Case c : {Case{BoxColliderExtension::Equally, Position::LeftBottom, {92 * 1.2f, 92 * 1.2f, 0}, {0, 0, 0}},
-                         Case{BoxColliderExtension::FillCorner, Position::RightTop, {112, 112, 0}, {10, 10, 0}},
-                         Case{BoxColliderExtension::FillCorner, Position::LeftBottom, {112, 112, 0}, {-10, -10, 0}},
-                         Case{BoxColliderExtension::FillCorner, Position::LeftTop, {112, 112, 0}, {-10, 10, 0}},
-                         Case{BoxColliderExtension::FillCorner, Position::RightBottom, {112, 112, 0}, {10, -10, 0}},
-                         Case{BoxColliderExtension::EquallyAndFillCorner, Position::LeftTop, {132, 132, 0}, {0, 0, 0}}}) {
+    for (const Case c :
+         {Case{BoxColliderExtension::Equally,
+               Position::LeftBottom,
+               {92 * 1.2f, 92 * 1.2f, 0},
+               {0, 0, 0}},
+          Case{BoxColliderExtension::FillCorner, Position::RightTop, {112, 112, 0}, {10, 10, 0}},
+          Case{
+              BoxColliderExtension::FillCorner, Position::LeftBottom, {112, 112, 0}, {-10, -10, 0}},
+          Case{BoxColliderExtension::FillCorner, Position::LeftTop, {112, 112, 0}, {-10, 10, 0}},
+          Case{
+              BoxColliderExtension::FillCorner, Position::RightBottom, {112, 112, 0}, {10, -10, 0}},
+          Case{BoxColliderExtension::EquallyAndFillCorner,
+               Position::LeftTop,
+               {132, 132, 0},
+               {0, 0, 0}}}) {
         Corner f(1296, 776, c.corner, c.mode);
         EXPECT_NEAR(f.collider.GetSize().x, c.size.x, 1e-3) << static_cast<int>(c.mode);
         EXPECT_NEAR(f.collider.GetSize().y, c.size.y, 1e-3) << static_cast<int>(c.mode);
-        EXPECT_EQ(f.collider.GetCenter(), c.centre) << static_cast<int>(c.mode) << " " << static_cast<int>(c.corner);
+        EXPECT_EQ(f.collider.GetCenter(), c.centre)
+            << static_cast<int>(c.mode) << " " << static_cast<int>(c.corner);
     }
     // With FillCorner the touch area reaches the very corner of the screen.
     Corner f(1296, 776, Position::RightTop, BoxColliderExtension::FillCorner);
@@ -92,7 +102,8 @@ TEST(UICornerLayout, OtherScaleModes) {
         orvanta::ScaleMode mode;
         float k;
     };
-    for (const Case c : {Case{orvanta::ScaleMode::ScreenWidth, 2000.0f / 648}, Case{orvanta::ScaleMode::ScreenHeight, 1000.0f / 388},
+    for (const Case c : {Case{orvanta::ScaleMode::ScreenWidth, 2000.0f / 648},
+                         Case{orvanta::ScaleMode::ScreenHeight, 1000.0f / 388},
                          Case{orvanta::ScaleMode::MaxOfWidthAndHeight, 2000.0f / 648}}) {
         test::TestWorld world;
         world.Scene().GetScreen().SetSize(2000, 1000);
@@ -126,7 +137,8 @@ TEST(UICornerLayout, AResizedScreenMovesTheWidgetToItsNewCorner) {
 }
 
 TEST(Stretch, FitAndFillCoefficients) {
-    EXPECT_FLOAT_EQ(Stretch::FindScaleCoefficientUniform({1920, 1080}, {2560, 1536}), 1080.0f / 1536);
+    EXPECT_FLOAT_EQ(Stretch::FindScaleCoefficientUniform({1920, 1080}, {2560, 1536}),
+                    1080.0f / 1536);
     EXPECT_FLOAT_EQ(Stretch::FindScaleCoefficientUniformToFill({1920, 1080}, {2560, 1536}), 0.75f);
     engine::Screen screen;
     screen.SetSize(1024, 768);
@@ -155,7 +167,9 @@ TEST(Scaler, SimpleAndSmartCoefficients) {
              Case{true, false, {1920, 1080}, 1, 0.75f},
              Case{true, true, {2560, 1536}, 1, 1.0f},
          }) {
-        EXPECT_NEAR(Scaler::GetSmartScaleCoefficient(t.smart, t.uniform, t.screen, source, work, t.screen, t.c), t.k, 1e-6)
+        EXPECT_NEAR(Scaler::GetSmartScaleCoefficient(t.smart, t.uniform, t.screen, source, work,
+                                                     t.screen, t.c),
+                    t.k, 1e-6)
             << t.screen.x << "x" << t.screen.y << (t.smart ? " smart" : "");
     }
 }
@@ -227,7 +241,10 @@ TEST(UIList, ARequestBeforeStartWaitsForStart) {
     engine::SceneObject& list = world.Scene().CreateObject("List");
     auto& component = list.AddComponent<UIList>();
     for (const char* name : {"a", "b"})
-        world.Scene().CreateObject(name, &list.GetTransform()).AddComponent<engine::BoxCollider>().SetSize({10, 10, 0});
+        world.Scene()
+            .CreateObject(name, &list.GetTransform())
+            .AddComponent<engine::BoxCollider>()
+            .SetSize({10, 10, 0});
     component.OnReposition();
     EXPECT_TRUE(component.Reposition);
     world.Scene().Load();
@@ -242,8 +259,9 @@ TEST(ScreenRatioManager, ObjectsSlideBetweenTheTwoRatios) {
         float x;
     };
     // Height 1000: ratio 2.05 at 2050 px, 2.165 at 2165 px, halfway at 2107.5.
-    for (const Case c : {Case{1920, 0}, Case{2050, 0}, Case{2108, 50.0f * (2.108f - 2.05f) / 0.115f}, Case{2165, 50},
-                         Case{2400, 50}}) {
+    for (const Case c :
+         {Case{1920, 0}, Case{2050, 0}, Case{2108, 50.0f * (2.108f - 2.05f) / 0.115f},
+          Case{2165, 50}, Case{2400, 50}}) {
         test::TestWorld world(test::TestWorld::Loading::Deferred);
         world.Scene().GetScreen().SetSize(c.width, 1000);
         engine::SceneObject& button = world.Scene().CreateObject("Button");
@@ -261,7 +279,8 @@ TEST(OrientationManager, TellsWhenTheScreenTurns) {
     auto& manager = world.Scene().CreateObject("Orientation").AddComponent<OrientationManager>();
     manager._debugMode = true;
     std::vector<engine::ScreenOrientation> seen;
-    auto sub = OrientationManager::orientationChangedEvent.Subscribe([&](engine::ScreenOrientation o) { seen.push_back(o); });
+    auto sub = OrientationManager::orientationChangedEvent.Subscribe(
+        [&](engine::ScreenOrientation o) { seen.push_back(o); });
     world.StepFrames(2);
     EXPECT_TRUE(seen.empty());
     EXPECT_TRUE(world.LogContains("Screen.orientation = LandscapeLeft"));
@@ -277,7 +296,8 @@ TEST(NotchLayoutUi, AWidgetUnderTheCutOutMovesIntoTheSafeAreaAndOffsetFurther) {
         float moved; // expected change of its x
     };
     // 1920 wide, safe area from x 80 to 1840; widget 100 wide; offset 10.
-    for (const Case c : {Case{-900, (80 - 10.0f) + 10}, Case{900, -((1910 - 1840.0f) + 10)}, Case{0, 0}}) {
+    for (const Case c :
+         {Case{-900, (80 - 10.0f) + 10}, Case{900, -((1910 - 1840.0f) + 10)}, Case{0, 0}}) {
         test::TestWorld world;
         world.Scene().GetScreen().SetSafeArea(engine::Rect{80, 0, 1760, 1080});
         world.Scene().CreateObject("Camera").AddComponent<engine::UICamera>();

@@ -48,14 +48,17 @@ struct Pages {
         engine::SceneObject& root = scene.CreateObject("Application", &ui.GetTransform());
         app = &root.AddComponent<TestApplication>();
         const char* names[] = {"Home", "Map", "Shop"};
-        for (int i = 0; i < 3; ++i) pages[i] = &scene.CreateObject(names[i], &root.GetTransform()).AddComponent<Page>();
+        for (int i = 0; i < 3; ++i)
+            pages[i] = &scene.CreateObject(names[i], &root.GetTransform()).AddComponent<Page>();
         app->StartPage = pages[0];
-        app->LoadingSplashScreenTemplate = engine::Prefab::Create("Loading", [](engine::SceneObject& o) {
-            o.SetActive(false);
-            o.AddComponent<LoadingPageSplashScreen>();
-        });
+        app->LoadingSplashScreenTemplate =
+            engine::Prefab::Create("Loading", [](engine::SceneObject& o) {
+                o.SetActive(false);
+                o.AddComponent<LoadingPageSplashScreen>();
+            });
         _drawn = scene.DrawPhase.Subscribe([&scene] {
-            if (engine::SceneObject* l = EntryPointBase::Loading.Get(); l && l->IsActiveInHierarchy())
+            if (engine::SceneObject* l = EntryPointBase::Loading.Get();
+                l && l->IsActiveInHierarchy())
                 scene.NotifyDrawn(*l);
         });
     }
@@ -133,7 +136,8 @@ TEST(NavigationButtons, TheLoadStyleIsTheAppsDefaultUnlessTheButtonNamesItsOwn) 
         open.LoadTypy = c.own;
         p.app->LoadTypeBase = c.appDefault;
         p.Load();
-        EntryPointBase::NavigateToLoadingType = c.expected == LP::Scrolling ? LP::LoadingPage : LP::Scrolling;
+        EntryPointBase::NavigateToLoadingType =
+            c.expected == LP::Scrolling ? LP::LoadingPage : LP::Scrolling;
         p.world.Tap(p.centre);
         EXPECT_EQ(EntryPointBase::NavigateToLoadingType, c.expected);
         EXPECT_EQ(EntryPointBase::Loading->IsActiveSelf(), c.expected == LP::LoadingPage);
@@ -175,8 +179,9 @@ TEST(NavigationButtons, EscapeFollowsThePagesOwnBackButtonInTheChildButtonStyle)
         bool coveredByLoadingScreen;
     };
     using GB = EntryPointBase::GoBackType;
-    for (const Case c : {Case{GB::ChildrenButtonBackType, true, true}, Case{GB::ChildrenButtonBackType, false, false},
-                         Case{GB::DefaultType, true, false}}) {
+    for (const Case c :
+         {Case{GB::ChildrenButtonBackType, true, true},
+          Case{GB::ChildrenButtonBackType, false, false}, Case{GB::DefaultType, true, false}}) {
         Pages p;
         auto& back = p.ButtonOn<UIButtonGoBack>(1);
         back.LoadTypyDefault = !c.ownStyle;
@@ -202,8 +207,10 @@ TEST(Buttons, TheApplicationMakesButtonsOnPlainObjects) {
     EXPECT_EQ(o.GetComponent<UIButtonLockable>(), &lockable);
     o.AddComponent<engine::BoxCollider>().SetSize({200, 200, 0});
     int clicks = 0;
-    auto s1 = simple.Click.Subscribe([&](UIButtonSimpleBase*, const engine::EventArgs&) { ++clicks; });
-    auto s2 = lockable.Click.Subscribe([&](UIButtonSimpleBase*, const engine::EventArgs&) { ++clicks; });
+    auto s1 =
+        simple.Click.Subscribe([&](UIButtonSimpleBase*, const engine::EventArgs&) { ++clicks; });
+    auto s2 =
+        lockable.Click.Subscribe([&](UIButtonSimpleBase*, const engine::EventArgs&) { ++clicks; });
     p.world.Tap(p.centre);
     EXPECT_EQ(clicks, 2);
 }

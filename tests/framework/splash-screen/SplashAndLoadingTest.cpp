@@ -14,7 +14,6 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-
 #include <memory>
 
 using namespace orvanta;
@@ -53,7 +52,9 @@ std::shared_ptr<engine::Prefab> SplashTemplate() {
     return engine::Prefab::Create("Splash", [](engine::SceneObject& root) {
         root.AddComponent<engine::UIPanel>().SetDepth(100);
         auto& splash = root.AddComponent<SplashScreenPage>();
-        auto& card = root.GetScene().CreateObject("Card", &root.GetTransform()).AddComponent<engine::UITexture>();
+        auto& card = root.GetScene()
+                         .CreateObject("Card", &root.GetTransform())
+                         .AddComponent<engine::UITexture>();
         card.SetMainTexture(Solid(8, 8));
         splash.Background = &card;
     });
@@ -120,8 +121,10 @@ TEST(SplashScreen, StartHideWithATimeFadesAfterThatTime) {
     o.AddComponent<engine::UIPanel>();
     auto& splash = o.AddComponent<SplashScreenPage>();
     std::vector<double> events;
-    auto started = splash.StartHideEvent.Subscribe([&] { events.push_back(world.Scene().GetTime().TimeSinceStart()); });
-    auto finished = splash.FinishHideEvent.Subscribe([&] { events.push_back(world.Scene().GetTime().TimeSinceStart()); });
+    auto started = splash.StartHideEvent.Subscribe(
+        [&] { events.push_back(world.Scene().GetTime().TimeSinceStart()); });
+    auto finished = splash.FinishHideEvent.Subscribe(
+        [&] { events.push_back(world.Scene().GetTime().TimeSinceStart()); });
     splash.StartHide(engine::Seconds(2));
     EXPECT_FLOAT_EQ(splash.TimeToShowSeconds, 2.0f);
     world.StepSeconds(3);
@@ -160,7 +163,8 @@ TEST(SplashScreen, WithoutAUsableTemplateTheAppStartsWhenTheStartPageHasLoaded) 
 // ---- the loading screen, drawn by the real renderer ----
 
 struct Drawn {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 320, 240, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 320, 240, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     ~Drawn() {
         SDL_DestroyRenderer(sdl);
@@ -180,16 +184,20 @@ TEST(LoadingScreen, TheChangeRunsOnlyAfterTheCoverHasBeenDrawnAndOncePerShowing)
         engine::SceneObject& root = scene.CreateObject("Application", &ui.GetTransform());
         auto& app = root.AddComponent<TestApplication>();
         auto& home = scene.CreateObject("Home", &root.GetTransform()).AddComponent<CountingPage>();
-        auto& other = scene.CreateObject("Other", &root.GetTransform()).AddComponent<CountingPage>();
+        auto& other =
+            scene.CreateObject("Other", &root.GetTransform()).AddComponent<CountingPage>();
         app.StartPage = &home;
-        app.LoadingSplashScreenTemplate = engine::Prefab::Create("Loading", [coverDraws](engine::SceneObject& o) {
-            o.AddComponent<engine::UIPanel>().SetDepth(90);
-            auto& cover = o.GetScene().CreateObject("Cover", &o.GetTransform()).AddComponent<engine::UITexture>();
-            if (coverDraws) cover.SetMainTexture(Solid(8, 8));
-            cover.SetDimensions(320, 240);
-            cover.GetSceneObject().AddComponent<LoadingPageSplashScreen>();
-            o.SetActive(false);
-        });
+        app.LoadingSplashScreenTemplate =
+            engine::Prefab::Create("Loading", [coverDraws](engine::SceneObject& o) {
+                o.AddComponent<engine::UIPanel>().SetDepth(90);
+                auto& cover = o.GetScene()
+                                  .CreateObject("Cover", &o.GetTransform())
+                                  .AddComponent<engine::UITexture>();
+                if (coverDraws) cover.SetMainTexture(Solid(8, 8));
+                cover.SetDimensions(320, 240);
+                cover.GetSceneObject().AddComponent<LoadingPageSplashScreen>();
+                o.SetActive(false);
+            });
         Drawn target;
         engine::Renderer renderer(scene, target.sdl);
         scene.Load();
