@@ -249,6 +249,18 @@ TEST_F(ChildLock, WithoutTheLockATapClicksAndAHoldDoesNothingMore) {
     EXPECT_EQ(Balloon(), nullptr);
 }
 
+TEST_F(ChildLock, WithoutABannerOrATemplateTheHoldStillWorks) {
+    a.button->ShowBanner = false;
+    b.button->ChildLockTemplate.reset(); // and the application has none either
+    for (const Vector2 at : {onA, onB}) {
+        Hold(at, 2.1);
+        EXPECT_EQ(Balloon(), nullptr);
+    }
+    EXPECT_EQ(a.clicks, 1);
+    EXPECT_EQ(b.clicks, 1);
+    EXPECT_TRUE(world.LogContains("a child-locked button has no ChildLockTemplate"));
+}
+
 // ---- the balloon ----
 
 TEST_F(ChildLock, TheBalloonCountsDownEverySevenTenthsAndNeverBelowOne) {
