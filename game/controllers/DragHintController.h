@@ -33,6 +33,8 @@ public:
     void RestartHintTimer() { RestartHintTimer(engine::Seconds(_hintInterval)); }
     void StopHint();
     void StopHintTimer();
+    // The standard hint: a faded copy of `item` dragged from its start place to `targetPosition`.
+    void Init(ItemBase* item, engine::Transform& parent, engine::Vector2 targetPosition, bool isLocalPosition);
 
     int GetHintInterval() const { return _hintInterval; }
 
@@ -43,6 +45,8 @@ private:
     int _hintInterval = 0;
     engine::Ref<orvanta::DispatcherTimer> _hintTimer;
     engine::Subscription _hintTick;
+    engine::Subscription _fadeTick;
+    engine::Subscription _fadeCompleted;
 };
 
 } // namespace game

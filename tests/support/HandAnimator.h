@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimatorController.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace test {
+
+// The drag hand's states and triggers with short clip timings: the press takes hold at 0.2 s,
+// the let-go is seen at 0.1 s and over at 0.4 s.
+inline std::shared_ptr<const engine::AnimatorController> DragHandController() {
+    using engine::AnimationClip;
+    auto clip = [](const char* name, float duration, engine::WrapMode wrap, std::vector<AnimationClip::Event> events) {
+        return std::make_shared<const AnimationClip>(name, duration, wrap, std::vector<AnimationClip::Track>{},
+                                                     std::move(events));
+    };
+    return std::make_shared<const engine::AnimatorController>(
+        std::vector<engine::AnimatorController::State>{
+            {"Idle", clip("hand_idle", 1, engine::WrapMode::Loop, {}), std::nullopt},
+            {"Press", clip("hand_press", 0.3f, engine::WrapMode::Hold, {{0.2f, "Taken"}}), std::nullopt},
+            {"Unpress",
+             clip("hand_unpress", 0.4f, engine::WrapMode::Once, {{0.1f, "VisualUnpressed"}, {0.4f, "UnpressFinished"}}),
+             std::nullopt}},
+        std::vector<engine::AnimatorController::Transition>{
+            {"*", "Press", "Press"}, {"Press", "Unpress", "Unpress"}, {"Unpress", "Idle", ""}},
+        "Idle");
+}
+
+} // namespace test
