@@ -15,6 +15,7 @@
 #include "game/sorting-core/SortingGameTasksManager.h"
 
 #include <algorithm>
+#include <string>
 
 namespace game {
 
@@ -154,6 +155,7 @@ void SortingPageBase::StoreLevelProgress() {
 
 void SortingPageBase::GoBack(float delay) {
     if (MediaPlayer) MediaPlayer->PlaySound("level_done", false, false);
+    GetScene().GetLog().Info("Level " + std::to_string(_currentLevel) + " of " + GetGameName() + " done", GetName());
     StoreLevelProgress();
     if (_timer) {
         _timer->Stop();

@@ -39,11 +39,24 @@ public:
             _open.emplace_back(item);
         }
         if (HintController) {
-            HintController->ShowHint = [this] { ++Hints; };
+            HintController->ShowHint = [this] {
+                ++Hints;
+                ShowStandardHint();
+            };
             HintController->RestartHintTimer(engine::Seconds(3));
         }
     }
     int Hints = 0;
+    bool HintLies = false; // the hint shows the other item's target
+
+    // The first open item, dragged to its own target (or, when the hint lies, to the other's).
+    void ShowStandardHint() {
+        if (_open.empty() || !ItemsContainer) return;
+        game::ItemBase* item = _open.front().Get();
+        const std::size_t index = IndexOf(item);
+        const std::size_t target = HintLies ? (index + 1) % Targets.size() : index;
+        HintController->Init(item, *ItemsContainer, Targets[target], true);
+    }
 
     void CheckCorrectPosition() override {
         game::ItemBase* item = GetActiveItem();
