@@ -143,3 +143,42 @@ TEST_F(Item, InitHidesTheItem) {
 }
 
 } // namespace
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "game/sorting-core/SkeletonItemBase.h"
+
+namespace {
+
+struct SkeletonItem : testing::Test, sortingtest::SortingWorld {
+    game::SkeletonItemBase* item = nullptr;
+    engine::SkeletonAnimation* skeleton = nullptr;
+
+    SkeletonItem() {
+        world.Scene().Load();
+        engine::SceneObject& object = world.Scene().CreateObject("Alien");
+        item = &object.AddComponent<game::SkeletonItemBase>();
+        skeleton = &world.Scene().CreateObject("Skeleton", &object.GetTransform()).AddComponent<engine::SkeletonAnimation>();
+        item->Skeleton = skeleton;
+        item->Size = {120, 60};
+        item->SetStartPosition({0, 0});
+    }
+};
+
+TEST_F(SkeletonItem, ItsSizeIsTheSettingAndItIsOrderedBySortingOrderUntilItHasLanded) {
+    EXPECT_TRUE(item->IsNearly({60, 30}));
+    EXPECT_FALSE(item->IsNearly({61, 0}));
+    item->UpDepth();
+    EXPECT_EQ(skeleton->GetSortingOrder(), game::ItemBase::ActiveDepth);
+    int done = 0;
+    item->SnapOnTargetPosition({200, 0}, 0.3f, 7, false, [&] { ++done; });
+    EXPECT_TRUE(item->IsSnap);
+    world.StepSeconds(0.15);
+    EXPECT_EQ(skeleton->GetSortingOrder(), game::ItemBase::ActiveDepth) << "still above the others mid-glide";
+    world.StepSeconds(0.3);
+    EXPECT_EQ(skeleton->GetSortingOrder(), 7);
+    EXPECT_EQ(done, 1);
+    item->SetDefaultDepth();
+    EXPECT_EQ(skeleton->GetSortingOrder(), game::ItemBase::DefaultDepth);
+}
+
+} // namespace
