@@ -13,7 +13,7 @@ namespace app::automation {
 void Automation::Attach(FrameLoop& loop, game::Application& application, const Request& request) {
     engine::Scene& scene = loop.GetScene();
     // The test mini-game is never part of the game; it exists only when a run asks for it.
-    if (request.game == AutoplayTestPage::TestGameName) AutoplayTestPage::Build(application.GetSceneObject());
+    if (request.game == AutoplayTestPage::TestGameName) AutoplayTestPage::Build(application.GetSceneObject(), request.resources);
     if (!request.game.empty()) {
         auto& launcher = scene.CreateObject("Game Launcher").AddComponent<game::GameLauncher>();
         launcher.GameName = request.game;

@@ -21,6 +21,7 @@ public:
         int level = 0;
         int difficulty = 1;
         bool autoplay = false;
+        std::string resources; // the game's resources folder
     };
     static void Attach(FrameLoop& loop, game::Application& application, const Request& request);
 };

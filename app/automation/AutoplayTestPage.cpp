@@ -1,6 +1,15 @@
 #include "app/automation/AutoplayTestPage.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/DiskFileSource.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/UITexture.h"
+#include "framework/hand-hint/HandAnimatorAssets.h"
+#include "game/sorting-core/CorrectAnswerBurst.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
@@ -25,7 +34,7 @@ protected:
 
 } // namespace
 
-AutoplayTestPage& AutoplayTestPage::Build(engine::SceneObject& applicationObject) {
+AutoplayTestPage& AutoplayTestPage::Build(engine::SceneObject& applicationObject, const std::string& resources) {
     engine::Scene& scene = applicationObject.GetScene();
     engine::SceneObject& object = scene.CreateObject("Test Game", &applicationObject.GetTransform());
     object.SetActive(false);
@@ -35,7 +44,22 @@ AutoplayTestPage& AutoplayTestPage::Build(engine::SceneObject& applicationObject
     page.ItemsContainer = scene.CreateObject("Items", &object.GetTransform()).GetTransform();
     auto& hints = scene.CreateObject("Hints", &object.GetTransform()).AddComponent<game::DragHintController>();
     engine::SceneObject& hand = scene.CreateObject("Hand", &object.GetTransform());
-    hints.DragHandHint = &scene.CreateObject("HandHint", &hand.GetTransform()).AddComponent<orvanta::DragHandHint>();
+    engine::SceneObject& handHint = scene.CreateObject("HandHint", &hand.GetTransform());
+    auto files = std::make_shared<engine::DiskFileSource>();
+    auto& picture = handHint.AddComponent<engine::UITexture>();
+    picture.SetSvg(std::make_shared<engine::TextureCache>(files, scene.GetLog()),
+                   resources + "/" + orvanta::HandAnimatorAssets::HandPicture);
+    picture.SetDimensions(120, 150);
+    picture.SetPivot(engine::UIPivot::Top); // the fingertip is the point the hand shows
+    picture.SetDepth(60);
+    picture.SetAlpha(0);
+    handHint.AddComponent<engine::Animator>().SetController(
+        orvanta::HandAnimatorAssets::Load(resources, "drag_hand", scene.GetLog()));
+    hints.DragHandHint = &handHint.AddComponent<orvanta::DragHandHint>();
+    if (auto data = engine::SkeletonData::LoadFile(resources + "/" + game::CorrectAnswerBurst::SkeletonPath, scene.GetLog()))
+        page.ParticleTemplate = game::CorrectAnswerBurst::MakeTemplate(
+            data, std::make_shared<engine::Atlas>(resources + "/" + game::CorrectAnswerBurst::AtlasFolder, files,
+                                                  scene.GetLog()));
     page.HintController = hints;
     page.SortingGameTasksManager = std::make_shared<game::SortingGameTasksManager>();
     return page;

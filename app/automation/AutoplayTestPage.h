@@ -18,7 +18,8 @@ namespace app::automation {
 class AutoplayTestPage final : public game::SortingPageBase {
 public:
     // Builds the page (hidden) under the application object, with its reporter, hint and hand.
-    static AutoplayTestPage& Build(engine::SceneObject& applicationObject);
+    // `resources` gives the hand's picture and animator and the correct-answer burst.
+    static AutoplayTestPage& Build(engine::SceneObject& applicationObject, const std::string& resources);
 
     void StartGame() override;
     void CheckCorrectPosition() override;
