@@ -12,7 +12,9 @@ class Log;
 namespace orvanta {
 
 // The hands' animator controllers and their clips, shipped as text under Clips/Hand:
-// "drag_hand", "tap_hand" and "swipe_hand".
+// "drag_hand", "tap_hand" and "swipe_hand". The drag and tap clips key the hand picture on
+// the hint's own object; the swipe clip moves a child named "Picture", so that the hint's
+// mirror or turn of its own object also turns the swipe's path.
 class HandAnimatorAssets {
 public:
     static constexpr const char* Folder = "Clips/Hand";
