@@ -221,3 +221,20 @@ TEST_F(Page, AReplayPaysNothingButCountsTowardTheHatAndNothingCountsWhileAHatWai
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Page, LeavingDuringTheWaitKeepsTheProgressAndEndsNothingLater) {
+    Open();
+    page->GoBack(2);
+    Nav().GoBack();
+    world.StepSeconds(1);
+    EXPECT_EQ(Nav().ActivPage(), app->StartPage.Get());
+    EXPECT_TRUE(Options().GetLevelFlag(0)) << "stored before the wait";
+    const auto backs = world.LogCount(engine::LogLevel::Warning);
+    world.StepSeconds(3);
+    EXPECT_EQ(Nav().ActivPage(), app->StartPage.Get()) << "no second return from the start page";
+    EXPECT_EQ(world.LogCount(engine::LogLevel::Warning), backs);
+}
+
+} // namespace
