@@ -23,6 +23,7 @@ struct AppOptions {
     std::string prefs;      // the options database; empty: the default location
     std::optional<unsigned long long> seed; // fixes the random numbers
     std::string screenshot; // write the last frame here as PNG
+    std::string audioRecord; // write the silent device's records here at exit
     std::string script;
     std::string logFile;
     // An artist's preview of one asset instead of the game.

@@ -1,4 +1,6 @@
 #include "app/AppOptions.h"
+#include "app/AudioRecordFile.h"
+#include "app/GameAssets.h"
 #include "app/FrameLoop.h"
 #include "app/ScreenshotOnExit.h"
 #include "app/demo/DemoScene.h"
@@ -9,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/SqliteKeyValueStore.h"
+#include "framework/application/EntryPointBase.h"
 #include "game/scene/GameScene.h"
 
 #include <SDL_main.h>
@@ -83,9 +86,12 @@ int main(int argc, char* argv[]) {
     } else if (options.boxes) {
         app::demo::DemoScene::Build(scene, *backend, audioKind);
     } else {
-        game::GameScene::Build(scene, *store, audioKind, SORTING_GAME_RESOURCES);
+        game::GameScene::Build(scene, *store, audioKind, SORTING_GAME_RESOURCES, app::GameAssets::Open(log));
     }
     loop.Run();
+    // The registry's services hold on to the scene's log and audio; let them go first.
+    orvanta::EntryPointBase::ResetRegistry();
+    if (!options.audioRecord.empty() && !app::AudioRecordFile::Write(scene, options.audioRecord, log)) return 1;
     if (options.bench) loop.GetStats().Print(std::cout);
     if (screenshot && !screenshot->Save(options.screenshot)) return 1;
     return 0;

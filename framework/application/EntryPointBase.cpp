@@ -4,10 +4,14 @@
 #include "framework/extensions/SceneObjectExtendetMethods.h"
 #include "framework/loading/LoadingPageSplashScreenBase.h"
 #include "framework/local-storage/OptionsProviderBase.h"
+#include "framework/media/MediaPlayerBase.h"
 #include "framework/pages/NavigationControl.h"
 #include "framework/pages/NavigationControllerBase.h"
 #include "framework/pages/UIButtonLockableBase.h"
 #include "framework/popup/NotifyManager.h"
+#include "framework/resources-loader/ResourcesLoaderBytes.h"
+#include "framework/resources-loader/ResourcesLoaderDefault.h"
+#include "framework/resources-loader/ResourcesLoaderStreamingAssets.h"
 #include "framework/splash-screen/SplashScreenPageBase.h"
 
 namespace orvanta {
@@ -19,6 +23,8 @@ void EntryPointBase::ResetRegistry() {
     NotifyManager::ResetPopUpIsShowing();
     Current.Reset();
     Options.reset();
+    MediaPlayer.reset();
+    ResourcesLoader.reset();
     NavigationController.reset();
     Loading.Reset();
     NavigateToLoadingType = LoadPage::LoadingPage;
@@ -29,7 +35,23 @@ void EntryPointBase::ResetRegistry() {
 void EntryPointBase::Log(std::string_view text) { GetScene().GetLog().Info(text); }
 
 void EntryPointBase::InitResourcesLoader() {
-    // The resource loaders come later; until then the registry holds none.
+    if (ResourcesLoader) return;
+    engine::Log& log = GetScene().GetLog();
+    if (!Assets) {
+        log.Warning("the application has no asset file system: no resource loader, nothing is loaded");
+        return;
+    }
+    // The loader keeps the file system alive for as long as the registry holds it.
+    std::shared_ptr<ResourcesLoaderBase> loader;
+    switch (LoadType) {
+    case ResourcesLoadType::Bytes: loader = std::make_shared<ResourcesLoaderBytes>(*Assets, log); break;
+    case ResourcesLoadType::StreamingAssets:
+        loader = std::make_shared<ResourcesLoaderStreamingAssets>(*Assets, log, GetScene());
+        break;
+    case ResourcesLoadType::Default: loader = std::make_shared<ResourcesLoaderDefault>(*Assets, log); break;
+    }
+    loader->KeepAlive(Assets);
+    ResourcesLoader = std::move(loader);
 }
 
 void EntryPointBase::Awake() {
@@ -90,7 +112,8 @@ void EntryPointBase::Start() {
         Loading = &loading;
         if (auto* screen = loading.GetComponentInChildren<LoadingPageSplashScreenBase>(true)) screen->Init();
     }
-    InitNavigationController();
+    NavigationControllerBase& navigation = InitNavigationController();
+    if (ResourcesLoader) ResourcesLoader->SetNavigationController(navigation);
 }
 
 void EntryPointBase::OnAppStarted() {

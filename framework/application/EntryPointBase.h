@@ -12,16 +12,19 @@
 #include <vector>
 
 namespace engine {
+class AssetFileSystem;
 class SceneObject;
-}
+} // namespace engine
 
 namespace orvanta {
 
+class MediaPlayerBase;
 class NavigationControl;
 class NavigationControllerBase;
 class NotifyManager;
 class OptionsProviderBase;
 class PageBase;
+class ResourcesLoaderBase;
 class SplashScreenPageBase;
 class UIButtonLockable;
 class UIButtonSimple;
@@ -30,8 +33,8 @@ class UIButtonSimple;
 // then, at start, makes the navigation controller that shows the start page.
 //
 // The registry's services live for the whole process. Entries whose services do not exist yet
-// (resource loader, media player, notification queues, splash, news) stay empty, and every
-// reader checks for that.
+// (notification queues, splash, news) stay empty, and every reader checks for that; so does
+// the resource loader's when the application was given no asset file system.
 class EntryPointBase : public engine::Component {
 public:
     enum class LoadPage { Scrolling = 0, LoadingPage = 1 };
@@ -41,6 +44,8 @@ public:
     // ---- service registry ----
     static inline engine::Ref<EntryPointBase> Current;
     static inline std::shared_ptr<OptionsProviderBase> Options;
+    static inline std::shared_ptr<ResourcesLoaderBase> ResourcesLoader; // made once, never replaced
+    static inline std::shared_ptr<MediaPlayerBase> MediaPlayer;
     static inline std::shared_ptr<NavigationControllerBase> NavigationController;
     static inline engine::Ref<engine::SceneObject> Loading;
     static inline LoadPage NavigateToLoadingType = LoadPage::LoadingPage;
@@ -72,6 +77,8 @@ public:
     std::shared_ptr<const engine::Prefab> SplashScreenTemplate;
     ResourcesLoadType LoadType = ResourcesLoadType::Default;
     std::vector<std::string> Promos;
+    // Where the loaders read from (resources, streaming assets, archives).
+    std::shared_ptr<engine::AssetFileSystem> Assets;
 
     // ---- run time ----
     engine::Ref<SplashScreenPageBase> SplashScreen; // while it is shown

@@ -1,6 +1,7 @@
 #include "game/application/Application.h"
 
 #include "engine/core/Scene.h"
+#include "game/media/MediaPlayer.h"
 #include "game/options/OptionsProvider.h"
 
 namespace game {
@@ -17,8 +18,10 @@ void Application::Awake() {
     AppOptions = std::make_shared<OptionsProvider>(_store, scene.GetLog(), scene.GetClock());
     Options = AppOptions;
     ApplicationBase::Awake();
-    // The media player, the companion-app banner and the news come with their own parts;
-    // their registry entries stay empty until then.
+    AppMediaPlayer = std::make_shared<game::MediaPlayer>(GetSceneObject(), "Sounds/");
+    MediaPlayer = AppMediaPlayer;
+    // The companion-app banner and the news come with their own parts; their registry
+    // entries stay empty until then.
 }
 
 } // namespace game

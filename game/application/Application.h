@@ -11,6 +11,7 @@ class KeyValueStore;
 
 namespace game {
 
+class MediaPlayer;
 class OptionsProvider;
 
 // The game's application object: its options, and the game's fixed numbers.
@@ -20,6 +21,7 @@ public:
     ~Application() override;
 
     std::shared_ptr<OptionsProvider> AppOptions;
+    std::shared_ptr<game::MediaPlayer> AppMediaPlayer; // also the registry's MediaPlayer
     int LevelsCount = 35;
     int PlimoHatsCount = 15;
     std::string LanguagePrefix = "en";

@@ -5,8 +5,16 @@
 #include "framework/application/EntryPointBase.h"
 #include "framework/pages/NavigationControllerBase.h"
 #include "framework/pages/UIButtonSimpleBase.h"
+#include "game/application/Application.h"
+#include "game/media/MediaPlayer.h"
 
 namespace game {
+
+void DemoPage::OnNavigatedTo(const std::any& arg) {
+    PageBase::OnNavigatedTo(arg);
+    if (Application* app = Application::Get(); app && app->AppMediaPlayer)
+        app->AppMediaPlayer->PlayBackgroundMusic(MediaPlayer::BackroundMusicName);
+}
 
 void DemoPage::Start() {
     PageBase::Start();
@@ -19,6 +27,8 @@ void DemoPage::Start() {
                 }));
     if (!Button) return;
     _clicked = Button->Clicked.Subscribe([this] {
+        if (Application* app = Application::Get(); app && app->AppMediaPlayer)
+            app->AppMediaPlayer->PlaySound(ClickSound, false, false);
         auto& nav = orvanta::EntryPointBase::NavigationController;
         if (!nav) return;
         if (orvanta::NavigationControl* next = Next.Get())

@@ -16,14 +16,19 @@ class UIButtonSimpleBase;
 
 namespace game {
 
-// A placeholder page until the game's own pages arrive: its button goes on to Next, or back
-// when there is no Next. The escape key goes back as on every page.
+// A placeholder page until the game's own pages arrive: its button clicks and goes on to
+// Next, or back when there is no Next; the menu music plays while it is shown. The escape key
+// goes back as on every page.
 class DemoPage final : public orvanta::PageBase {
 public:
+    static constexpr const char* ClickSound = "button_click_1";
+
     engine::Ref<orvanta::NavigationControl> Next;
     engine::Ref<engine::UIButton> Button;
     // Child-locked buttons: a completed hold is written to the log.
     std::vector<engine::Ref<orvanta::UIButtonSimpleBase>> LockedButtons;
+
+    void OnNavigatedTo(const std::any& arg) override;
 
 protected:
     void Start() override;

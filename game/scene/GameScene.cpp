@@ -199,8 +199,8 @@ std::shared_ptr<Prefab> MakeSplashTemplate(const SharedArt& art) {
 }
 } // namespace
 
-Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKind audio,
-                              const std::string& resources) {
+Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKind audio, const std::string& resources,
+                              std::shared_ptr<AssetFileSystem> assets) {
     Log& log = scene.GetLog();
     scene.CreateObject("Audio").AddComponent<AudioSystem>(AudioDevice::Create(audio, log));
     auto files = std::make_shared<DiskFileSource>();
@@ -216,6 +216,7 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
 
     SceneObject& appObject = scene.CreateObject("Application", &rootObject.GetTransform());
     auto& app = appObject.AddComponent<Application>(store);
+    app.Assets = std::move(assets);
     app.ChildLockTemplate = MakeChildLockTemplate(art);
     app.LoadingSplashScreenTemplate = MakeLoadingTemplate(art);
     app.SplashScreenTemplate = MakeSplashTemplate(art);

@@ -2,9 +2,11 @@
 
 #include "engine/audio/AudioDevice.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
+class AssetFileSystem;
 class KeyValueStore;
 class Scene;
 } // namespace engine
@@ -17,9 +19,10 @@ class Application;
 // Until the game's pages arrive, two demo pages that navigate to each other.
 class GameScene {
 public:
-    // resources: the folder of the game's resources (assets/Resources).
+    // resources: the folder of the game's resources (assets/Resources); assets: what the
+    // resource loaders read from (null: nothing is loaded through them).
     static Application& Build(engine::Scene& scene, engine::KeyValueStore& store, engine::AudioDeviceKind audio,
-                              const std::string& resources);
+                              const std::string& resources, std::shared_ptr<engine::AssetFileSystem> assets = nullptr);
 };
 
 } // namespace game

@@ -173,6 +173,40 @@ TEST(SortingGameExe, DemoPlaysAClickSoundOnEveryPress) {
     EXPECT_EQ(clicks, 2u) << r.err;
 }
 
+// What the silent device heard, by kind and clip: "<time> <kind> <object> <clip> ...".
+std::vector<std::string> AudioLines(const std::string& record, const std::string& kind, const std::string& clip) {
+    std::vector<std::string> found;
+    std::istringstream lines(record);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string time, k, owner, c;
+        fields >> time >> k >> owner >> c;
+        if (k == kind && c == clip) found.push_back(line);
+    }
+    return found;
+}
+
+TEST(SortingGameExe, TheDemoPagesPlayTheMenuMusicAndTheButtonClicks) {
+    // The Home page's button sits 180 layout units below the centre, at scale 0.625 for 1280x720.
+    const std::string script = WriteTemp("sorting_game_music.txt", "at 1.5 tap mouse 640 250\n");
+    const std::string record = TempPath("sorting_game_audio.txt");
+    std::remove(record.c_str());
+    const RunResult r = RunGame({"--headless", "--frames", "150", "--script", script, "--audio-record", record,
+                                 "--prefs", TempPath("music.db")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string heard = ReadFile(record);
+    const auto music = AudioLines(heard, "Started", "menu_music");
+    ASSERT_EQ(music.size(), 1u) << heard;
+    EXPECT_NE(music[0].find("Application menu_music volume=1 loop=1"), std::string::npos)
+        << "the media player's looping music source, on the application object: " << music[0];
+    const auto clicks = AudioLines(heard, "Started", "button_click_1");
+    ASSERT_EQ(clicks.size(), 1u) << heard;
+    EXPECT_GE(std::stod(clicks[0]), 1.5) << "heard when the button was tapped";
+    EXPECT_TRUE(AudioLines(heard, "Stopped", "menu_music").empty()) << "the Meadow page keeps the music playing";
+    // The music fades to 0.5 from the player's creation on.
+    EXPECT_NE(heard.find("Volume Application menu_music volume=0.5 "), std::string::npos) << heard;
+}
+
 TEST(SortingGameExe, EveryRunCountsALaunchInTheOptionsFile) {
     const std::string prefs = TempPath("launches.db");
     std::remove(prefs.c_str());

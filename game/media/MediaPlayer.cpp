@@ -1,0 +1,87 @@
+#include "game/media/MediaPlayer.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/SceneObject.h"
+#include "framework/animations/DoubleAnimation.h"
+#include "framework/animations/Storyboard.h"
+#include "game/application/Application.h"
+#include "game/options/OptionsProvider.h"
+
+#include <cmath>
+#include <variant>
+
+namespace game {
+
+MediaPlayer::MediaPlayer(engine::SceneObject& root, std::string soundsPath)
+    : MediaPlayerBase(root, std::move(soundsPath)) {
+    if (Application* app = Application::Get()) _optionsProvider = app->AppOptions;
+    SetBackgroundMusic(BackroundMusicName);
+    TuneBackroundVolumeTo(LoudVolume);
+    OffsetTime = engine::Milliseconds(100);
+}
+
+MediaPlayer::~MediaPlayer() = default;
+
+void MediaPlayer::PlaySound(const std::string& soundFileName, bool isStopAllSounds, bool isLooped) {
+    if (_optionsProvider && !_optionsProvider->GetPlaySounds()) return;
+    MediaPlayerBase::PlaySound(soundFileName, isStopAllSounds, isLooped);
+}
+
+void MediaPlayer::SetBackgroundMusic(const std::string& musicName) {
+    _prevBackgroundMusicName = musicName;
+    engine::SceneObject* root = GetRoot();
+    if (!root) return;
+    if (!_backgroundMusic) {
+        auto& source = root->AddComponent<engine::AudioSource>();
+        source.SetPlayOnAwake(false);
+        _backgroundMusic = &source;
+    }
+    _backgroundMusic->SetClip(LoadAudioClip(BackroundMusicPath + musicName));
+    _backgroundMusic->SetLoop(true);
+}
+
+void MediaPlayer::PlayBackgroundMusic(const std::string& musicName) {
+    engine::AudioSource* music = _backgroundMusic.Get();
+    if (!music) return;
+    if (_optionsProvider && !_optionsProvider->GetPlayBackgroundMusic()) return;
+    if (music->IsPlaying() && musicName == _prevBackgroundMusicName) return;
+    SetBackgroundMusic(musicName);
+    music->SetTime(0);
+    music->Play();
+}
+
+void MediaPlayer::StopBackgroundMusic() {
+    if (engine::AudioSource* music = _backgroundMusic.Get()) music->Stop();
+}
+
+void MediaPlayer::TuneBackroundVolumeTo(float targetValue, double duration) {
+    engine::AudioSource* music = _backgroundMusic.Get();
+    engine::SceneObject* root = GetRoot();
+    if (!music || !root) return;
+    const float current = music->GetVolume();
+    if (std::fabs(current - targetValue) < 0.01f) return;
+    if (orvanta::Storyboard* previous = _backgroundVolumeTuner.Get()) {
+        previous->IsDestroyOnStop = true;
+        previous->Stop();
+    }
+    auto& storyboard = root->AddComponent<orvanta::Storyboard>();
+    auto& fade = storyboard.Add<orvanta::DoubleAnimation>();
+    fade.From = current;
+    fade.To = targetValue;
+    fade.Duration = engine::TimeSpan(duration);
+    engine::Ref<engine::AudioSource> target = music;
+    fade.Tick.Add([target](const orvanta::SimpleAnimationBase::Value& value) {
+        if (engine::AudioSource* source = target.Get()) source->SetVolume(std::get<float>(value));
+    });
+    // The storyboard removes itself when the fade completes.
+    _backgroundVolumeTuner = &storyboard;
+    storyboard.Begin();
+}
+
+void MediaPlayer::StopAllSoundsWithoutPlimo() {
+    for (auto& [name, ref] : NameSoundMap)
+        if (engine::AudioSource* source = ref.Get(); source && name.find("wiii") == std::string::npos) source->Stop();
+    ForgetSoundLines();
+}
+
+} // namespace game
