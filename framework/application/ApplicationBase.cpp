@@ -3,6 +3,8 @@
 #include "engine/core/Scene.h"
 #include "framework/pages/NavigationController.h"
 #include "framework/pages/PageBase.h"
+#include "framework/pages/UIButtonLockable.h"
+#include "framework/pages/UIButtonSimple.h"
 #include "framework/popup/NotifyManager.h"
 
 namespace orvanta {
@@ -17,13 +19,22 @@ NavigationControllerBase& ApplicationBase::InitNavigationController() {
     return *NavigationController;
 }
 
+UIButtonSimple& ApplicationBase::CreateUiButtonSimple(engine::SceneObject& object) {
+    return object.AddComponent<UIButtonSimple>();
+}
+
+UIButtonLockable& ApplicationBase::CreateUiButtonLockable(engine::SceneObject& object) {
+    return object.AddComponent<UIButtonLockable>();
+}
+
 void ApplicationBase::SetStartPage(engine::SceneObject& startPageGo) {
     StartPage = startPageGo.GetComponent<PageBase>();
 }
 
 void ApplicationBase::Start() {
     EntryPointBase::Start();
-    if (ShowSplashScreen || !StartPage) return;
+    // With a splash shown, its fade starts the app; a splash that could not be made does not.
+    if (SplashScreen || !StartPage) return;
     // Only the first load of the start page starts the app.
     _startPageLoaded = StartPage->OnPageLoaded.Subscribe([this](NavigationControl*, const engine::EventArgs&) {
         _startPageLoaded.Release();

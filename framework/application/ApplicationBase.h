@@ -14,6 +14,8 @@ class ApplicationBase : public EntryPointBase {
 public:
     engine::Ref<PageBase> StartPage;
 
+    UIButtonSimple& CreateUiButtonSimple(engine::SceneObject& object) override;
+    UIButtonLockable& CreateUiButtonLockable(engine::SceneObject& object) override;
     NavigationControllerBase& InitNavigationController() override;
     void SetStartPage(engine::SceneObject& startPageGo) override;
 

@@ -1,15 +1,18 @@
 #include "framework/application/EntryPointBase.h"
 
 #include "engine/core/Scene.h"
+#include "framework/extensions/SceneObjectExtendetMethods.h"
 #include "framework/loading/LoadingPageSplashScreenBase.h"
 #include "framework/local-storage/OptionsProviderBase.h"
 #include "framework/media/MediaPlayerBase.h"
 #include "framework/pages/NavigationControl.h"
 #include "framework/pages/NavigationControllerBase.h"
+#include "framework/pages/UIButtonLockableBase.h"
 #include "framework/popup/NotifyManager.h"
 #include "framework/resources-loader/ResourcesLoaderBytes.h"
 #include "framework/resources-loader/ResourcesLoaderDefault.h"
 #include "framework/resources-loader/ResourcesLoaderStreamingAssets.h"
+#include "framework/splash-screen/SplashScreenPageBase.h"
 
 namespace orvanta {
 
@@ -26,6 +29,7 @@ void EntryPointBase::ResetRegistry() {
     Loading.Reset();
     NavigateToLoadingType = LoadPage::LoadingPage;
     NavigationControllerBase::ResetStack();
+    UIButtonLockableBase::ResetShared();
 }
 
 void EntryPointBase::Log(std::string_view text) { GetScene().GetLog().Info(text); }
@@ -61,7 +65,7 @@ void EntryPointBase::Awake() {
     _allPages.assign(pages.begin(), pages.end());
     for (NavigationControl* page : pages) page->GetSceneObject().SetActive(false);
 
-    if (ShowSplashScreen) Log("the splash screen is not available yet; starting without it");
+    if (ShowSplashScreen) ShowSplash();
     InitAppNotifyManager = std::make_unique<NotifyManager>();
     PromoNotifyManager = std::make_unique<NotifyManager>();
     FillNotifies();
@@ -69,6 +73,34 @@ void EntryPointBase::Awake() {
     PromoNotifyManager->Init();
 
     if (scene.GetScreen().Width() <= 800) scene.GetApplication().DecreaseQualityLevel();
+}
+
+void EntryPointBase::ShowSplash() {
+    engine::Scene& scene = GetScene();
+    if (!SplashScreenTemplate) {
+        scene.GetLog().Warning("ShowSplashScreen is set but there is no SplashScreenTemplate; starting without a splash",
+                               GetName());
+        return;
+    }
+    engine::SceneObject& copy =
+        SceneObjectExtendetMethods::AddChild(scene, &GetSceneObject(), *SplashScreenTemplate, false);
+    auto* splash = copy.GetComponent<SplashScreenPageBase>();
+    if (!splash) {
+        scene.GetLog().Warning("the SplashScreenTemplate has no splash screen; starting without a splash", GetName());
+        copy.SetActive(false);
+        scene.Destroy(copy);
+        return;
+    }
+    SplashScreen = splash;
+    _splashStartHide = splash->StartHideEvent.Subscribe([this] {
+        _splashStartHide.Release();
+        OnFinishHideSplashScreen();
+    });
+    OnSplashScreenStarted();
+}
+
+void EntryPointBase::OnSplashScreenStarted() {
+    if (SplashScreenPageBase* splash = SplashScreen.Get()) splash->StartHide();
 }
 
 void EntryPointBase::Start() {

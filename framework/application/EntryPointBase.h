@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 
@@ -24,6 +25,9 @@ class NotifyManager;
 class OptionsProviderBase;
 class PageBase;
 class ResourcesLoaderBase;
+class SplashScreenPageBase;
+class UIButtonLockable;
+class UIButtonSimple;
 
 // The application object: created first, it fills the service registry, hides every page and
 // then, at start, makes the navigation controller that shows the start page.
@@ -77,6 +81,7 @@ public:
     std::shared_ptr<engine::AssetFileSystem> Assets;
 
     // ---- run time ----
+    engine::Ref<SplashScreenPageBase> SplashScreen; // while it is shown
     std::vector<engine::Ref<NavigationControl>> _allPages;
     // The start-up notifications (shown once the app has started) and the promotions (shown by
     // the level map each time it appears).
@@ -87,6 +92,9 @@ public:
     // Run once the start page has been run; nothing in the framework sets it.
     std::function<void()> AppStarted;
 
+    // Turn a plain scene object into a button (notification popups use them).
+    virtual UIButtonSimple& CreateUiButtonSimple(engine::SceneObject& object) = 0;
+    virtual UIButtonLockable& CreateUiButtonLockable(engine::SceneObject& object) = 0;
     virtual NavigationControllerBase& InitNavigationController() = 0;
     virtual void SetStartPage(engine::SceneObject& startPageGo) = 0;
     void SetReturnFromStoreAction(std::function<void()> action) { ReturnFromStoreAction = std::move(action); }
@@ -108,10 +116,12 @@ protected:
     virtual void FillNotifies() {}
     virtual void OnAppStarted();
     virtual void OnFinishHideSplashScreen() { OnAppStarted(); }
-    virtual void OnSplashScreenStarted() {}
+    virtual void OnSplashScreenStarted();
 
 private:
     engine::Routine ReturnFromStore();
+    void ShowSplash();
+    engine::Subscription _splashStartHide;
 };
 
 } // namespace orvanta

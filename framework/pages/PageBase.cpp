@@ -5,20 +5,25 @@
 #include "engine/ui/UIWidget.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/pages/NavigationControllerBase.h"
+#include "framework/pages/UIButtonGoBack.h"
+
+#include <any>
 
 namespace orvanta {
 
 void PageBase::Awake() {
     NavigationControl::Awake();
     ClipToScreen();
-    _screenResized = GetScene().GetScreen().SizeChanged.Subscribe([this](int, int) { ClipToScreen(); });
+    _screenResized =
+        GetScene().GetScreen().SizeChanged.Subscribe([this](int, int) { ClipToScreen(); });
 }
 
 void PageBase::ClipToScreen() {
     if (auto* panel = GetSceneObject().GetComponent<engine::UIPanel>()) {
         engine::Screen& screen = GetScene().GetScreen();
         panel->SetClipping(engine::UIClipping::HardClip);
-        panel->SetBaseClipRegion({0, 0}, {static_cast<float>(screen.Width()), static_cast<float>(screen.Height())});
+        panel->SetBaseClipRegion(
+            {0, 0}, {static_cast<float>(screen.Width()), static_cast<float>(screen.Height())});
     }
 }
 
@@ -26,13 +31,23 @@ void PageBase::OnNavigatedToCompleted() {
     NavigationControl::OnNavigatedToCompleted();
     std::vector<engine::UIWidget*> widgets;
     GetSceneObject().GetComponentsInChildren<engine::UIWidget>(widgets);
-    for (engine::UIWidget* w : widgets) w->MarkAsChanged();
+    for (engine::UIWidget* w : widgets)
+        w->MarkAsChanged();
 }
 
 void PageBase::GoBackByEscape() {
-    // The child-button style looks for the page's own back button; those buttons come with the
-    // button framework, so every style goes back plainly for now.
-    NavigationControl::GoBackByEscape();
+    auto& nav = EntryPointBase::NavigationController;
+    const EntryPointBase* app = EntryPointBase::Current.Get();
+    if (!nav) return;
+    if (app && app->GoBackLoadType == EntryPointBase::GoBackType::ChildrenButtonBackType) {
+        // The page's own back button decides the style, unless it follows the app's default.
+        auto* back = GetSceneObject().GetComponentInChildren<UIButtonGoBack>();
+        if (back && !back->LoadTypyDefault) {
+            nav->GoBack(std::any{}, back->LoadTypy);
+            return;
+        }
+    }
+    nav->GoBack();
 }
 
 } // namespace orvanta

@@ -1,10 +1,12 @@
 #include "game/scene/DemoPage.h"
 
+#include "engine/core/Scene.h"
 #include "engine/ui/UIButton.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/pages/NavigationControllerBase.h"
 #include "game/application/Application.h"
 #include "game/media/MediaPlayer.h"
+#include "framework/pages/UIButtonSimpleBase.h"
 
 namespace game {
 
@@ -16,6 +18,13 @@ void DemoPage::OnNavigatedTo(const std::any& arg) {
 
 void DemoPage::Start() {
     PageBase::Start();
+    for (const auto& ref : LockedButtons)
+        if (orvanta::UIButtonSimpleBase* b = ref.Get())
+            _unlocked.push_back(b->Click.Subscribe(
+                [this](orvanta::UIButtonSimpleBase* sender, const engine::EventArgs&) {
+                    GetScene().GetLog().Info("unlocked: " + sender->GetSceneObject().GetName(),
+                                             GetName());
+                }));
     if (!Button) return;
     _clicked = Button->Clicked.Subscribe([this] {
         if (Application* app = Application::Get(); app && app->AppMediaPlayer)

@@ -4,8 +4,14 @@
 #include "engine/core/Ref.h"
 #include "framework/pages/PageBase.h"
 
+#include <vector>
+
 namespace engine {
 class UIButton;
+}
+
+namespace orvanta {
+class UIButtonSimpleBase;
 }
 
 namespace game {
@@ -19,6 +25,8 @@ public:
 
     engine::Ref<orvanta::NavigationControl> Next;
     engine::Ref<engine::UIButton> Button;
+    // Child-locked buttons: a completed hold is written to the log.
+    std::vector<engine::Ref<orvanta::UIButtonSimpleBase>> LockedButtons;
 
     void OnNavigatedTo(const std::any& arg) override;
 
@@ -27,6 +35,7 @@ protected:
 
 private:
     engine::Subscription _clicked;
+    std::vector<engine::Subscription> _unlocked;
 };
 
 } // namespace game

@@ -15,52 +15,96 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "framework/child-lock/UIChildLockBannerBalloon.h"
+#include "framework/layout/Scaler.h"
+#include "framework/layout/UICornerLayout.h"
+#include "framework/loading/LoadingPageSplashScreen.h"
+#include "framework/pages/UIButtonGoBack.h"
+#include "framework/pages/UIButtonGoHome.h"
+#include "framework/pages/UIButtonLockable.h"
+#include "framework/splash-screen/SplashScreenPage.h"
 #include "game/application/Application.h"
 #include "game/scene/DemoPage.h"
 
-#include <algorithm>
 #include <memory>
+#include <tuple>
 
 namespace game {
 
 namespace {
 using namespace engine;
 
-constexpr float PlayWidth = 2048;
-constexpr float PlayHeight = 1152;
 constexpr Color Ink{0x3a / 255.0f, 0x2a / 255.0f, 0x22 / 255.0f, 1};
-
-float PlayAreaScale(const Screen& screen) {
-    return std::min(static_cast<float>(screen.Width()) / PlayWidth, static_cast<float>(screen.Height()) / PlayHeight);
-}
+// Corner buttons: the corner layout's design screen with a button large enough for a child's
+// finger (at least 150 layout units across on every screen we aim at).
+constexpr Vector2 CornerButtonSize{56, 56};
 
 struct PageArt {
     const char* name;
     const char* background; // relative to the resources folder
     const char* title;
-    const char* button;     // sprite of the gallery atlas
+    const char* button; // sprite of the gallery atlas
     const char* buttonText;
 };
 
-DemoPage& MakePage(Scene& scene, SceneObject& app, const PageArt& art, const std::string& resources,
-                   TextureCache& textures, const std::shared_ptr<Atlas>& atlas) {
-    SceneObject& pageObject = scene.CreateObject(art.name, &app.GetTransform());
+struct SharedArt {
+    std::string resources;
+    std::shared_ptr<TextureCache> textures;
+    std::shared_ptr<Atlas> gallery;
+    std::shared_ptr<Atlas> buttons;
+    std::shared_ptr<Atlas> childLock;
+};
+
+// The page's content in layout units on the design canvas, scaled to fill the screen.
+SceneObject& MakeScaledContent(Scene& scene, SceneObject& parent, const char* name) {
+    SceneObject& content = scene.CreateObject(name, &parent.GetTransform());
+    auto& scaler = content.AddComponent<orvanta::Scaler>();
+    scaler.IsUniform = false;
+    scaler.SourceSize = {2560, 1536};
+    scaler.WorkareaSize = {2048, 1152};
+    return content;
+}
+
+UITexture& MakeFullPicture(Scene& scene, SceneObject& parent, const SharedArt& art,
+                           const char* path, int depth) {
+    auto& picture =
+        scene.CreateObject("Background", &parent.GetTransform()).AddComponent<UITexture>();
+    picture.SetSvg(art.textures, art.resources + "/" + path);
+    picture.SetDimensions(2560, 1536);
+    picture.SetDepth(depth);
+    return picture;
+}
+
+// A round button from the buttons atlas in a screen corner; T is the button component.
+template <class T>
+T& MakeCornerButton(Scene& scene, SceneObject& page, const SharedArt& art, const char* name,
+                    const char* sprite, orvanta::Position corner) {
+    SceneObject& object = scene.CreateObject(name, &page.GetTransform());
+    auto& plate = object.AddComponent<UISprite>();
+    plate.SetAtlas(art.buttons);
+    plate.SetSpriteName(sprite);
+    plate.SetDepth(20);
+    object.AddComponent<BoxCollider>();
+    auto& layout = object.AddComponent<orvanta::UICornerLayout>();
+    layout.PositionLayout = corner;
+    layout.DefaultSize = CornerButtonSize;
+    layout.ColliderExtensionMode = orvanta::BoxColliderExtension::FillCorner;
+    object.AddComponent<UIButton>(); // the pressed tint
+    return object.AddComponent<T>();
+}
+
+DemoPage& MakePage(Scene& scene, SceneObject& app, const PageArt& page, const SharedArt& art) {
+    SceneObject& pageObject = scene.CreateObject(page.name, &app.GetTransform());
     pageObject.AddComponent<UIPanel>();
-    auto& page = pageObject.AddComponent<DemoPage>();
+    auto& demo = pageObject.AddComponent<DemoPage>();
 
-    const float scale = PlayAreaScale(scene.GetScreen());
-    SceneObject& content = scene.CreateObject("Content", &pageObject.GetTransform());
-    content.GetTransform().SetLocalScale({scale, scale, 1});
-
-    auto& background = scene.CreateObject("Background", &content.GetTransform()).AddComponent<UITexture>();
-    background.SetMainTexture(textures.LoadSvg(resources + "/" + art.background, scale));
-    background.MakePixelPerfect();
-    background.SetDepth(0);
+    SceneObject& content = MakeScaledContent(scene, pageObject, "Content");
+    MakeFullPicture(scene, content, art, page.background, 0);
 
     SceneObject& titleObject = scene.CreateObject("Title", &content.GetTransform());
     titleObject.GetTransform().SetLocalPosition({0, 330, 0});
     auto& title = titleObject.AddComponent<UILabel>();
-    title.SetText(art.title);
+    title.SetText(page.title);
     title.SetFontSize(110);
     title.SetDimensions(1600, 130);
     title.SetColor(Ink);
@@ -70,21 +114,88 @@ DemoPage& MakePage(Scene& scene, SceneObject& app, const PageArt& art, const std
     SceneObject& buttonObject = scene.CreateObject("Button", &content.GetTransform());
     buttonObject.GetTransform().SetLocalPosition({0, -180, 0});
     auto& plate = buttonObject.AddComponent<UISprite>();
-    plate.SetAtlas(atlas);
-    plate.SetSpriteName(art.button);
+    plate.SetAtlas(art.gallery);
+    plate.SetSpriteName(page.button);
     plate.SetType(UISprite::Type::Sliced);
     plate.SetDimensions(460, 190);
     plate.SetDepth(3);
     buttonObject.AddComponent<BoxCollider>().ResizeToWidget();
-    page.Button = &buttonObject.AddComponent<UIButton>();
+    demo.Button = &buttonObject.AddComponent<UIButton>();
     auto& text = scene.CreateObject("Text", &buttonObject.GetTransform()).AddComponent<UILabel>();
-    text.SetText(art.buttonText);
+    text.SetText(page.buttonText);
     text.SetFontSize(80);
     text.SetDimensions(420, 100);
     text.SetColor({1, 1, 1, 1});
     text.SetAlignment(TextAlignment::Center);
     text.SetDepth(4);
-    return page;
+    return demo;
+}
+
+// The countdown balloon of child-locked buttons. The tail's tip is the balloon's origin; the
+// body lies below and to the right of it until the balloon turns toward the screen's centre.
+std::shared_ptr<Prefab> MakeChildLockTemplate(const SharedArt& art) {
+    return Prefab::Create("ChildLockBalloon", [atlas = art.childLock](SceneObject& root) {
+        Scene& scene = root.GetScene();
+        root.AddComponent<UIPanel>();
+        auto& balloon = root.AddComponent<orvanta::UIChildLockBannerBalloon>();
+        SceneObject& background = scene.CreateObject("Background", &root.GetTransform());
+        // The art is drawn at 3/4 of its size, so the balloon takes about a quarter of the screen's
+        // width.
+        background.GetTransform().SetLocalPosition({112.5f, -75, 0});
+        background.GetTransform().SetLocalScale({0.75f, 0.75f, 1});
+        auto& picture = background.AddComponent<UISprite>();
+        picture.SetAtlas(atlas);
+        picture.SetSpriteName("balloon_background");
+        picture.MakePixelPerfect();
+        picture.SetDepth(0);
+        SceneObject& text = scene.CreateObject("Text", &root.GetTransform());
+        text.GetTransform().SetLocalPosition({112.5f, -92, 0});
+        text.GetTransform().SetLocalScale({0.68f, 0.68f, 1});
+        SceneObject& seconds = scene.CreateObject("Seconds", &text.GetTransform());
+        seconds.GetTransform().SetLocalPosition({-125, 0, 0});
+        auto& digit = seconds.AddComponent<UISprite>();
+        digit.SetAtlas(atlas);
+        digit.SetDepth(1);
+        SceneObject& suffix = scene.CreateObject("Suffix", &text.GetTransform());
+        suffix.GetTransform().SetLocalPosition({-72, -10, 0});
+        auto& word = suffix.AddComponent<UISprite>();
+        word.SetAtlas(atlas);
+        word.SetPivot(UIPivot::Left);
+        word.SetDepth(1);
+        balloon.Background = &background.GetTransform();
+        balloon.Text = &text.GetTransform();
+        balloon.Seconds = &digit;
+        balloon.Suffix = &word;
+    });
+}
+
+// The cover of page changes made behind the loading screen; stored hidden.
+std::shared_ptr<Prefab> MakeLoadingTemplate(const SharedArt& art) {
+    return Prefab::Create("Loading", [art](SceneObject& root) {
+        Scene& scene = root.GetScene();
+        root.AddComponent<UIPanel>().SetDepth(90);
+        SceneObject& content = MakeScaledContent(scene, root, "Content");
+        UITexture& cover = MakeFullPicture(scene, content, art, "Art/Loading/loading_cover.svg", 0);
+        cover.GetSceneObject().AddComponent<orvanta::LoadingPageSplashScreen>();
+        root.SetActive(false);
+    });
+}
+
+std::shared_ptr<Prefab> MakeSplashTemplate(const SharedArt& art) {
+    return Prefab::Create("Splash", [art](SceneObject& root) {
+        Scene& scene = root.GetScene();
+        root.AddComponent<UIPanel>().SetDepth(100);
+        auto& splash = root.AddComponent<orvanta::SplashScreenPage>();
+        SceneObject& content = MakeScaledContent(scene, root, "Content");
+        splash.Background = &MakeFullPicture(scene, content, art, "Art/Splash/splash_card.svg", 0);
+        SceneObject& caption = scene.CreateObject("Loading", &content.GetTransform());
+        caption.GetTransform().SetLocalPosition({0, -480, 0});
+        auto& dots = caption.AddComponent<UITexture>();
+        dots.SetSvg(art.textures, art.resources + "/Art/Splash/splash_loading.svg");
+        dots.SetDimensions(420, 60);
+        dots.SetDepth(1);
+        splash.LoadingTexture = &dots;
+    });
 }
 } // namespace
 
@@ -93,9 +204,11 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     Log& log = scene.GetLog();
     scene.CreateObject("Audio").AddComponent<AudioSystem>(AudioDevice::Create(audio, log));
     auto files = std::make_shared<DiskFileSource>();
-    auto atlas = std::make_shared<Atlas>(resources + "/Gallery", files, log);
-    // The cache only serves the build; the textures live on in the widgets.
-    TextureCache textures(files, log);
+    SharedArt art{
+        resources, std::make_shared<TextureCache>(files, log),
+        std::make_shared<Atlas>(resources + "/Gallery", files, log),
+        std::make_shared<Atlas>(resources + "/" + Application::ButtonsAtlasPath, files, log),
+        std::make_shared<Atlas>(resources + "/Art/ChildLock", files, log)};
 
     SceneObject& rootObject = scene.CreateObject("UI Root");
     rootObject.AddComponent<UIRoot>().SetDefaultFont(Font::OpenDefault(log));
@@ -104,13 +217,36 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     SceneObject& appObject = scene.CreateObject("Application", &rootObject.GetTransform());
     auto& app = appObject.AddComponent<Application>(store);
     app.Assets = std::move(assets);
+    app.ChildLockTemplate = MakeChildLockTemplate(art);
+    app.LoadingSplashScreenTemplate = MakeLoadingTemplate(art);
+    app.SplashScreenTemplate = MakeSplashTemplate(art);
 
-    DemoPage& home = MakePage(scene, appObject, {"Home", "Backgrounds/gallery_sky.svg", "Hello!", "button_green", "Play"},
-                              resources, textures, atlas);
-    DemoPage& meadow = MakePage(scene, appObject, {"Meadow", "Demo/meadow.svg", "The meadow", "button_orange", "Back"},
-                                resources, textures, atlas);
+    DemoPage& home =
+        MakePage(scene, appObject,
+                 {"Home", "Backgrounds/gallery_sky.svg", "Hello!", "button_green", "Play"}, art);
+    DemoPage& meadow =
+        MakePage(scene, appObject,
+                 {"Meadow", "Demo/meadow.svg", "The meadow", "button_orange", "Back"}, art);
     home.Next = &meadow;
     app.StartPage = &home;
+
+    // Grown-ups' corner: only a steady two-second hold opens it.
+    for (auto [name, sprite, corner] :
+         {std::tuple{"Rate us", "rate_us", orvanta::Position::RightTop},
+          std::tuple{"Parents", "lock", orvanta::Position::RightBottom}}) {
+        auto& locked = MakeCornerButton<orvanta::UIButtonLockable>(scene, home.GetSceneObject(),
+                                                                   art, name, sprite, corner);
+        locked.UseChildLock = true;
+        home.LockedButtons.emplace_back(&locked);
+    }
+    auto& back = MakeCornerButton<orvanta::UIButtonGoBack>(
+        scene, meadow.GetSceneObject(), art, "Back", "back", orvanta::Position::LeftTop);
+    (void)back;
+    auto& homeButton = MakeCornerButton<orvanta::UIButtonGoHome>(
+        scene, meadow.GetSceneObject(), art, "Home", "home", orvanta::Position::RightTop);
+    // Home goes behind the loading screen, so that change is seen too.
+    homeButton.LoadTypyDefault = false;
+    homeButton.LoadTypy = orvanta::EntryPointBase::LoadPage::LoadingPage;
     return app;
 }
 

@@ -233,3 +233,17 @@ TEST(SortingGameExe, EveryRunCountsALaunchInTheOptionsFile) {
 }
 
 } // namespace
+
+TEST(SortingGameExe, TheChildLockedButtonOpensOnlyAfterASteadyHold) {
+    // The lower-right button of the home page at 1920 x 1080: let go after 1.8 s, then held 2.5 s.
+    const std::string script = WriteTemp("sorting_game_childlock.txt", "at 0.5 finger down 0 1814 106\n"
+                                                                       "at 2.3 finger up 0 1814 106\n"
+                                                                       "at 3.5 finger down 0 1814 106\n"
+                                                                       "at 6.0 finger up 0 1814 106\n");
+    const RunResult r = RunGame({"--headless", "--size", "1920x1080", "--frames", "420", "--script", script});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const std::string line = "unlocked: Parents";
+    const auto first = r.err.find(line);
+    ASSERT_NE(first, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(line, first + 1), std::string::npos) << "once: " << r.err;
+}

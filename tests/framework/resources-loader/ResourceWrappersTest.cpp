@@ -143,6 +143,10 @@ TEST_F(Resources, WrapperFollowsTheLoadTypeAndReleasesEachTheRightWay) {
     ASSERT_TRUE(flag);
 
     struct App final : orvanta::EntryPointBase {
+        orvanta::UIButtonSimple& CreateUiButtonSimple(engine::SceneObject&) override { throw std::logic_error("none"); }
+        orvanta::UIButtonLockable& CreateUiButtonLockable(engine::SceneObject&) override {
+            throw std::logic_error("none");
+        }
         orvanta::NavigationControllerBase& InitNavigationController() override {
             throw std::logic_error("none");
         }

@@ -1,0 +1,15 @@
+#include "framework/pages/UIButtonGoBackCanvas.h"
+
+#include "framework/pages/NavigationControl.h"
+#include "framework/pages/NavigationControllerBase.h"
+
+#include <any>
+
+namespace orvanta {
+
+void UIButtonGoBackCanvas::OnPointerClick() {
+    if (auto& nav = EntryPointBase::NavigationController)
+        nav->GoBack(std::any{}, EntryPointBase::LoadPage::LoadingPage);
+}
+
+} // namespace orvanta
