@@ -59,6 +59,10 @@ std::optional<int> AppOptions::Parse(int argc, const char* const argv[], AppOpti
     cli.add_option("--log", options.logFile, "Also write the log to this file");
     cli.add_flag("--gallery", options.gallery, "Show the widget gallery (every kind of widget on one page)");
     cli.add_option("--screenshot", options.screenshot, "Write the last frame as a PNG file before exiting");
+    cli.add_option("--load-type", options.loadType,
+                   "Where the game loads its pictures from: default (resources), bytes (raw image bytes with "
+                   "sprite-sheet texts) or streaming (archives)")
+        ->check(CLI::IsMember({"default", "bytes", "streaming"}));
     cli.add_option("--audio-record", options.audioRecord,
                    "With --headless: write what the silent audio device heard to this file at exit");
     cli.add_option("--prefs", options.prefs, "The options database to use (default: the user's data folder)");

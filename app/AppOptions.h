@@ -24,6 +24,7 @@ struct AppOptions {
     std::optional<unsigned long long> seed; // fixes the random numbers
     std::string screenshot; // write the last frame here as PNG
     std::string audioRecord; // write the silent device's records here at exit
+    std::string loadType = "default"; // the game's resource loader: default, bytes or streaming
     std::string script;
     std::string logFile;
     // An artist's preview of one asset instead of the game.

@@ -12,6 +12,7 @@
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "framework/application/EntryPointBase.h"
+#include "game/application/Application.h"
 #include "game/scene/GameScene.h"
 
 #include <SDL_main.h>
@@ -86,7 +87,9 @@ int main(int argc, char* argv[]) {
     } else if (options.boxes) {
         app::demo::DemoScene::Build(scene, *backend, audioKind);
     } else {
-        game::GameScene::Build(scene, *store, audioKind, SORTING_GAME_RESOURCES, app::GameAssets::Open(log));
+        auto& application = game::GameScene::Build(scene, *store, audioKind, SORTING_GAME_RESOURCES, app::GameAssets::Open(log));
+        using Load = orvanta::EntryPointBase::ResourcesLoadType;
+        application.LoadType = options.loadType == "bytes" ? Load::Bytes : options.loadType == "streaming" ? Load::StreamingAssets : Load::Default;
     }
     loop.Run();
     // The registry's services hold on to the scene's log and audio; let them go first.

@@ -25,16 +25,20 @@ void MediaPlayerBase::SetIsMuted(bool muted) {
 
 engine::AudioSource* MediaPlayerBase::LoadSound(const std::string& soundFileName) {
     if (auto it = NameSoundMap.find(soundFileName); it != NameSoundMap.end())
-        if (engine::AudioSource* source = it->second.Get(); source && source->GetClip()) return source;
-    engine::AudioSource* source = CacheAudioClip(LoadAudioClip(_soundsPath + soundFileName), soundFileName);
+        if (engine::AudioSource* source = it->second.Get(); source && source->GetClip())
+            return source;
+    engine::AudioSource* source =
+        CacheAudioClip(LoadAudioClip(_soundsPath + soundFileName), soundFileName);
     if (source) TuneAudioSource(*source, 1, false, false, 0);
     return source;
 }
 
-engine::AudioSource* MediaPlayerBase::LoadSound(const std::shared_ptr<engine::AudioClip>& audioClip) {
+engine::AudioSource*
+MediaPlayerBase::LoadSound(const std::shared_ptr<engine::AudioClip>& audioClip) {
     if (!audioClip) return nullptr;
     if (auto it = NameSoundMap.find(audioClip->GetName()); it != NameSoundMap.end())
-        if (engine::AudioSource* source = it->second.Get(); source && source->GetClip()) return source;
+        if (engine::AudioSource* source = it->second.Get(); source && source->GetClip())
+            return source;
     engine::AudioSource* source = CacheAudioClip(audioClip, audioClip->GetName());
     if (source) TuneAudioSource(*source, 1, false, false, 0);
     return source;
@@ -52,17 +56,20 @@ std::shared_ptr<engine::AudioClip> MediaPlayerBase::LoadAudioClip(const std::str
     }
 }
 
-engine::AudioSource* MediaPlayerBase::CacheAudioClip(const std::shared_ptr<engine::AudioClip>& audioClip,
-                                                     const std::string& soundFileName) {
+engine::AudioSource*
+MediaPlayerBase::CacheAudioClip(const std::shared_ptr<engine::AudioClip>& audioClip,
+                                const std::string& soundFileName) {
     engine::SceneObject* root = _root.Get();
     if (!root) return nullptr;
     auto& source = root->AddComponent<engine::AudioSource>();
     source.SetPlayOnAwake(false);
     source.SetClip(audioClip);
-    const std::string name = soundFileName.empty() && audioClip ? audioClip->GetName() : soundFileName;
+    const std::string name =
+        soundFileName.empty() && audioClip ? audioClip->GetName() : soundFileName;
     if (auto it = NameSoundMap.find(name); it != NameSoundMap.end()) {
         // A fresh source replaces the one whose clip did not load.
-        if (engine::AudioSource* old = it->second.Get(); old && old != &source) root->GetScene().Destroy(*old);
+        if (engine::AudioSource* old = it->second.Get(); old && old != &source)
+            root->GetScene().Destroy(*old);
         it->second = &source;
     } else {
         NameSoundMap.emplace(name, &source);
@@ -70,8 +77,8 @@ engine::AudioSource* MediaPlayerBase::CacheAudioClip(const std::shared_ptr<engin
     return &source;
 }
 
-void MediaPlayerBase::TuneAudioSource(engine::AudioSource& audioSource, float volume, bool autoPlay, bool isLooped,
-                                      float panLevel) {
+void MediaPlayerBase::TuneAudioSource(engine::AudioSource& audioSource, float volume, bool autoPlay,
+                                      bool isLooped, float panLevel) {
     audioSource.SetVolume(volume);
     audioSource.SetPlayOnAwake(autoPlay);
     audioSource.SetLoop(isLooped);
@@ -87,13 +94,15 @@ void MediaPlayerBase::StopSound(const std::shared_ptr<engine::AudioClip>& audioC
     if (audioClip) StopSound(audioClip->GetName());
 }
 
-void MediaPlayerBase::PlaySound(const std::shared_ptr<engine::AudioClip>& audioClip, bool isStopAllSounds, bool isLooped) {
+void MediaPlayerBase::PlaySound(const std::shared_ptr<engine::AudioClip>& audioClip,
+                                bool isStopAllSounds, bool isLooped) {
     if (!audioClip) return;
     if (!NameSoundMap.contains(audioClip->GetName())) LoadSound(audioClip);
     PlaySound(audioClip->GetName(), isStopAllSounds, isLooped);
 }
 
-void MediaPlayerBase::PlaySound(const std::string& soundFileName, bool isStopAllSounds, bool isLooped) {
+void MediaPlayerBase::PlaySound(const std::string& soundFileName, bool isStopAllSounds,
+                                bool isLooped) {
     if (!NameSoundMap.contains(soundFileName)) LoadSound(soundFileName);
     auto it = NameSoundMap.find(soundFileName);
     if (it == NameSoundMap.end()) return;
@@ -134,7 +143,8 @@ void MediaPlayerBase::DeferredSoundPlay(const std::string& soundFileName, engine
     DeferredSoundPlay(source, timeSpan, isStopAllSounds);
 }
 
-void MediaPlayerBase::DeferredSoundPlay(const std::string& soundFileName, int milliseconds, bool isStopAllSounds) {
+void MediaPlayerBase::DeferredSoundPlay(const std::string& soundFileName, int milliseconds,
+                                        bool isStopAllSounds) {
     DeferredSoundPlay(soundFileName, engine::Milliseconds(milliseconds), isStopAllSounds);
 }
 
@@ -147,7 +157,8 @@ MediaPlayerBase::SoundLine MediaPlayerBase::PlaySoundsLine(engine::TimeSpan star
     return PlaySoundsLine(startTimeOffset, OffsetTime, sounds);
 }
 
-MediaPlayerBase::SoundLine MediaPlayerBase::PlaySoundsLine(engine::TimeSpan startTimeOffset, engine::TimeSpan offset,
+MediaPlayerBase::SoundLine MediaPlayerBase::PlaySoundsLine(engine::TimeSpan startTimeOffset,
+                                                           engine::TimeSpan offset,
                                                            const std::vector<std::string>& sounds) {
     auto line = std::make_shared<const std::vector<std::string>>(sounds);
     _soundLines.push_back(line);
@@ -164,7 +175,8 @@ MediaPlayerBase::SoundLine MediaPlayerBase::PlaySoundsLine(engine::TimeSpan star
 void MediaPlayerBase::StopSoundsLine(const SoundLine& soundsLine) {
     auto it = std::find(_soundLines.begin(), _soundLines.end(), soundsLine);
     if (it == _soundLines.end()) return;
-    for (const std::string& name : *soundsLine) StopSound(name);
+    for (const std::string& name : *soundsLine)
+        StopSound(name);
     _soundLines.erase(it);
 }
 
@@ -174,7 +186,8 @@ engine::TimeSpan MediaPlayerBase::GetSoundDuration(const std::string& soundFileN
 }
 
 engine::TimeSpan MediaPlayerBase::GetSoundDuration(const engine::AudioSource& audioSource) {
-    return audioSource.GetClip() ? engine::TimeSpan(audioSource.GetClip()->GetLength()) : engine::TimeSpan(0);
+    return audioSource.GetClip() ? engine::TimeSpan(audioSource.GetClip()->GetLength())
+                                 : engine::TimeSpan(0);
 }
 
 void MediaPlayerBase::Clear() {
@@ -182,7 +195,8 @@ void MediaPlayerBase::Clear() {
         if (engine::AudioSource* source = ref.Get()) source->GetScene().Destroy(*source);
     NameSoundMap.clear();
     _soundLines.clear();
-    if (ResourcesLoaderBase* loader = EntryPointBase::ResourcesLoader.get()) loader->UnloadUnusedAssets();
+    if (ResourcesLoaderBase* loader = EntryPointBase::ResourcesLoader.get())
+        loader->UnloadUnusedAssets();
 }
 
 } // namespace orvanta

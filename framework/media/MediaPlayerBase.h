@@ -43,29 +43,34 @@ public:
     virtual std::shared_ptr<engine::AudioClip> LoadAudioClip(const std::string& path);
     virtual engine::AudioSource* CacheAudioClip(const std::shared_ptr<engine::AudioClip>& audioClip,
                                                 const std::string& soundFileName);
-    virtual void TuneAudioSource(engine::AudioSource& audioSource, float volume, bool autoPlay, bool isLooped,
-                                 float panLevel);
+    virtual void TuneAudioSource(engine::AudioSource& audioSource, float volume, bool autoPlay,
+                                 bool isLooped, float panLevel);
     virtual void StopSound(const std::string& soundFileName);
     virtual void StopSound(const std::shared_ptr<engine::AudioClip>& audioClip);
-    virtual void PlaySound(const std::shared_ptr<engine::AudioClip>& audioClip, bool isStopAllSounds = true,
+    virtual void PlaySound(const std::shared_ptr<engine::AudioClip>& audioClip,
+                           bool isStopAllSounds = true, bool isLooped = false);
+    virtual void PlaySound(const std::string& soundFileName, bool isStopAllSounds = true,
                            bool isLooped = false);
-    virtual void PlaySound(const std::string& soundFileName, bool isStopAllSounds = true, bool isLooped = false);
     virtual void PlaySound(engine::AudioSource* audioSource);
     virtual void InnerPlay(engine::AudioSource& audioSource);
-    virtual void DeferredSoundPlay(engine::AudioSource* audioSource, engine::TimeSpan timeSpan, bool isStopAllSounds);
+    virtual void DeferredSoundPlay(engine::AudioSource* audioSource, engine::TimeSpan timeSpan,
+                                   bool isStopAllSounds);
 
     void PlaySound(const char* soundFileName, bool isStopAllSounds = true, bool isLooped = false) {
         PlaySound(std::string(soundFileName), isStopAllSounds, isLooped);
     }
     // Every source in the map; the sound lines are forgotten. Music is not in the map.
     void StopAllSounds();
-    void DeferredSoundPlay(const std::string& soundFileName, engine::TimeSpan timeSpan, bool isStopAllSounds = true);
-    void DeferredSoundPlay(const std::string& soundFileName, int milliseconds, bool isStopAllSounds = true);
+    void DeferredSoundPlay(const std::string& soundFileName, engine::TimeSpan timeSpan,
+                           bool isStopAllSounds = true);
+    void DeferredSoundPlay(const std::string& soundFileName, int milliseconds,
+                           bool isStopAllSounds = true);
 
     // Schedules the sounds one after another, each `offset` after the end of the one before.
     // A sound that cannot be loaded takes no time; the rest still play.
     SoundLine PlaySoundsLine(const std::vector<std::string>& sounds);
-    SoundLine PlaySoundsLine(engine::TimeSpan startTimeOffset, const std::vector<std::string>& sounds);
+    SoundLine PlaySoundsLine(engine::TimeSpan startTimeOffset,
+                             const std::vector<std::string>& sounds);
     SoundLine PlaySoundsLine(engine::TimeSpan startTimeOffset, engine::TimeSpan offset,
                              const std::vector<std::string>& sounds);
     // Stops the line's sounds, if the line has not been forgotten since.

@@ -17,7 +17,8 @@ namespace orvanta {
 namespace {
 std::string Lower(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
@@ -29,7 +30,8 @@ bool HasExtension(std::string_view file, engine::AssetKind kind) {
 }
 } // namespace
 
-AssetBundle::AssetBundle(engine::AssetFileSystem& assets, engine::Log& log, std::string name, std::string mountName)
+AssetBundle::AssetBundle(engine::AssetFileSystem& assets, engine::Log& log, std::string name,
+                         std::string mountName)
     : _assets(assets), _log(log), _name(std::move(name)), _mountName(std::move(mountName)) {}
 
 AssetBundle::~AssetBundle() {
@@ -37,11 +39,14 @@ AssetBundle::~AssetBundle() {
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::Open(engine::AssetFileSystem& assets, engine::Log& log,
-                                               std::string_view streamingName, std::string mountName) {
+                                               std::string_view streamingName,
+                                               std::string mountName) {
     if (!assets.MountArchive(streamingName, mountName)) return nullptr;
     const std::size_t slash = streamingName.rfind('/');
-    std::string name(slash == std::string_view::npos ? streamingName : streamingName.substr(slash + 1));
-    std::shared_ptr<AssetBundle> bundle(new AssetBundle(assets, log, std::move(name), std::move(mountName)));
+    std::string name(slash == std::string_view::npos ? streamingName
+                                                     : streamingName.substr(slash + 1));
+    std::shared_ptr<AssetBundle> bundle(
+        new AssetBundle(assets, log, std::move(name), std::move(mountName)));
     for (std::string& file : assets.List(engine::AssetRoot::Archives, bundle->_mountName)) {
         bundle->_lowerNames.push_back(Lower(file));
         bundle->_realNames.push_back(std::move(file));
@@ -53,7 +58,9 @@ const std::string* AssetBundle::RealName(std::string_view assetName) const {
     if (!_open) return nullptr;
     const std::string lower = Lower(assetName);
     auto it = std::find(_lowerNames.begin(), _lowerNames.end(), lower);
-    return it == _lowerNames.end() ? nullptr : &_realNames[static_cast<std::size_t>(it - _lowerNames.begin())];
+    return it == _lowerNames.end()
+               ? nullptr
+               : &_realNames[static_cast<std::size_t>(it - _lowerNames.begin())];
 }
 
 std::shared_ptr<engine::Texture> AssetBundle::LoadTexture(std::string_view assetName) {
@@ -61,11 +68,12 @@ std::shared_ptr<engine::Texture> AssetBundle::LoadTexture(std::string_view asset
     if (!file || !HasExtension(*file, engine::AssetKind::Image)) return nullptr;
     const auto bytes = _assets.ReadFile(engine::AssetRoot::Archives, _mountName + "/" + *file);
     if (!bytes) return nullptr;
-    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
+    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes->data()),
+                                             bytes->size());
     const std::string label = _name + ":" + *file;
-    std::shared_ptr<engine::Texture> texture = Lower(*file).ends_with(".svg")
-                                                   ? engine::Texture::RasteriseSvg(data, 1, label, _log)
-                                                   : engine::Texture::Decode(data, label, _log);
+    std::shared_ptr<engine::Texture> texture =
+        Lower(*file).ends_with(".svg") ? engine::Texture::RasteriseSvg(data, 1, label, _log)
+                                       : engine::Texture::Decode(data, label, _log);
     if (!texture) return nullptr;
     texture->SetName(ResourcesLoaderBase::FileNameWithoutExtension(*file));
     _loadedTextures.push_back(texture);
@@ -78,7 +86,8 @@ std::shared_ptr<engine::AudioClip> AssetBundle::LoadAudioClip(std::string_view a
     const auto bytes = _assets.ReadFile(engine::AssetRoot::Archives, _mountName + "/" + *file);
     if (!bytes) return nullptr;
     return engine::AudioClip::Decode(ResourcesLoaderBase::FileNameWithoutExtension(*file),
-                                     std::as_bytes(std::span(bytes->data(), bytes->size())), _log, _name + ":" + *file);
+                                     std::as_bytes(std::span(bytes->data(), bytes->size())), _log,
+                                     _name + ":" + *file);
 }
 
 std::shared_ptr<TextAsset> AssetBundle::LoadTextAsset(std::string_view assetName) {
@@ -86,7 +95,8 @@ std::shared_ptr<TextAsset> AssetBundle::LoadTextAsset(std::string_view assetName
     if (!file || !HasExtension(*file, engine::AssetKind::Text)) return nullptr;
     auto bytes = _assets.ReadFile(engine::AssetRoot::Archives, _mountName + "/" + *file);
     if (!bytes) return nullptr;
-    return std::make_shared<TextAsset>(TextAsset{ResourcesLoaderBase::FileNameWithoutExtension(*file), std::move(*bytes)});
+    return std::make_shared<TextAsset>(
+        TextAsset{ResourcesLoaderBase::FileNameWithoutExtension(*file), std::move(*bytes)});
 }
 
 ResourcesLoaderBase::SpriteList AssetBundle::LoadSprites(std::string_view assetName) {
@@ -111,7 +121,9 @@ ResourcesLoaderBase::SpriteList AssetBundle::LoadSprites(std::string_view assetN
     }
     auto texture = LoadTexture(assetName);
     if (!texture) return {};
-    if (!records) return {ResourcesLoaderBase::WholeSprite(texture, ResourcesLoaderBase::FileNameWithoutExtension(*file))};
+    if (!records)
+        return {ResourcesLoaderBase::WholeSprite(
+            texture, ResourcesLoaderBase::FileNameWithoutExtension(*file))};
     return ResourcesLoaderBase::CutSprites(texture, *records, _name + ":" + *file, _log);
 }
 

@@ -45,7 +45,8 @@ public:
     void Close(bool unloadAllLoadedObjects);
 
 private:
-    AssetBundle(engine::AssetFileSystem& assets, engine::Log& log, std::string name, std::string mountName);
+    AssetBundle(engine::AssetFileSystem& assets, engine::Log& log, std::string name,
+                std::string mountName);
     const std::string* RealName(std::string_view assetName) const;
 
     engine::AssetFileSystem& _assets;

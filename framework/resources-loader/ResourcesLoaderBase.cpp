@@ -10,7 +10,6 @@
 #include "engine/render/Texture.h"
 
 #include <cstdint>
-#include <cstring>
 #include <span>
 
 namespace orvanta {
@@ -31,11 +30,17 @@ void ResourcesLoaderBase::Unload(const std::shared_ptr<engine::AudioClip>&) {
     ReleaseUnusedAssets();
 }
 
-void ResourcesLoaderBase::Unload(const std::shared_ptr<AssetBundle>&) { ReleaseUnusedAssets(); }
+void ResourcesLoaderBase::Unload(const std::shared_ptr<AssetBundle>&) {
+    ReleaseUnusedAssets();
+}
 
-void ResourcesLoaderBase::Unload(engine::SceneObject& object) { object.GetScene().Destroy(object); }
+void ResourcesLoaderBase::Unload(engine::SceneObject& object) {
+    object.GetScene().Destroy(object);
+}
 
-void ResourcesLoaderBase::Unload(engine::Component& component) { component.GetScene().Destroy(component); }
+void ResourcesLoaderBase::Unload(engine::Component& component) {
+    component.GetScene().Destroy(component);
+}
 
 std::string ResourcesLoaderBase::FileNameWithoutExtension(std::string_view path) {
     const std::size_t slash = path.rfind('/');
@@ -47,24 +52,29 @@ std::string ResourcesLoaderBase::FileNameWithoutExtension(std::string_view path)
 
 std::string ResourcesLoaderBase::WithoutExtension(std::string_view path) {
     const std::size_t slash = path.rfind('/');
-    const std::string dir = slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
+    const std::string dir =
+        slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
     return dir + FileNameWithoutExtension(path);
 }
 
-std::shared_ptr<engine::Texture> ResourcesLoaderBase::LoadResourceTexture(std::string_view path) const {
+std::shared_ptr<engine::Texture>
+ResourcesLoaderBase::LoadResourceTexture(std::string_view path) const {
     const auto file = _assets.Resolve(path, engine::AssetKind::Image);
     if (!file) return nullptr;
     const auto bytes = _assets.ReadFile(engine::AssetRoot::Resources, *file);
     if (!bytes) return nullptr;
-    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
+    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes->data()),
+                                             bytes->size());
     std::string name = FileNameWithoutExtension(path);
-    if (file->ends_with(".svg")) return engine::Texture::RasteriseSvg(data, 1, std::move(name), _log);
+    if (file->ends_with(".svg"))
+        return engine::Texture::RasteriseSvg(data, 1, std::move(name), _log);
     auto texture = engine::Texture::Decode(data, *file, _log);
     if (texture) texture->SetName(std::move(name));
     return texture;
 }
 
-std::shared_ptr<engine::AudioClip> ResourcesLoaderBase::LoadResourceAudioClip(std::string_view path) const {
+std::shared_ptr<engine::AudioClip>
+ResourcesLoaderBase::LoadResourceAudioClip(std::string_view path) const {
     return _assets.LoadAudioClip(path);
 }
 
@@ -74,16 +84,18 @@ std::shared_ptr<TextAsset> ResourcesLoaderBase::LoadResourceText(std::string_vie
     return std::make_shared<TextAsset>(TextAsset{FileNameWithoutExtension(path), std::move(*text)});
 }
 
-ResourcesLoaderBase::SpriteList ResourcesLoaderBase::CutSprites(const std::shared_ptr<engine::Texture>& texture,
-                                                                const std::vector<SpriteInfo>& records,
-                                                                std::string_view sheetName, engine::Log& log) {
+ResourcesLoaderBase::SpriteList
+ResourcesLoaderBase::CutSprites(const std::shared_ptr<engine::Texture>& texture,
+                                const std::vector<SpriteInfo>& records, std::string_view sheetName,
+                                engine::Log& log) {
     SpriteList sprites;
     if (!texture) return sprites;
     const float w = static_cast<float>(texture->Width());
     const float h = static_cast<float>(texture->Height());
     for (const SpriteInfo& r : records) {
         const engine::Rect rect = r.Rect;
-        if (rect.width <= 0 || rect.height <= 0 || rect.x < 0 || rect.y < 0 || rect.XMax() > w || rect.YMax() > h) {
+        if (rect.width <= 0 || rect.height <= 0 || rect.x < 0 || rect.y < 0 || rect.XMax() > w ||
+            rect.YMax() > h) {
             log.Warning("sprite sheet " + std::string(sheetName) + ": the sprite \"" + r.Name +
                         "\" does not lie inside the " + std::to_string(texture->Width()) + "x" +
                         std::to_string(texture->Height()) + " texture; left out");
@@ -91,15 +103,19 @@ ResourcesLoaderBase::SpriteList ResourcesLoaderBase::CutSprites(const std::share
         }
         // Our sprites measure from the top; the records from the bottom.
         const engine::Rect fromTop{rect.x, h - rect.YMax(), rect.width, rect.height};
-        sprites.push_back(std::make_shared<engine::Sprite>(texture, fromTop, r.Name, engine::Vector2{0.5f, 0.5f}));
+        sprites.push_back(std::make_shared<engine::Sprite>(texture, fromTop, r.Name,
+                                                           engine::Vector2{0.5f, 0.5f}));
     }
     return sprites;
 }
 
-std::shared_ptr<engine::Sprite> ResourcesLoaderBase::WholeSprite(const std::shared_ptr<engine::Texture>& texture,
-                                                                 std::string name) {
-    const engine::Rect all{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
-    return std::make_shared<engine::Sprite>(texture, all, std::move(name), engine::Vector2{0.5f, 0.5f});
+std::shared_ptr<engine::Sprite>
+ResourcesLoaderBase::WholeSprite(const std::shared_ptr<engine::Texture>& texture,
+                                 std::string name) {
+    const engine::Rect all{0, 0, static_cast<float>(texture->Width()),
+                           static_cast<float>(texture->Height())};
+    return std::make_shared<engine::Sprite>(texture, all, std::move(name),
+                                            engine::Vector2{0.5f, 0.5f});
 }
 
 } // namespace orvanta

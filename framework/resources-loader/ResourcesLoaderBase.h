@@ -46,7 +46,8 @@ public:
         else if constexpr (std::is_same_v<T, TextAsset>)
             return LoadTextAsset(path);
         else
-            static_assert(sizeof(T) == 0, "the loaders serve textures, audio clips and text assets");
+            static_assert(sizeof(T) == 0,
+                          "the loaders serve textures, audio clips and text assets");
     }
 
     virtual void Unload(const std::shared_ptr<engine::Texture>& texture);
@@ -54,7 +55,8 @@ public:
     virtual void Unload(const std::shared_ptr<AssetBundle>& bundle);
     virtual void Unload(engine::SceneObject& object);
     virtual void Unload(engine::Component& component);
-    virtual SpriteList ExtractSprites(std::string_view path, const std::shared_ptr<engine::Texture>& texture) = 0;
+    virtual SpriteList ExtractSprites(std::string_view path,
+                                      const std::shared_ptr<engine::Texture>& texture) = 0;
     virtual void SetNavigationController(NavigationControllerBase& navigationController) = 0;
 
     // Lets go of what the loader keeps and nothing else uses any more.
@@ -75,9 +77,11 @@ public:
     // Sprites cut from a texture by metadata records. The records measure from the texture's
     // bottom-left corner, as sheet tools write them; a record that does not lie inside the
     // texture is left out with one log line.
-    static SpriteList CutSprites(const std::shared_ptr<engine::Texture>& texture, const std::vector<SpriteInfo>& records,
-                                 std::string_view sheetName, engine::Log& log);
-    static std::shared_ptr<engine::Sprite> WholeSprite(const std::shared_ptr<engine::Texture>& texture, std::string name);
+    static SpriteList CutSprites(const std::shared_ptr<engine::Texture>& texture,
+                                 const std::vector<SpriteInfo>& records, std::string_view sheetName,
+                                 engine::Log& log);
+    static std::shared_ptr<engine::Sprite>
+    WholeSprite(const std::shared_ptr<engine::Texture>& texture, std::string name);
 
     // "Art/Buttons/sheet.png" -> "sheet"; "a/b" -> "b".
     static std::string FileNameWithoutExtension(std::string_view path);

@@ -34,7 +34,9 @@ std::shared_ptr<engine::AudioClip> ResourcesLoaderBytes::LoadAudioClip(std::stri
     return LoadResourceAudioClip(path);
 }
 
-std::shared_ptr<TextAsset> ResourcesLoaderBytes::LoadTextAsset(std::string_view path) { return LoadResourceText(path); }
+std::shared_ptr<TextAsset> ResourcesLoaderBytes::LoadTextAsset(std::string_view path) {
+    return LoadResourceText(path);
+}
 
 std::shared_ptr<engine::Texture> ResourcesLoaderBytes::LoadTexture(std::string_view path) {
     if (const Entry* entry = Find(path)) return entry->texture;
@@ -54,15 +56,18 @@ std::shared_ptr<engine::Texture> ResourcesLoaderBytes::LoadTexture(std::string_v
     // Always the ".png" text, whichever extension the picture came under.
     texture->SetWrapMode(ReadWrapModeFromMeta(std::string(path) + ".png.meta"));
     // A picture that does not decode leaves the blank 2x2 texture (the decoder logs it).
-    texture->LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()), GetLog());
+    texture->LoadImage(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()), GetLog());
     return texture;
 }
 
-ResourcesLoaderBase::SpriteList ResourcesLoaderBytes::ExtractSprites(std::string_view path,
-                                                                     const std::shared_ptr<engine::Texture>& texture) {
+ResourcesLoaderBase::SpriteList
+ResourcesLoaderBytes::ExtractSprites(std::string_view path,
+                                     const std::shared_ptr<engine::Texture>& texture) {
     if (const Entry* entry = Find(path)) return entry->sprites;
     if (!texture) {
-        GetLog().Error("sprites of " + std::string(path) + " asked for without a texture; none made");
+        GetLog().Error("sprites of " + std::string(path) +
+                       " asked for without a texture; none made");
         return {};
     }
     std::optional<std::vector<SpriteInfo>> records;
@@ -94,7 +99,8 @@ void ResourcesLoaderBytes::Unload(const std::shared_ptr<engine::Texture>& textur
     texture->UnloadData();
 }
 
-std::optional<std::optional<std::vector<SpriteInfo>>> ResourcesLoaderBytes::ReadMeta(const std::string& name) const {
+std::optional<std::optional<std::vector<SpriteInfo>>>
+ResourcesLoaderBytes::ReadMeta(const std::string& name) const {
     const auto text = GetAssets().LoadText(name);
     if (!text) return std::nullopt;
     try {

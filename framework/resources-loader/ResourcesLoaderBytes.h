@@ -25,14 +25,17 @@ namespace orvanta {
 // is one loader for the whole run, so the table lives with it.
 class ResourcesLoaderBytes : public ResourcesLoaderBase {
 public:
-    static constexpr std::string_view ImageExtensions[] = {".png", ".jpg", ".jpeg", ".bmp", ".tif", ".tga", ".psd"};
+    static constexpr std::string_view ImageExtensions[] = {".png", ".jpg", ".jpeg", ".bmp",
+                                                           ".tif", ".tga", ".psd"};
 
     // format: the device's number format, in which the metadata's sizes are written.
-    ResourcesLoaderBytes(const engine::AssetFileSystem& assets, engine::Log& log, engine::NumberFormat format = {});
+    ResourcesLoaderBytes(const engine::AssetFileSystem& assets, engine::Log& log,
+                         engine::NumberFormat format = {});
 
     using ResourcesLoaderBase::Unload;
     void Unload(const std::shared_ptr<engine::Texture>& texture) override;
-    SpriteList ExtractSprites(std::string_view path, const std::shared_ptr<engine::Texture>& texture) override;
+    SpriteList ExtractSprites(std::string_view path,
+                              const std::shared_ptr<engine::Texture>& texture) override;
     void SetNavigationController(NavigationControllerBase&) override {}
 
     std::size_t CachedPathCount() const { return _texturesFromBytes.size(); }

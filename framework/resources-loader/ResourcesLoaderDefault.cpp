@@ -12,7 +12,8 @@ namespace orvanta {
 
 namespace {
 template <class T, class Make>
-std::shared_ptr<T> Cached(std::map<std::string, std::weak_ptr<T>, std::less<>>& cache, std::string_view path, Make make) {
+std::shared_ptr<T> Cached(std::map<std::string, std::weak_ptr<T>, std::less<>>& cache,
+                          std::string_view path, Make make) {
     if (auto it = cache.find(path); it != cache.end())
         if (auto alive = it->second.lock()) return alive;
     auto made = make();
@@ -25,7 +26,8 @@ template <class Map> void DropExpired(Map& cache) {
 }
 } // namespace
 
-ResourcesLoaderDefault::ResourcesLoaderDefault(const engine::AssetFileSystem& assets, engine::Log& log)
+ResourcesLoaderDefault::ResourcesLoaderDefault(const engine::AssetFileSystem& assets,
+                                               engine::Log& log)
     : ResourcesLoaderBase(assets, log) {}
 
 std::shared_ptr<engine::Texture> ResourcesLoaderDefault::LoadTexture(std::string_view path) {
@@ -36,15 +38,18 @@ std::shared_ptr<engine::AudioClip> ResourcesLoaderDefault::LoadAudioClip(std::st
     return Cached(_clips, path, [&] { return LoadResourceAudioClip(path); });
 }
 
-std::shared_ptr<TextAsset> ResourcesLoaderDefault::LoadTextAsset(std::string_view path) { return LoadResourceText(path); }
+std::shared_ptr<TextAsset> ResourcesLoaderDefault::LoadTextAsset(std::string_view path) {
+    return LoadResourceText(path);
+}
 
 void ResourcesLoaderDefault::ReleaseUnusedAssets() {
     DropExpired(_textures);
     DropExpired(_clips);
 }
 
-ResourcesLoaderBase::SpriteList ResourcesLoaderDefault::ExtractSprites(std::string_view path,
-                                                                       const std::shared_ptr<engine::Texture>&) {
+ResourcesLoaderBase::SpriteList
+ResourcesLoaderDefault::ExtractSprites(std::string_view path,
+                                       const std::shared_ptr<engine::Texture>&) {
     const std::string name = WithoutExtension(path);
     const auto file = GetAssets().Resolve(name, engine::AssetKind::Image);
     if (!file) return {};

@@ -22,7 +22,8 @@ public:
     // "x.png.meta", else "x.meta"), in the format of the bytes loader's texts. A sheet whose
     // list is "[]" is one sprite; a picture without a text has no sprites. The texture
     // argument is not used.
-    SpriteList ExtractSprites(std::string_view path, const std::shared_ptr<engine::Texture>& texture) override;
+    SpriteList ExtractSprites(std::string_view path,
+                              const std::shared_ptr<engine::Texture>& texture) override;
     void SetNavigationController(NavigationControllerBase&) override {}
 
 protected:

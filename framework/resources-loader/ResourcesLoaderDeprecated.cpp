@@ -24,7 +24,9 @@ void ResourcesLoaderDeprecated::InitTypeOfResource() {
     if (TargetSprite) TypeOfResource = ResourceType::SceneObject;
 }
 
-bool ResourcesLoaderDeprecated::TextureOrSpriteAssigned() const { return TargetTexture || TargetSprite; }
+bool ResourcesLoaderDeprecated::TextureOrSpriteAssigned() const {
+    return TargetTexture || TargetSprite;
+}
 
 void ResourcesLoaderDeprecated::Load() {
     InitTypeOfResource();
@@ -42,7 +44,8 @@ void ResourcesLoaderDeprecated::Load() {
     if (loader->GetAssets().List(engine::AssetRoot::Resources, PathForLoading, false).empty())
         return Fail(": Can not load Atlas. Get correct PathForLoading.");
     _loadedTemplate = std::make_shared<engine::Atlas>(
-        PathForLoading, std::make_shared<engine::AssetFileSource>(loader->GetAssets()), GetScene().GetLog());
+        PathForLoading, std::make_shared<engine::AssetFileSource>(loader->GetAssets()),
+        GetScene().GetLog());
     TargetSprite->SetAtlas(_loadedTemplate);
 }
 
@@ -54,7 +57,8 @@ void ResourcesLoaderDeprecated::Unload() {
     if (_loadedTexture && _wrapper) _wrapper->UnloadAsset(_loadedTexture);
     _loadedTexture.reset();
     _loadedTemplate.reset();
-    if (ResourcesLoaderBase* loader = EntryPointBase::ResourcesLoader.get()) loader->UnloadUnusedAssets();
+    if (ResourcesLoaderBase* loader = EntryPointBase::ResourcesLoader.get())
+        loader->UnloadUnusedAssets();
 }
 
 void ResourcesLoaderDeprecated::UpdatePathForLoad() {
@@ -70,7 +74,8 @@ void ResourcesLoaderDeprecated::UpdatePathForLoad() {
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (parts[i] != "Resources") continue;
         std::string path;
-        for (std::size_t j = i + 1; j < parts.size(); ++j) path += parts[j] + "/";
+        for (std::size_t j = i + 1; j < parts.size(); ++j)
+            path += parts[j] + "/";
         PathForLoading = path + file;
         CurrentPathStatus = PathStatus::CorrectPath;
         return;

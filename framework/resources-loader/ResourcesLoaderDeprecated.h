@@ -22,7 +22,12 @@ namespace orvanta {
 // disabling releases it. Misconfigurations give one error line naming the object.
 class ResourcesLoaderDeprecated : public engine::Component {
 public:
-    enum class PathStatus { EmptyPath = 0, CorrectPath = 1, FileDoesNotExist = 2, OutsideOfResources = 3 };
+    enum class PathStatus {
+        EmptyPath = 0,
+        CorrectPath = 1,
+        FileDoesNotExist = 2,
+        OutsideOfResources = 3
+    };
     enum class ResourceType { Texture, SceneObject };
 
     engine::Ref<engine::UITexture> TargetTexture;

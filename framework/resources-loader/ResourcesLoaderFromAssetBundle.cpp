@@ -17,7 +17,8 @@ namespace {
 }
 } // namespace
 
-ResourcesLoaderFromAssetBundle::ResourcesLoaderFromAssetBundle(const engine::AssetFileSystem& assets, engine::Log& log)
+ResourcesLoaderFromAssetBundle::ResourcesLoaderFromAssetBundle(
+    const engine::AssetFileSystem& assets, engine::Log& log)
     : ResourcesLoaderDefault(assets, log) {}
 
 void ResourcesLoaderFromAssetBundle::UnloadAllAssetBundles() {
@@ -31,8 +32,12 @@ bool ResourcesLoaderFromAssetBundle::IsAssetBundleLoaded(std::string_view assetB
                        [&](const auto& b) { return b && b->GetName() == assetBundleName; });
 }
 
-void ResourcesLoaderFromAssetBundle::FindAssetByFullPath(std::string_view assetName) const { Fail(assetName); }
+void ResourcesLoaderFromAssetBundle::FindAssetByFullPath(std::string_view assetName) const {
+    Fail(assetName);
+}
 
-void ResourcesLoaderFromAssetBundle::FindAssetsByFullPath(std::string_view assetName) const { Fail(assetName); }
+void ResourcesLoaderFromAssetBundle::FindAssetsByFullPath(std::string_view assetName) const {
+    Fail(assetName);
+}
 
 } // namespace orvanta

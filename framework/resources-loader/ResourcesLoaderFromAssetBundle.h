@@ -18,7 +18,9 @@ public:
     ResourcesLoaderFromAssetBundle(const engine::AssetFileSystem& assets, engine::Log& log);
 
     // Shares the caller's list.
-    void SetAssetBundles(std::shared_ptr<AssetBundleList> assetBundles) { _assetBundles = std::move(assetBundles); }
+    void SetAssetBundles(std::shared_ptr<AssetBundleList> assetBundles) {
+        _assetBundles = std::move(assetBundles);
+    }
     void SetAppName(std::string appName) { _appName = std::move(appName); }
     const std::string& GetAppName() const { return _appName; }
 

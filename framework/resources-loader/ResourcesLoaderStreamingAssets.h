@@ -1,8 +1,7 @@
 #pragma once
 
-#include "framework/resources-loader/ResourcesLoaderBase.h"
-
 #include "engine/core/Ref.h"
+#include "framework/resources-loader/ResourcesLoaderBase.h"
 
 #include <memory>
 #include <string>
@@ -26,7 +25,8 @@ class StreamingAssetsHelperBase;
 // the lowered full name.
 class ResourcesLoaderStreamingAssets : public ResourcesLoaderBase {
 public:
-    ResourcesLoaderStreamingAssets(engine::AssetFileSystem& assets, engine::Log& log, engine::Scene& scene);
+    ResourcesLoaderStreamingAssets(engine::AssetFileSystem& assets, engine::Log& log,
+                                   engine::Scene& scene);
 
     // Opens each archive (relative to the streaming assets) not open yet. Opening is always
     // done before the call returns. An archive that cannot be opened keeps its name as open
@@ -34,14 +34,24 @@ public:
     void LoadBundles(const std::vector<std::string>& loadPaths, bool isLoadAsync);
     void UnloadBundle(std::string_view name, bool isUnloadAllLoadedObjects);
     // Empty slots are null.
-    const std::vector<std::shared_ptr<AssetBundle>>& GetLoadedAssetBundles() const { return _loadedAssetBundles; }
-    const std::vector<std::string>& GetLoadedAssetBundlesFileNames() const { return _loadedAssetBundlesFileNames; }
+    const std::vector<std::shared_ptr<AssetBundle>>& GetLoadedAssetBundles() const {
+        return _loadedAssetBundles;
+    }
+    const std::vector<std::string>& GetLoadedAssetBundlesFileNames() const {
+        return _loadedAssetBundlesFileNames;
+    }
 
-    using ResourcesLoaderBase::Unload;
+    // Closes the archive when given one of the open ones; anything else is only let go of
+    // (what the caller still holds stays as it is).
     void Unload(const std::shared_ptr<AssetBundle>& bundle) override;
+    void Unload(const std::shared_ptr<engine::Texture>&) override { ReleaseUnusedAssets(); }
+    void Unload(const std::shared_ptr<engine::AudioClip>&) override { ReleaseUnusedAssets(); }
+    void Unload(engine::SceneObject&) override { ReleaseUnusedAssets(); }
+    void Unload(engine::Component&) override { ReleaseUnusedAssets(); }
     // Searches the path as given (no "Assets/Resources/" in front); no sprites anywhere
     // fails with std::invalid_argument.
-    SpriteList ExtractSprites(std::string_view path, const std::shared_ptr<engine::Texture>& texture) override;
+    SpriteList ExtractSprites(std::string_view path,
+                              const std::shared_ptr<engine::Texture>& texture) override;
     void SetNavigationController(NavigationControllerBase& navigationController) override;
 
 protected:
@@ -50,7 +60,8 @@ protected:
     std::shared_ptr<TextAsset> LoadTextAsset(std::string_view path) override;
 
 private:
-    template <class T, class LoadOne> std::shared_ptr<T> FindAssetByFullPath(std::string_view assetName, LoadOne load);
+    template <class T, class LoadOne>
+    std::shared_ptr<T> FindAssetByFullPath(std::string_view assetName, LoadOne load);
     SpriteList FindAssetsByFullPath(std::string_view assetName);
 
     engine::AssetFileSystem& _files;

@@ -24,7 +24,8 @@ public:
 
     std::shared_ptr<engine::Texture> Load(std::string_view path, engine::FilterMode filterMode);
     // The raw-bytes asset `path`, else `path` + ".png"; nothing when neither exists.
-    std::shared_ptr<engine::Texture> LoadBytes(std::string_view path, engine::FilterMode filterMode);
+    std::shared_ptr<engine::Texture> LoadBytes(std::string_view path,
+                                               engine::FilterMode filterMode);
     void UnloadAsset(const std::shared_ptr<engine::Texture>& assetToUnload);
 
     bool IsFromBytes(const std::shared_ptr<engine::Texture>& texture) const;

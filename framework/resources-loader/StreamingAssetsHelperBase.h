@@ -12,7 +12,8 @@ class ResourcesLoaderStreamingAssets;
 class StreamingAssetsHelperBase : public engine::Component {
 public:
     virtual void Init(ResourcesLoaderStreamingAssets& loader) = 0;
-    virtual void InitNavigationControllerActions(NavigationControllerBase& navigationController) = 0;
+    virtual void
+    InitNavigationControllerActions(NavigationControllerBase& navigationController) = 0;
 };
 
 } // namespace orvanta

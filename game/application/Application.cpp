@@ -1,8 +1,14 @@
 #include "game/application/Application.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Texture.h"
+#include "framework/resources-loader/ResourcesLoaderBase.h"
 #include "game/media/MediaPlayer.h"
 #include "game/options/OptionsProvider.h"
+
+#include <stdexcept>
+#include <string>
 
 namespace game {
 
@@ -22,6 +28,20 @@ void Application::Awake() {
     MediaPlayer = AppMediaPlayer;
     // The companion-app banner and the news come with their own parts; their registry
     // entries stay empty until then.
+    if (LoadType == ResourcesLoadType::Bytes) {
+        ButtonsMaterial = LoadAtlasTexture(ButtonsAtlasPath);
+        ParticlesMaterial = LoadAtlasTexture(ParticlesAtlasPath);
+    }
+}
+
+std::shared_ptr<engine::Texture> Application::LoadAtlasTexture(const char* path) {
+    if (!ResourcesLoader) return nullptr;
+    try {
+        return ResourcesLoader->Load<engine::Texture>(path);
+    } catch (const std::invalid_argument& e) {
+        GetScene().GetLog().Error(std::string("the atlas texture is missing: ") + e.what());
+        return nullptr;
+    }
 }
 
 } // namespace game

@@ -7,7 +7,8 @@
 
 namespace engine {
 class KeyValueStore;
-}
+class Texture;
+} // namespace engine
 
 namespace game {
 
@@ -22,6 +23,10 @@ public:
 
     std::shared_ptr<OptionsProvider> AppOptions;
     std::shared_ptr<game::MediaPlayer> AppMediaPlayer; // also the registry's MediaPlayer
+    // The textures the buttons' and particles' materials draw with, loaded at creation when
+    // LoadType is Bytes (our engine has no materials; these are their main textures).
+    std::shared_ptr<engine::Texture> ButtonsMaterial;
+    std::shared_ptr<engine::Texture> ParticlesMaterial;
     int LevelsCount = 35;
     int PlimoHatsCount = 15;
     std::string LanguagePrefix = "en";
@@ -37,6 +42,8 @@ protected:
     void Awake() override;
 
 private:
+    std::shared_ptr<engine::Texture> LoadAtlasTexture(const char* path);
+
     engine::KeyValueStore& _store;
 };
 

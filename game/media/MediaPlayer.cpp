@@ -80,7 +80,9 @@ void MediaPlayer::TuneBackroundVolumeTo(float targetValue, double duration) {
 
 void MediaPlayer::StopAllSoundsWithoutPlimo() {
     for (auto& [name, ref] : NameSoundMap)
-        if (engine::AudioSource* source = ref.Get(); source && name.find("wiii") == std::string::npos) source->Stop();
+        if (engine::AudioSource* source = ref.Get();
+            source && name.find("wiii") == std::string::npos)
+            source->Stop();
     ForgetSoundLines();
 }
 

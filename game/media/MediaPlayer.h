@@ -30,7 +30,8 @@ public:
     ~MediaPlayer() override;
 
     using MediaPlayerBase::PlaySound;
-    void PlaySound(const std::string& soundFileName, bool isStopAllSounds = true, bool isLooped = false) override;
+    void PlaySound(const std::string& soundFileName, bool isStopAllSounds = true,
+                   bool isLooped = false) override;
 
     // Starts the track from its beginning, unless it is the one already playing or the
     // option PlayBackgroundMusic is off (a track that plays then keeps playing).

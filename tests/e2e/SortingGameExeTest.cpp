@@ -207,6 +207,16 @@ TEST(SortingGameExe, TheDemoPagesPlayTheMenuMusicAndTheButtonClicks) {
     EXPECT_NE(heard.find("Volume Application menu_music volume=0.5 "), std::string::npos) << heard;
 }
 
+TEST(SortingGameExe, TheBytesLoaderReadsTheShippedAtlasesWithoutAnError) {
+    const RunResult r = RunGame({"--headless", "--frames", "5", "--load-type", "bytes", "--prefs", TempPath("bytes.db")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
+    // The archive loader needs a helper in the scene to open archives; the game has none.
+    const RunResult bad = RunGame({"--headless", "--frames", "5", "--load-type", "streaming", "--prefs", TempPath("s.db")});
+    EXPECT_EQ(bad.exitCode, 0) << bad.err;
+    EXPECT_NE(bad.err.find("Can't find StreamingAssetsHelper."), std::string::npos) << bad.err;
+}
+
 TEST(SortingGameExe, EveryRunCountsALaunchInTheOptionsFile) {
     const std::string prefs = TempPath("launches.db");
     std::remove(prefs.c_str());

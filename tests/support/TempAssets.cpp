@@ -2,11 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <cstdlib>
-#include <unistd.h>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -23,13 +22,15 @@ std::uint32_t Crc32(const std::string& data) {
     std::uint32_t crc = 0xffffffffu;
     for (unsigned char c : data) {
         crc ^= c;
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
     }
     return ~crc;
 }
 
 void Put(std::string& s, std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    for (int i = 0; i < bytes; ++i)
+        s.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
 }
 } // namespace
 
@@ -57,7 +58,8 @@ void TempAssets::WriteStreaming(const std::string& path, const std::string& byte
     WriteFile(_root / "StreamingAssets" / path, bytes);
 }
 
-std::string TempAssets::Png(int width, int height, const std::function<std::uint32_t(int, int)>& pixel) {
+std::string TempAssets::Png(int width, int height,
+                            const std::function<std::uint32_t(int, int)>& pixel) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
@@ -80,12 +82,17 @@ std::string TempAssets::Wav(double seconds, int rate) {
     std::string out = "RIFF";
     Put(out, 36 + frames * 2, 4);
     out += "WAVEfmt ";
-    Put(out, 16, 4); Put(out, 1, 2); Put(out, 1, 2);
-    Put(out, static_cast<std::uint32_t>(rate), 4); Put(out, static_cast<std::uint32_t>(rate) * 2, 4);
-    Put(out, 2, 2); Put(out, 16, 2);
+    Put(out, 16, 4);
+    Put(out, 1, 2);
+    Put(out, 1, 2);
+    Put(out, static_cast<std::uint32_t>(rate), 4);
+    Put(out, static_cast<std::uint32_t>(rate) * 2, 4);
+    Put(out, 2, 2);
+    Put(out, 16, 2);
     out += "data";
     Put(out, frames * 2, 4);
-    for (std::uint32_t i = 0; i < frames; ++i) Put(out, (i % 64) * 100, 2);
+    for (std::uint32_t i = 0; i < frames; ++i)
+        Put(out, (i % 64) * 100, 2);
     return out;
 }
 
@@ -95,21 +102,48 @@ std::string TempAssets::Zip(const std::vector<std::pair<std::string, std::string
         const auto offset = static_cast<std::uint32_t>(out.size());
         const std::uint32_t crc = Crc32(data), size = static_cast<std::uint32_t>(data.size());
         const auto nameLen = static_cast<std::uint32_t>(name.size());
-        Put(out, 0x04034b50, 4); Put(out, 20, 2); Put(out, 0, 2); Put(out, 0, 2); Put(out, 0, 2); Put(out, 0x21, 2);
-        Put(out, crc, 4); Put(out, size, 4); Put(out, size, 4); Put(out, nameLen, 2); Put(out, 0, 2);
+        Put(out, 0x04034b50, 4);
+        Put(out, 20, 2);
+        Put(out, 0, 2);
+        Put(out, 0, 2);
+        Put(out, 0, 2);
+        Put(out, 0x21, 2);
+        Put(out, crc, 4);
+        Put(out, size, 4);
+        Put(out, size, 4);
+        Put(out, nameLen, 2);
+        Put(out, 0, 2);
         out += name;
         out += data;
-        Put(central, 0x02014b50, 4); Put(central, 20, 2); Put(central, 20, 2); Put(central, 0, 2); Put(central, 0, 2);
-        Put(central, 0, 2); Put(central, 0x21, 2); Put(central, crc, 4); Put(central, size, 4); Put(central, size, 4);
-        Put(central, nameLen, 2); Put(central, 0, 2); Put(central, 0, 2); Put(central, 0, 2); Put(central, 0, 2);
-        Put(central, 0, 4); Put(central, offset, 4);
+        Put(central, 0x02014b50, 4);
+        Put(central, 20, 2);
+        Put(central, 20, 2);
+        Put(central, 0, 2);
+        Put(central, 0, 2);
+        Put(central, 0, 2);
+        Put(central, 0x21, 2);
+        Put(central, crc, 4);
+        Put(central, size, 4);
+        Put(central, size, 4);
+        Put(central, nameLen, 2);
+        Put(central, 0, 2);
+        Put(central, 0, 2);
+        Put(central, 0, 2);
+        Put(central, 0, 2);
+        Put(central, 0, 4);
+        Put(central, offset, 4);
         central += name;
     }
     const auto centralAt = static_cast<std::uint32_t>(out.size());
     out += central;
-    Put(out, 0x06054b50, 4); Put(out, 0, 2); Put(out, 0, 2);
-    Put(out, static_cast<std::uint32_t>(entries.size()), 2); Put(out, static_cast<std::uint32_t>(entries.size()), 2);
-    Put(out, static_cast<std::uint32_t>(central.size()), 4); Put(out, centralAt, 4); Put(out, 0, 2);
+    Put(out, 0x06054b50, 4);
+    Put(out, 0, 2);
+    Put(out, 0, 2);
+    Put(out, static_cast<std::uint32_t>(entries.size()), 2);
+    Put(out, static_cast<std::uint32_t>(entries.size()), 2);
+    Put(out, static_cast<std::uint32_t>(central.size()), 4);
+    Put(out, centralAt, 4);
+    Put(out, 0, 2);
     return out;
 }
 

@@ -30,7 +30,8 @@ public:
     void WriteStreaming(const std::string& path, const std::string& bytes) const;
 
     // An RGBA picture as PNG bytes; pixel(x, y) gives 0xRRGGBBAA with y = 0 the top row.
-    static std::string Png(int width, int height, const std::function<std::uint32_t(int, int)>& pixel);
+    static std::string Png(int width, int height,
+                           const std::function<std::uint32_t(int, int)>& pixel);
     static std::string Png(int width, int height, std::uint32_t rgba) {
         return Png(width, height, [rgba](int, int) { return rgba; });
     }

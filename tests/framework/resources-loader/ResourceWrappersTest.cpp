@@ -17,14 +17,14 @@
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 using test::TempAssets;
 
 namespace {
 
-constexpr const char* Svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4" viewBox="0 0 8 4">
+constexpr const char* Svg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4" viewBox="0 0 8 4">
 <rect x="0" y="0" width="8" height="4" fill="#ff0000"/></svg>)";
 
 struct Resources : testing::Test {
@@ -40,8 +40,9 @@ TEST_F(Resources, DefaultLoaderServesPicturesSoundsAndImportedSheets) {
     orvanta::ResourcesLoaderDefault loader(assets.Files(), world.Log());
     assets.Write("Art/flag.svg", Svg);
     assets.Write("Art/sheet.png", TempAssets::Png(4, 4, 0xff0000ff));
-    assets.Write("Art/sheet.png.meta.txt", "sprites:\n- name: a\n  x: 0\n  y: 0\n  width: 2\n  height: 2\n"
-                                           "- name: b\n  x: 2\n  y: 2\n  width: 2\n  height: 2\n");
+    assets.Write("Art/sheet.png.meta.txt",
+                 "sprites:\n- name: a\n  x: 0\n  y: 0\n  width: 2\n  height: 2\n"
+                 "- name: b\n  x: 2\n  y: 2\n  width: 2\n  height: 2\n");
     const auto flag = loader.Load<engine::Texture>("Art/flag");
     ASSERT_TRUE(flag);
     EXPECT_EQ(flag->Width(), 8);
@@ -55,7 +56,8 @@ TEST_F(Resources, DefaultLoaderServesPicturesSoundsAndImportedSheets) {
     ASSERT_EQ(sprites.size(), 2u);
     EXPECT_EQ(sprites[1]->GetName(), "b");
     EXPECT_EQ(sprites[1]->GetRect(), (engine::Rect{2, 0, 2, 2}));
-    EXPECT_TRUE(loader.ExtractSprites("Art/flag", nullptr).empty()) << "a picture without a text has no sprites";
+    EXPECT_TRUE(loader.ExtractSprites("Art/flag", nullptr).empty())
+        << "a picture without a text has no sprites";
 
     // A texture's pixels are freed; a scene object is destroyed.
     loader.Unload(flag);
@@ -82,7 +84,8 @@ TEST_F(Resources, ArchiveListLoaderReadsTheResourcesFolderAndItsFindersAlwaysFai
     }
     assets.WriteStreaming("level.zip", TempAssets::Zip({{"Assets/Resources/a.txt", "a"}}));
     auto bundles = std::make_shared<orvanta::ResourcesLoaderFromAssetBundle::AssetBundleList>();
-    bundles->push_back(orvanta::AssetBundle::Open(assets.Files(), world.Log(), "level.zip", "level"));
+    bundles->push_back(
+        orvanta::AssetBundle::Open(assets.Files(), world.Log(), "level.zip", "level"));
     loader.SetAssetBundles(bundles);
     EXPECT_TRUE(loader.IsAssetBundleLoaded("level.zip"));
     const auto bundle = bundles->front();
@@ -97,39 +100,57 @@ TEST_F(Resources, GraphicCoefficientReadsACommaDecimal) {
         const char* json;
         float expected;
     };
-    const Case cases[] = {{R"({"scaleCoeff":"1,25"})", 1.25f}, {R"({"scaleCoeff":"1.25"})", 125.0f}, {R"({"scaleCoeff":"2"})", 2.0f}};
+    const Case cases[] = {{R"({"scaleCoeff":"1,25"})", 1.25f},
+                          {R"({"scaleCoeff":"1.25"})", 125.0f},
+                          {R"({"scaleCoeff":"2"})", 2.0f}};
     for (const Case& c : cases) {
         assets.Write("ScalingRules.json", c.json);
-        EXPECT_FLOAT_EQ(orvanta::GraphicCoefficient::GetCoefficient(assets.Files(), world.Log()), c.expected) << c.json;
+        EXPECT_FLOAT_EQ(orvanta::GraphicCoefficient::GetCoefficient(assets.Files(), world.Log()),
+                        c.expected)
+            << c.json;
     }
     assets.Write("Sub/Rules.json", R"({"scaleCoeff":"0,5"})");
-    EXPECT_FLOAT_EQ(orvanta::GraphicCoefficient::GetCoefficient(assets.Files(), world.Log(), "Assets\\Resources/Sub\\Rules.json"), 0.5f);
-    EXPECT_FLOAT_EQ(orvanta::GraphicCoefficient::GetCoefficient(assets.Files(), world.Log(), "Assets/Other.json"), 1.0f);
-    EXPECT_TRUE(world.LogContains("GraphicCoefficient.GetCoefficient:Insert correct path for jsonPath."));
-    EXPECT_FLOAT_EQ(orvanta::GraphicCoefficient::GetCoefficient(assets.Files(), world.Log(), "Resources/Missing.json"), 1.0f);
+    EXPECT_FLOAT_EQ(orvanta::GraphicCoefficient::GetCoefficient(
+                        assets.Files(), world.Log(), "Assets\\Resources/Sub\\Rules.json"),
+                    0.5f);
+    EXPECT_FLOAT_EQ(orvanta::GraphicCoefficient::GetCoefficient(assets.Files(), world.Log(),
+                                                                "Assets/Other.json"),
+                    1.0f);
+    EXPECT_TRUE(
+        world.LogContains("GraphicCoefficient.GetCoefficient:Insert correct path for jsonPath."));
+    EXPECT_FLOAT_EQ(orvanta::GraphicCoefficient::GetCoefficient(assets.Files(), world.Log(),
+                                                                "Resources/Missing.json"),
+                    1.0f);
     assets.Write("Bad.json", R"({"scaleCoeff":"big"})");
-    EXPECT_THROW(orvanta::GraphicCoefficient::GetCoefficient(assets.Files(), world.Log(), "Resources/Bad.json"),
+    EXPECT_THROW(orvanta::GraphicCoefficient::GetCoefficient(assets.Files(), world.Log(),
+                                                             "Resources/Bad.json"),
                  std::invalid_argument);
     assets.Write("Broken.json", R"({"scaleCoeff":)");
-    EXPECT_FLOAT_EQ(orvanta::GraphicCoefficient::GetCoefficient(assets.Files(), world.Log(), "Resources/Broken.json"), 1.0f);
-    EXPECT_TRUE(world.LogContains("Broken.json")) << "a malformed text is named and counts as missing";
+    EXPECT_FLOAT_EQ(orvanta::GraphicCoefficient::GetCoefficient(assets.Files(), world.Log(),
+                                                                "Resources/Broken.json"),
+                    1.0f);
+    EXPECT_TRUE(world.LogContains("Broken.json"))
+        << "a malformed text is named and counts as missing";
 }
 
 TEST_F(Resources, WrapperFollowsTheLoadTypeAndReleasesEachTheRightWay) {
     assets.Write("Art/raw.png.bytes", TempAssets::Png(3, 2, 0xff0000ff));
     assets.Write("Art/flag.svg", Svg);
     orvanta::ResourcesWrapper wrapper(assets.Files(), world.Log());
-    EXPECT_FALSE(wrapper.Load("Art/raw", engine::FilterMode::Point)) << "without Bytes the resources folder is read";
+    EXPECT_FALSE(wrapper.Load("Art/raw", engine::FilterMode::Point))
+        << "without Bytes the resources folder is read";
     const auto flag = wrapper.Load("Art/flag", engine::FilterMode::Bilinear);
     ASSERT_TRUE(flag);
 
     struct App final : orvanta::EntryPointBase {
-        orvanta::NavigationControllerBase& InitNavigationController() override { throw std::logic_error("none"); }
-        void SetStartPage(engine::SceneObject&) override {}
         orvanta::UIButtonSimple& CreateUiButtonSimple(engine::SceneObject&) override { throw std::logic_error("none"); }
         orvanta::UIButtonLockable& CreateUiButtonLockable(engine::SceneObject&) override {
             throw std::logic_error("none");
         }
+        orvanta::NavigationControllerBase& InitNavigationController() override {
+            throw std::logic_error("none");
+        }
+        void SetStartPage(engine::SceneObject&) override {}
     };
     orvanta::EntryPointBase::Current = &world.Scene().CreateObject("App").AddComponent<App>();
     orvanta::EntryPointBase::Current->LoadType = orvanta::EntryPointBase::ResourcesLoadType::Bytes;
@@ -149,7 +170,8 @@ TEST_F(Resources, WrapperFollowsTheLoadTypeAndReleasesEachTheRightWay) {
 TEST_F(Resources, PerWidgetLoaderFillsItsWidgetWhileEnabled) {
     assets.Write("Art/flag.svg", Svg);
     assets.Write("Atlases/Icons/star.svg", Svg);
-    orvanta::EntryPointBase::ResourcesLoader = std::make_shared<orvanta::ResourcesLoaderDefault>(assets.Files(), world.Log());
+    orvanta::EntryPointBase::ResourcesLoader =
+        std::make_shared<orvanta::ResourcesLoaderDefault>(assets.Files(), world.Log());
     engine::Scene& scene = world.Scene();
 
     engine::SceneObject& picture = scene.CreateObject("Picture");
@@ -183,9 +205,11 @@ TEST_F(Resources, PerWidgetLoaderFillsItsWidgetWhileEnabled) {
         const char* line;
     };
     const Case cases[] = {
-        {"Bare", false, "Art/flag", "ResourcesLoaderDeprecated on Bare: set TargetTexture or TargetSprite."},
+        {"Bare", false, "Art/flag",
+         "ResourcesLoaderDeprecated on Bare: set TargetTexture or TargetSprite."},
         {"NoPath", true, "", "ResourcesLoaderDeprecated on NoPath: get correct PathForLoading."},
-        {"Wrong", true, "Art/none", "ResourcesLoaderDeprecated on Wrong: Can not load Texture. Get correct PathForLoading."},
+        {"Wrong", true, "Art/none",
+         "ResourcesLoaderDeprecated on Wrong: Can not load Texture. Get correct PathForLoading."},
     };
     for (const Case& c : cases) {
         engine::SceneObject& o = scene.CreateObject(c.object);
@@ -209,6 +233,8 @@ TEST_F(Resources, PathForLoadingComesFromTheResourcesFolder) {
     l.FullPath = "Assets/Art/sea.png";
     l.UpdatePathForLoad();
     EXPECT_EQ(l.PathForLoading, "");
-    EXPECT_EQ(l.CurrentPathStatus, orvanta::ResourcesLoaderDeprecated::PathStatus::OutsideOfResources);
-    EXPECT_TRUE(world.LogContains("ResourcesLoaderDeprecated on Map Please place the file sea inside the 'Resources' folder"));
+    EXPECT_EQ(l.CurrentPathStatus,
+              orvanta::ResourcesLoaderDeprecated::PathStatus::OutsideOfResources);
+    EXPECT_TRUE(world.LogContains("ResourcesLoaderDeprecated on Map Please place the file sea "
+                                  "inside the 'Resources' folder"));
 }

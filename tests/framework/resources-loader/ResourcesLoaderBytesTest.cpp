@@ -8,7 +8,6 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 using orvanta::ResourcesLoaderBytes;
@@ -25,8 +24,9 @@ std::uint32_t PixelOf(const engine::Texture& t, int x, int y) {
 }
 
 std::string Record(const std::string& name, int x, int y, int w, int h) {
-    return "    - name: " + name + "\n      rect:\n        x: " + std::to_string(x) + "\n        y: " + std::to_string(y) +
-           "\n        width: " + std::to_string(w) + "\n        height: " + std::to_string(h) + "\n";
+    return "    - name: " + name + "\n      rect:\n        x: " + std::to_string(x) +
+           "\n        y: " + std::to_string(y) + "\n        width: " + std::to_string(w) +
+           "\n        height: " + std::to_string(h) + "\n";
 }
 
 struct BytesLoader : testing::Test {
@@ -41,7 +41,8 @@ struct BytesLoader : testing::Test {
 TEST_F(BytesLoader, TakesTheFirstExtensionThatExistsAndTheWrapModeOfThePngText) {
     assets.Write("Art/both.png.bytes", TempAssets::Png(2, 1, Red));
     assets.Write("Art/both.jpg.bytes", TempAssets::Png(4, 4, Blue));
-    assets.Write("Art/both.png.meta.txt", "TextureImporter:\n  textureSettings:\n    wrapMode: 0\n");
+    assets.Write("Art/both.png.meta.txt",
+                 "TextureImporter:\n  textureSettings:\n    wrapMode: 0\n");
     const auto both = loader.Load<engine::Texture>("Art/both");
     ASSERT_TRUE(both);
     EXPECT_EQ(both->Width(), 2) << "the .png bytes win over the .jpg ones";
@@ -90,9 +91,11 @@ TEST_F(BytesLoader, SoundsAndTextsComeFromTheResourcesFolder) {
 
 TEST_F(BytesLoader, CutsSpritesByTheMetadataMeasuringFromTheBottom) {
     // Top half red, bottom half blue.
-    assets.Write("Art/sheet.png.bytes", TempAssets::Png(4, 4, [](int, int y) { return y < 2 ? Red : Blue; }));
-    assets.Write("Art/sheet.png.meta.txt", "TextureImporter:\n  spriteSheet:\n    sprites:\n" + Record("low", 0, 0, 4, 2) +
-                                               Record("high", 1, 2, 2, 2) + Record("outside", 3, 3, 4, 4));
+    assets.Write("Art/sheet.png.bytes",
+                 TempAssets::Png(4, 4, [](int, int y) { return y < 2 ? Red : Blue; }));
+    assets.Write("Art/sheet.png.meta.txt",
+                 "TextureImporter:\n  spriteSheet:\n    sprites:\n" + Record("low", 0, 0, 4, 2) +
+                     Record("high", 1, 2, 2, 2) + Record("outside", 3, 3, 4, 4));
     const auto texture = loader.Load<engine::Texture>("Art/sheet");
     const auto sprites = loader.ExtractSprites("Art/sheet", texture);
     ASSERT_EQ(sprites.size(), 2u) << "a rectangle outside the texture is left out";
@@ -100,7 +103,8 @@ TEST_F(BytesLoader, CutsSpritesByTheMetadataMeasuringFromTheBottom) {
     EXPECT_EQ(sprites[0]->GetName(), "low");
     const engine::Rect low = sprites[0]->GetRect();
     EXPECT_EQ(low, (engine::Rect{0, 2, 4, 2}));
-    EXPECT_EQ(PixelOf(*texture, static_cast<int>(low.x), static_cast<int>(low.y)), 0xff0000ffu) << "the bottom is blue";
+    EXPECT_EQ(PixelOf(*texture, static_cast<int>(low.x), static_cast<int>(low.y)), 0xff0000ffu)
+        << "the bottom is blue";
     EXPECT_EQ(sprites[1]->GetRect(), (engine::Rect{1, 0, 2, 2}));
     EXPECT_EQ(PixelOf(*texture, 1, 0), 0xffff0000u) << "the top is red";
     EXPECT_EQ(sprites[1]->GetPivot(), (engine::Vector2{0.5f, 0.5f}));
@@ -116,11 +120,13 @@ TEST_F(BytesLoader, SpritesAreCachedPerPathUntilTheirTextureIsUnloaded) {
     const auto again = loader.ExtractSprites("Art/icons", other);
     ASSERT_EQ(again.size(), 1u);
     EXPECT_EQ(again[0], sprites[0]) << "the same sprites, whatever texture the second call passes";
-    EXPECT_EQ(loader.Load<engine::Texture>("Art/icons"), first) << "the stored texture, not a new decode";
+    EXPECT_EQ(loader.Load<engine::Texture>("Art/icons"), first)
+        << "the stored texture, not a new decode";
     EXPECT_EQ(loader.CachedPathCount(), 1u);
 
     loader.Unload(other);
-    EXPECT_EQ(loader.CachedPathCount(), 1u) << "a texture that was never extracted leaves the table alone";
+    EXPECT_EQ(loader.CachedPathCount(), 1u)
+        << "a texture that was never extracted leaves the table alone";
     EXPECT_FALSE(other->HasData()) << "but is released";
 
     loader.Unload(first);
@@ -139,9 +145,11 @@ TEST_F(BytesLoader, EmptyListsMissingListsAndWholePictureSizes) {
         std::size_t sprites;
     };
     const Case cases[] = {
-        {"empty", "    sprites: []\n", "spritePixelsToUnits: 50\n", 1}, // "[]": the whole picture is one sprite
-        {"nolist", "TextureImporter:\n    wrapMode: 1\n", nullptr, 0}, // no "sprites:" line: no sprite at all
-        {"nometa", nullptr, nullptr, 1},                               // no texts: one sprite, size 100
+        {"empty", "    sprites: []\n", "spritePixelsToUnits: 50\n",
+         1}, // "[]": the whole picture is one sprite
+        {"nolist", "TextureImporter:\n    wrapMode: 1\n", nullptr,
+         0},                             // no "sprites:" line: no sprite at all
+        {"nometa", nullptr, nullptr, 1}, // no texts: one sprite, size 100
     };
     for (const Case& c : cases) {
         const std::string path = std::string("Art/") + c.name;
@@ -160,7 +168,8 @@ TEST_F(BytesLoader, EmptyListsMissingListsAndWholePictureSizes) {
 
 TEST_F(BytesLoader, BrokenMetadataFailsNamingTheText) {
     assets.Write("Art/bad.png.bytes", TempAssets::Png(4, 4, Red));
-    assets.Write("Art/bad.png.meta.txt", "sprites:\n    - name: a\n        x: zero\n        height: 2\n");
+    assets.Write("Art/bad.png.meta.txt",
+                 "sprites:\n    - name: a\n        x: zero\n        height: 2\n");
     const auto texture = loader.Load<engine::Texture>("Art/bad");
     try {
         loader.ExtractSprites("Art/bad", texture);
@@ -172,8 +181,10 @@ TEST_F(BytesLoader, BrokenMetadataFailsNamingTheText) {
     // A whole-picture text without its size line fails too, and nothing is cached.
     assets.Write("Art/nosize.png.bytes", TempAssets::Png(4, 4, Red));
     assets.Write("Art/nosize.meta.txt", "TextureImporter:\n");
-    EXPECT_THROW(loader.ExtractSprites("Art/nosize", loader.Load<engine::Texture>("Art/nosize")), std::invalid_argument);
+    EXPECT_THROW(loader.ExtractSprites("Art/nosize", loader.Load<engine::Texture>("Art/nosize")),
+                 std::invalid_argument);
     EXPECT_EQ(loader.CachedPathCount(), 0u);
-    EXPECT_TRUE(loader.ExtractSprites("Art/x", nullptr).empty()) << "no texture: no sprites, one log line";
+    EXPECT_TRUE(loader.ExtractSprites("Art/x", nullptr).empty())
+        << "no texture: no sprites, one log line";
     EXPECT_TRUE(log.Contains("without a texture"));
 }

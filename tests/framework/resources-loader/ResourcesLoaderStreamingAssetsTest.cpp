@@ -11,7 +11,6 @@
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 using orvanta::ResourcesLoaderStreamingAssets;
@@ -24,7 +23,9 @@ public:
     ResourcesLoaderStreamingAssets* loader = nullptr;
     orvanta::NavigationControllerBase* navigation = nullptr;
     void Init(ResourcesLoaderStreamingAssets& l) override { loader = &l; }
-    void InitNavigationControllerActions(orvanta::NavigationControllerBase& n) override { navigation = &n; }
+    void InitNavigationControllerActions(orvanta::NavigationControllerBase& n) override {
+        navigation = &n;
+    }
 };
 
 struct StreamingLoader : testing::Test {
@@ -32,15 +33,19 @@ struct StreamingLoader : testing::Test {
     TempAssets assets{world.Log()};
 
     StreamingLoader() {
-        assets.WriteStreaming("bundles/sea.zip",
-                              TempAssets::Zip({{"Assets/Resources/Art/Sea.png", TempAssets::Png(2, 2, 0x0000ffff)},
-                                               {"Assets/Resources/Art/SeaLong.png", TempAssets::Png(5, 5, 0x00ff00ff)},
-                                               {"Assets/Resources/Sounds/wave.wav", TempAssets::Wav(0.5)}}));
-        assets.WriteStreaming("bundles/land.zip",
-                              TempAssets::Zip({{"Assets/Resources/Art/Sea.png", TempAssets::Png(7, 7, 0xff0000ff)},
-                                               {"Assets/Resources/Art/hill.png", TempAssets::Png(4, 4, 0xff0000ff)},
-                                               {"Assets/Resources/Art/hill.png.meta.txt",
-                                                "sprites:\n- name: top\n  x: 0\n  y: 2\n  width: 4\n  height: 2\n"}}));
+        assets.WriteStreaming(
+            "bundles/sea.zip",
+            TempAssets::Zip(
+                {{"Assets/Resources/Art/Sea.png", TempAssets::Png(2, 2, 0x0000ffff)},
+                 {"Assets/Resources/Art/SeaLong.png", TempAssets::Png(5, 5, 0x00ff00ff)},
+                 {"Assets/Resources/Sounds/wave.wav", TempAssets::Wav(0.5)}}));
+        assets.WriteStreaming(
+            "bundles/land.zip",
+            TempAssets::Zip(
+                {{"Assets/Resources/Art/Sea.png", TempAssets::Png(7, 7, 0xff0000ff)},
+                 {"Assets/Resources/Art/hill.png", TempAssets::Png(4, 4, 0xff0000ff)},
+                 {"Assets/Resources/Art/hill.png.meta.txt",
+                  "sprites:\n- name: top\n  x: 0\n  y: 2\n  width: 4\n  height: 2\n"}}));
         assets.WriteStreaming("bundles/damaged.zip", "PK\x03\x04 not an archive");
     }
 };
@@ -56,7 +61,8 @@ TEST_F(StreamingLoader, OpensEachArchiveOnceInTheOrderOfFirstOpening) {
     EXPECT_EQ(loader.GetLoadedAssetBundles()[0]->GetName(), "land.zip");
     EXPECT_EQ(loader.GetLoadedAssetBundles()[1]->GetName(), "sea.zip");
     // The first open archive that has the name wins.
-    EXPECT_EQ(loader.Load<engine::Texture>("art/sea")->Width(), 7) << "the lower-cased full path is the key";
+    EXPECT_EQ(loader.Load<engine::Texture>("art/sea")->Width(), 7)
+        << "the lower-cased full path is the key";
     const auto clip = loader.Load<engine::AudioClip>("Sounds/wave");
     ASSERT_TRUE(clip);
     EXPECT_NEAR(clip->GetLength(), 0.5, 1e-3);
@@ -79,14 +85,20 @@ TEST_F(StreamingLoader, MissingAssetsAndDamagedArchives) {
     EXPECT_FALSE(loader.GetLoadedAssetBundles()[0]);
     loader.LoadBundles({"bundles/damaged.zip"}, false);
     EXPECT_EQ(loader.GetLoadedAssetBundles().size(), 3u) << "and are not tried again";
-    EXPECT_EQ(loader.Load<engine::Texture>("Art/SeaLong")->Width(), 5) << "the searches pass over empty slots";
+    EXPECT_EQ(loader.Load<engine::Texture>("Art/SeaLong")->Width(), 5)
+        << "the searches pass over empty slots";
     try {
         loader.Load<engine::Texture>("Art/Ghost");
         FAIL();
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "Incorrect asset name:assets/resources/art/ghost");
     }
-    EXPECT_THROW(loader.Load<engine::AudioClip>("Art/Sea"), std::invalid_argument) << "a picture is no sound";
+    EXPECT_THROW(loader.Load<engine::AudioClip>("Art/Sea"), std::invalid_argument)
+        << "a picture is no sound";
+    // An archive name that steps out of the streaming assets is refused, not opened.
+    loader.LoadBundles({"../Resources/x.zip"}, false);
+    EXPECT_TRUE(world.LogContains("asset name refused"));
+    EXPECT_FALSE(loader.GetLoadedAssetBundles().back());
 }
 
 TEST_F(StreamingLoader, SpritesComeFromTheArchivesByTheFullPathTheCallerGives) {
@@ -106,6 +118,7 @@ TEST_F(StreamingLoader, UnloadingAnArchiveClosesIt) {
     const auto texture = loader.Load<engine::Texture>("Art/SeaLong");
     loader.Unload(texture);
     EXPECT_EQ(loader.GetLoadedAssetBundles().size(), 1u) << "unloading a texture closes no archive";
+    EXPECT_TRUE(texture->HasData()) << "and leaves the texture its caller still holds";
     const auto bundle = loader.GetLoadedAssetBundles()[0];
     loader.Unload(bundle);
     EXPECT_TRUE(loader.GetLoadedAssetBundles().empty());
@@ -113,7 +126,8 @@ TEST_F(StreamingLoader, UnloadingAnArchiveClosesIt) {
     EXPECT_FALSE(bundle->IsOpen());
     EXPECT_THROW(loader.Load<engine::Texture>("Art/SeaLong"), std::invalid_argument);
     loader.LoadBundles({"bundles/sea.zip"}, false);
-    EXPECT_EQ(loader.Load<engine::Texture>("Art/SeaLong")->Width(), 5) << "the file can be opened again";
+    EXPECT_EQ(loader.Load<engine::Texture>("Art/SeaLong")->Width(), 5)
+        << "the file can be opened again";
 }
 
 TEST_F(StreamingLoader, TheHelperInTheSceneIsToldOfTheLoaderAndTheNavigation) {

@@ -10,7 +10,6 @@
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 using engine::AudioRecord;
@@ -28,24 +27,28 @@ struct Player : testing::Test {
 
     Player() {
         orvanta::EntryPointBase::ResetRegistry();
-        for (auto [name, seconds] : std::vector<std::pair<const char*, double>>{{"a", 0.2},
-                                                                                {"b", 0.3},
-                                                                                {"right_answer", 0.4},
-                                                                                {"plimo_wiii_1", 0.8},
-                                                                                {"menu_music", 2.0},
-                                                                                {"meadow_ambience", 2.0}})
+        for (auto [name, seconds] :
+             std::vector<std::pair<const char*, double>>{{"a", 0.2},
+                                                         {"b", 0.3},
+                                                         {"right_answer", 0.4},
+                                                         {"plimo_wiii_1", 0.8},
+                                                         {"menu_music", 2.0},
+                                                         {"meadow_ambience", 2.0}})
             assets.Write(std::string("Sounds/") + name + ".wav", TempAssets::Wav(seconds));
         world.Audio();
         engine::SceneObject& root = world.Scene().CreateObject("Application");
         app = &root.AddComponent<game::Application>(world.Store());
         app->Assets = assets.Shared();
-        app->StartPage = &world.Scene().CreateObject("Start", &root.GetTransform()).AddComponent<StartPage>();
+        app->StartPage =
+            &world.Scene().CreateObject("Start", &root.GetTransform()).AddComponent<StartPage>();
         world.Scene().Load();
     }
     ~Player() override { orvanta::EntryPointBase::ResetRegistry(); }
 
     game::MediaPlayer& Media() { return *app->AppMediaPlayer; }
-    std::size_t Count(AudioRecord::Kind kind, const char* clip) { return world.Audio().Find(kind, clip).size(); }
+    std::size_t Count(AudioRecord::Kind kind, const char* clip) {
+        return world.Audio().Find(kind, clip).size();
+    }
     std::size_t Sources() {
         std::vector<engine::AudioSource*> sources;
         app->GetSceneObject().GetComponents<engine::AudioSource>(sources);
@@ -61,7 +64,8 @@ TEST_F(Player, IsCreatedAtStartUpAndRegistered) {
     EXPECT_EQ(Media().GetBackgroundMusicName(), "menu_music");
     EXPECT_EQ(Media().OffsetTime, engine::Milliseconds(100));
     world.StepFrames(1);
-    EXPECT_EQ(Count(AudioRecord::Kind::Started, "menu_music"), 0u) << "the music is set, not played";
+    EXPECT_EQ(Count(AudioRecord::Kind::Started, "menu_music"), 0u)
+        << "the music is set, not played";
 }
 
 TEST_F(Player, OneSourcePerNameAndTheShortFormStopsTheOthers) {
@@ -92,7 +96,8 @@ TEST_F(Player, OneSourcePerNameAndTheShortFormStopsTheOthers) {
 }
 
 TEST_F(Player, SoundLinesFollowEachOtherWithTheOffset) {
-    const auto line = Media().PlaySoundsLine(engine::Milliseconds(500), engine::Milliseconds(100), {"a", "ghost", "b"});
+    const auto line = Media().PlaySoundsLine(engine::Milliseconds(500), engine::Milliseconds(100),
+                                             {"a", "ghost", "b"});
     const auto scheduled = world.Audio().Find(AudioRecord::Kind::Scheduled);
     ASSERT_EQ(scheduled.size(), 2u) << "the unloadable sound takes no time; the rest still play";
     EXPECT_EQ(scheduled[0].clip, "a");
@@ -105,12 +110,14 @@ TEST_F(Player, SoundLinesFollowEachOtherWithTheOffset) {
     EXPECT_NEAR(world.Audio().Find(AudioRecord::Kind::Started, "a")[0].time, 0.5, 1.0 / 60 + 1e-6);
     Media().StopSoundsLine(line);
     world.StepSeconds(0.5);
-    EXPECT_EQ(Count(AudioRecord::Kind::Started, "b"), 0u) << "stopping the line calls off its pending sound";
+    EXPECT_EQ(Count(AudioRecord::Kind::Started, "b"), 0u)
+        << "stopping the line calls off its pending sound";
 
     // The player's own gap, from now.
     world.Audio().ClearRecords();
     const auto second = Media().PlaySoundsLine({"a", "b"});
-    EXPECT_EQ(Count(AudioRecord::Kind::Started, "a"), 1u) << "no start offset: the first sound plays at once";
+    EXPECT_EQ(Count(AudioRecord::Kind::Started, "a"), 1u)
+        << "no start offset: the first sound plays at once";
     const auto gaps = world.Audio().Find(AudioRecord::Kind::Scheduled);
     ASSERT_EQ(gaps.size(), 1u);
     EXPECT_EQ(gaps[0].clip, "b");
@@ -144,24 +151,30 @@ TEST_F(Player, BackgroundMusicFadesAndSwitchesTracks) {
     EXPECT_NEAR(MusicVolume(), halfway + (0.5f - halfway) / 45, 0.01f);
     world.StepSeconds(0.8);
     EXPECT_FLOAT_EQ(MusicVolume(), 0.5f);
-    EXPECT_EQ(world.Scene().FindObjectOfType<orvanta::Storyboard>(), nullptr) << "a finished fade removes itself";
+    EXPECT_EQ(world.Scene().FindObjectOfType<orvanta::Storyboard>(), nullptr)
+        << "a finished fade removes itself";
     Media().TuneBackroundVolumeTo(0.505f);
-    EXPECT_EQ(world.Scene().FindObjectOfType<orvanta::Storyboard>(), nullptr) << "a fade within 0.01 is not started";
+    EXPECT_EQ(world.Scene().FindObjectOfType<orvanta::Storyboard>(), nullptr)
+        << "a fade within 0.01 is not started";
 
     Media().PlayBackgroundMusic("menu_music");
     Media().StopAllSounds();
     world.StepFrames(1);
-    EXPECT_EQ(Count(AudioRecord::Kind::Started, "menu_music"), 1u) << "the track already playing goes on";
-    EXPECT_EQ(Count(AudioRecord::Kind::Stopped, "menu_music"), 0u) << "StopAllSounds leaves the music";
+    EXPECT_EQ(Count(AudioRecord::Kind::Started, "menu_music"), 1u)
+        << "the track already playing goes on";
+    EXPECT_EQ(Count(AudioRecord::Kind::Stopped, "menu_music"), 0u)
+        << "StopAllSounds leaves the music";
     Media().PlayBackgroundMusic("meadow_ambience");
     world.StepFrames(1);
     EXPECT_EQ(Count(AudioRecord::Kind::Started, "meadow_ambience"), 1u);
-    EXPECT_FLOAT_EQ(world.Audio().Find(AudioRecord::Kind::Started, "meadow_ambience")[0].volume, 0.5f)
+    EXPECT_FLOAT_EQ(world.Audio().Find(AudioRecord::Kind::Started, "meadow_ambience")[0].volume,
+                    0.5f)
         << "a new track keeps the faded volume";
     Media().StopBackgroundMusic();
     Media().PlayBackgroundMusic("meadow_ambience");
     world.StepFrames(1);
-    EXPECT_EQ(Count(AudioRecord::Kind::Started, "meadow_ambience"), 2u) << "stopped, the same name starts again";
+    EXPECT_EQ(Count(AudioRecord::Kind::Started, "meadow_ambience"), 2u)
+        << "stopped, the same name starts again";
 }
 
 TEST_F(Player, TheTwoSwitchesAreHonoured) {
@@ -181,7 +194,8 @@ TEST_F(Player, TheTwoSwitchesAreHonoured) {
     app->AppOptions->SetPlayBackgroundMusic(false);
     Media().PlayBackgroundMusic("meadow_ambience");
     world.StepFrames(1);
-    EXPECT_EQ(Count(AudioRecord::Kind::Started, "meadow_ambience"), 0u) << "switched off, the track is not changed";
+    EXPECT_EQ(Count(AudioRecord::Kind::Started, "meadow_ambience"), 0u)
+        << "switched off, the track is not changed";
     EXPECT_TRUE(Media().GetBackgroundMusic()->IsPlaying()) << "and the one playing keeps playing";
     Media().StopBackgroundMusic();
     world.StepFrames(1);
@@ -200,7 +214,8 @@ TEST_F(Player, TheMascotsCriesSurviveAndMutingSilencesEverything) {
     EXPECT_EQ(world.Audio().PlayingCount(), 2) << "the cry and the music";
 
     Media().SetIsMuted(true);
-    EXPECT_EQ(Count(AudioRecord::Kind::Stopped, "plimo_wiii_1"), 1u) << "muting stops every sound first";
+    EXPECT_EQ(Count(AudioRecord::Kind::Stopped, "plimo_wiii_1"), 1u)
+        << "muting stops every sound first";
     Media().PlaySound("a", false, false);
     Media().DeferredSoundPlay("b", 50, false);
     Media().PlaySoundsLine({"a"});
