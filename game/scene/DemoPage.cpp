@@ -4,9 +4,9 @@
 #include "engine/ui/UIButton.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/pages/NavigationControllerBase.h"
+#include "framework/pages/UIButtonSimpleBase.h"
 #include "game/application/Application.h"
 #include "game/media/MediaPlayer.h"
-#include "framework/pages/UIButtonSimpleBase.h"
 
 namespace game {
 

@@ -24,6 +24,7 @@
 #include "framework/pages/UIButtonLockable.h"
 #include "framework/splash-screen/SplashScreenPage.h"
 #include "game/application/Application.h"
+#include "game/media/ButtonSound.h"
 #include "game/scene/DemoPage.h"
 
 #include <memory>
@@ -90,6 +91,7 @@ T& MakeCornerButton(Scene& scene, SceneObject& page, const SharedArt& art, const
     layout.DefaultSize = CornerButtonSize;
     layout.ColliderExtensionMode = orvanta::BoxColliderExtension::FillCorner;
     object.AddComponent<UIButton>(); // the pressed tint
+    object.AddComponent<ButtonSound>();
     return object.AddComponent<T>();
 }
 
@@ -199,7 +201,8 @@ std::shared_ptr<Prefab> MakeSplashTemplate(const SharedArt& art) {
 }
 } // namespace
 
-Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKind audio, const std::string& resources,
+Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKind audio,
+                              const std::string& resources,
                               std::shared_ptr<AssetFileSystem> assets) {
     Log& log = scene.GetLog();
     scene.CreateObject("Audio").AddComponent<AudioSystem>(AudioDevice::Create(audio, log));
