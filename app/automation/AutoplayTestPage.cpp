@@ -4,19 +4,19 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/DiskFileSource.h"
 #include "engine/render/TextureCache.h"
-#include "engine/ui/UITexture.h"
-#include "framework/hand-hint/HandAnimatorAssets.h"
-#include "game/sorting-core/CorrectAnswerBurst.h"
-#include "engine/core/SceneObject.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "framework/hand-hint/DragHandHint.h"
+#include "framework/hand-hint/HandAnimatorAssets.h"
 #include "framework/input/PointerManipulationReporterBase.h"
 #include "game/controllers/DragHintController.h"
 #include "game/media/MediaPlayer.h"
+#include "game/sorting-core/CorrectAnswerBurst.h"
 #include "game/sorting-core/ItemBase.h"
 #include "game/sorting-core/SortingGameTasksManager.h"
 
@@ -34,15 +34,18 @@ protected:
 
 } // namespace
 
-AutoplayTestPage& AutoplayTestPage::Build(engine::SceneObject& applicationObject, const std::string& resources) {
+AutoplayTestPage& AutoplayTestPage::Build(engine::SceneObject& applicationObject,
+                                          const std::string& resources) {
     engine::Scene& scene = applicationObject.GetScene();
-    engine::SceneObject& object = scene.CreateObject("Test Game", &applicationObject.GetTransform());
+    engine::SceneObject& object =
+        scene.CreateObject("Test Game", &applicationObject.GetTransform());
     object.SetActive(false);
     object.AddComponent<engine::UIPanel>();
     auto& page = object.AddComponent<AutoplayTestPage>();
     page.ManipulationReporter = &object.AddComponent<ScreenPointerReporter>();
     page.ItemsContainer = scene.CreateObject("Items", &object.GetTransform()).GetTransform();
-    auto& hints = scene.CreateObject("Hints", &object.GetTransform()).AddComponent<game::DragHintController>();
+    auto& hints = scene.CreateObject("Hints", &object.GetTransform())
+                      .AddComponent<game::DragHintController>();
     engine::SceneObject& hand = scene.CreateObject("Hand", &object.GetTransform());
     engine::SceneObject& handHint = scene.CreateObject("HandHint", &hand.GetTransform());
     auto files = std::make_shared<engine::DiskFileSource>();
@@ -56,10 +59,12 @@ AutoplayTestPage& AutoplayTestPage::Build(engine::SceneObject& applicationObject
     handHint.AddComponent<engine::Animator>().SetController(
         orvanta::HandAnimatorAssets::Load(resources, "drag_hand", scene.GetLog()));
     hints.DragHandHint = &handHint.AddComponent<orvanta::DragHandHint>();
-    if (auto data = engine::SkeletonData::LoadFile(resources + "/" + game::CorrectAnswerBurst::SkeletonPath, scene.GetLog()))
+    if (auto data = engine::SkeletonData::LoadFile(
+            resources + "/" + game::CorrectAnswerBurst::SkeletonPath, scene.GetLog()))
         page.ParticleTemplate = game::CorrectAnswerBurst::MakeTemplate(
-            data, std::make_shared<engine::Atlas>(resources + "/" + game::CorrectAnswerBurst::AtlasFolder, files,
-                                                  scene.GetLog()));
+            data,
+            std::make_shared<engine::Atlas>(resources + "/" + game::CorrectAnswerBurst::AtlasFolder,
+                                            files, scene.GetLog()));
     page.HintController = hints;
     page.SortingGameTasksManager = std::make_shared<game::SortingGameTasksManager>();
     return page;
@@ -68,9 +73,12 @@ AutoplayTestPage& AutoplayTestPage::Build(engine::SceneObject& applicationObject
 void AutoplayTestPage::StartGame() {
     _open.clear();
     for (std::size_t i = 0; i < _starts.size(); ++i) {
-        engine::SceneObject& object = GetScene().CreateObject("Square " + std::to_string(i), ItemsContainer.Get());
+        engine::SceneObject& object =
+            GetScene().CreateObject("Square " + std::to_string(i), ItemsContainer.Get());
         auto& item = object.AddComponent<game::ItemBase>();
-        auto& view = GetScene().CreateObject("View", &object.GetTransform()).AddComponent<engine::UISprite>();
+        auto& view = GetScene()
+                         .CreateObject("View", &object.GetTransform())
+                         .AddComponent<engine::UISprite>();
         view.SetDimensions(200, 200);
         item.View = view;
         item.Init();
@@ -98,8 +106,10 @@ void AutoplayTestPage::CheckCorrectPosition() {
     if (item->IsNearlyToTargetPosition({p.x, p.y}, {_targets[IndexOf(item)]})) {
         if (MediaPlayer) MediaPlayer->PlaySound("right_answer", false, false);
         if (HintController) HintController->ChangeHintInterval();
-        item->SnapOnTargetPosition(item->TargetPosition, 0.3f, game::ItemBase::DefaultDepth, true, true, nullptr);
-        std::erase_if(_open, [item](const engine::Ref<game::ItemBase>& r) { return r.Get() == item; });
+        item->SnapOnTargetPosition(item->TargetPosition, 0.3f, game::ItemBase::DefaultDepth, true,
+                                   true, nullptr);
+        std::erase_if(_open,
+                      [item](const engine::Ref<game::ItemBase>& r) { return r.Get() == item; });
         if (_open.empty()) GoBack(2);
         return;
     }

@@ -19,7 +19,8 @@ class AutoplayTestPage final : public game::SortingPageBase {
 public:
     // Builds the page (hidden) under the application object, with its reporter, hint and hand.
     // `resources` gives the hand's picture and animator and the correct-answer burst.
-    static AutoplayTestPage& Build(engine::SceneObject& applicationObject, const std::string& resources);
+    static AutoplayTestPage& Build(engine::SceneObject& applicationObject,
+                                   const std::string& resources);
 
     void StartGame() override;
     void CheckCorrectPosition() override;

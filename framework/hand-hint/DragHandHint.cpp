@@ -9,9 +9,9 @@
 
 namespace orvanta {
 
-void DragHandHint::Init(engine::Vector2 from, engine::Vector2 to, float movingTime, engine::Transform* objectToMove,
-                        bool needMoveBack, float movingBackTime, engine::Vector2 attachPointOffset,
-                        bool isLocalPosition) {
+void DragHandHint::Init(engine::Vector2 from, engine::Vector2 to, float movingTime,
+                        engine::Transform* objectToMove, bool needMoveBack, float movingBackTime,
+                        engine::Vector2 attachPointOffset, bool isLocalPosition) {
     HandHintBase::Init(from, isLocalPosition);
     TargetPosition = to;
     MovingTimeSeconds = movingTime;
@@ -21,13 +21,14 @@ void DragHandHint::Init(engine::Vector2 from, engine::Vector2 to, float movingTi
     AttachPointOffset = attachPointOffset;
 }
 
-void DragHandHint::Init(engine::Vector2 from, engine::Vector2 to, float movingTime, engine::Transform* objectToMove,
-                        bool needMoveBack, float movingBackTime, bool isLocalPosition) {
+void DragHandHint::Init(engine::Vector2 from, engine::Vector2 to, float movingTime,
+                        engine::Transform* objectToMove, bool needMoveBack, float movingBackTime,
+                        bool isLocalPosition) {
     Init(from, to, movingTime, objectToMove, needMoveBack, movingBackTime, {}, isLocalPosition);
 }
 
-void DragHandHint::Init(engine::Vector2 from, engine::Vector2 to, float movingTime, engine::Transform* objectToMove,
-                        bool isLocalPosition) {
+void DragHandHint::Init(engine::Vector2 from, engine::Vector2 to, float movingTime,
+                        engine::Transform* objectToMove, bool isLocalPosition) {
     Init(from, to, movingTime, objectToMove, false, 0, {}, isLocalPosition);
 }
 

@@ -25,12 +25,14 @@ public:
     void SetOnpressed(std::function<void()> action) { _onpressed = std::move(action); }
     void SetStopped(std::function<void()> action) { _stopped = std::move(action); }
 
-    void Init(engine::Vector2 from, engine::Vector2 to, float movingTime, engine::Transform* objectToMove,
-              bool needMoveBack, float movingBackTime, engine::Vector2 attachPointOffset, bool isLocalPosition);
-    void Init(engine::Vector2 from, engine::Vector2 to, float movingTime, engine::Transform* objectToMove,
-              bool needMoveBack, float movingBackTime, bool isLocalPosition);
-    void Init(engine::Vector2 from, engine::Vector2 to, float movingTime, engine::Transform* objectToMove,
+    void Init(engine::Vector2 from, engine::Vector2 to, float movingTime,
+              engine::Transform* objectToMove, bool needMoveBack, float movingBackTime,
+              engine::Vector2 attachPointOffset, bool isLocalPosition);
+    void Init(engine::Vector2 from, engine::Vector2 to, float movingTime,
+              engine::Transform* objectToMove, bool needMoveBack, float movingBackTime,
               bool isLocalPosition);
+    void Init(engine::Vector2 from, engine::Vector2 to, float movingTime,
+              engine::Transform* objectToMove, bool isLocalPosition);
 
     void Play() override;
     void Stop() override;

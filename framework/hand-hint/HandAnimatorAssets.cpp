@@ -12,7 +12,8 @@
 namespace orvanta {
 
 std::shared_ptr<const engine::AnimatorController>
-HandAnimatorAssets::Load(const std::string& resources, std::string_view controllerName, engine::Log& log) {
+HandAnimatorAssets::Load(const std::string& resources, std::string_view controllerName,
+                         engine::Log& log) {
     const std::filesystem::path folder = std::filesystem::path(resources) / Folder;
     const std::filesystem::path file = folder / (std::string(controllerName) + ".controller.json");
     std::ifstream in(file);
@@ -24,7 +25,8 @@ HandAnimatorAssets::Load(const std::string& resources, std::string_view controll
     text << in.rdbuf();
     auto fields = std::make_shared<engine::FieldRegistry>();
     auto clips = [&](std::string_view name) {
-        return engine::AnimationClip::LoadFile((folder / (std::string(name) + ".json")).string(), *fields, log);
+        return engine::AnimationClip::LoadFile((folder / (std::string(name) + ".json")).string(),
+                                               *fields, log);
     };
     return engine::AnimatorController::Parse(text.str(), clips, log, file.string());
 }

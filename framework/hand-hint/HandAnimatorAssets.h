@@ -22,8 +22,8 @@ public:
 
     // Null, with a log line, when the controller file cannot be read; a missing clip is a
     // log line and an empty clip.
-    static std::shared_ptr<const engine::AnimatorController> Load(const std::string& resources,
-                                                                  std::string_view controllerName, engine::Log& log);
+    static std::shared_ptr<const engine::AnimatorController>
+    Load(const std::string& resources, std::string_view controllerName, engine::Log& log);
 };
 
 } // namespace orvanta

@@ -36,7 +36,9 @@ void HandHintBase::Update() {
     if (InitObject && InitObject != _initObject.Get()) UpdateInitPosition();
 }
 
-void HandHintBase::OnDisable() { Stop(); }
+void HandHintBase::OnDisable() {
+    Stop();
+}
 
 engine::Transform& HandHintBase::Root() const {
     engine::Transform* parent = GetTransform().GetParent();
@@ -47,7 +49,8 @@ void HandHintBase::PlayState(const char* state) {
     if (Animator)
         Animator->Play(state);
     else
-        GetScene().GetLog().Warning(std::string("Hand hint has no animator for \"") + state + "\"", GetName());
+        GetScene().GetLog().Warning(std::string("Hand hint has no animator for \"") + state + "\"",
+                                    GetName());
 }
 
 } // namespace orvanta

@@ -38,11 +38,13 @@ public:
             copy.GetTransform().SetLocalScale({1, 1, 1});
             copy.GetTransform().SetLocalPosition({});
             if (T* hint = copy.GetComponentInChildren<T>(true)) return hint;
-            GetScene().GetLog().Error("Hand template \"" + t.prefab->GetName() + "\" holds no such hint", GetName());
+            GetScene().GetLog().Error(
+                "Hand template \"" + t.prefab->GetName() + "\" holds no such hint", GetName());
             GetScene().Destroy(copy);
             return nullptr;
         }
-        GetScene().GetLog().Error(std::string("No hand template for ") + typeid(T).name(), GetName());
+        GetScene().GetLog().Error(std::string("No hand template for ") + typeid(T).name(),
+                                  GetName());
         return nullptr;
     }
 };

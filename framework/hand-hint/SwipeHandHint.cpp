@@ -19,10 +19,17 @@ void SwipeHandHint::Play() {
     t.SetLocalEulerAngles({});
     t.SetLocalScale({1, 1, 1});
     switch (Direction) {
-    case SwipeDirection::LeftToRight: break;
-    case SwipeDirection::RightToLeft: t.SetLocalScale({-1, 1, 1}); break;
-    case SwipeDirection::BottomToTop: t.SetLocalEulerAngles({0, 0, 90}); break;
-    case SwipeDirection::TopToBottom: t.SetLocalEulerAngles({0, 0, -90}); break;
+    case SwipeDirection::LeftToRight:
+        break;
+    case SwipeDirection::RightToLeft:
+        t.SetLocalScale({-1, 1, 1});
+        break;
+    case SwipeDirection::BottomToTop:
+        t.SetLocalEulerAngles({0, 0, 90});
+        break;
+    case SwipeDirection::TopToBottom:
+        t.SetLocalEulerAngles({0, 0, -90});
+        break;
     }
     PlayState("hand_swipe");
 }

@@ -8,7 +8,8 @@
 
 namespace orvanta {
 
-void TapHandHint::Init(engine::Vector2 from, engine::Vector2 to, engine::TimeSpan movingTime, bool isLocalPosition) {
+void TapHandHint::Init(engine::Vector2 from, engine::Vector2 to, engine::TimeSpan movingTime,
+                       bool isLocalPosition) {
     HandHintBase::Init(from, isLocalPosition);
     TargetPosition = to;
     MovingTimeSeconds = static_cast<float>(movingTime.count());
@@ -44,9 +45,11 @@ void TapHandHint::Move() {
     animation.To = TargetPosition;
     animation.Duration = engine::Seconds(MovingTimeSeconds);
     animation.SetEasingFunction(std::make_unique<Linear>());
-    _tick = animation.Tick.Subscribe(
-        [this](const SimpleAnimationBase::Value& v) { UpdatePosition(Root(), std::get<engine::Vector2>(v)); });
-    _completed = storyboard.Completed.Subscribe([this](Storyboard*, const engine::EventArgs&) { PlayState("hand_Taps"); });
+    _tick = animation.Tick.Subscribe([this](const SimpleAnimationBase::Value& v) {
+        UpdatePosition(Root(), std::get<engine::Vector2>(v));
+    });
+    _completed = storyboard.Completed.Subscribe(
+        [this](Storyboard*, const engine::EventArgs&) { PlayState("hand_Taps"); });
     _moveStoryboard = storyboard;
     storyboard.Begin();
 }

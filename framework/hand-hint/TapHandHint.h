@@ -15,7 +15,8 @@ public:
     engine::Ref<engine::SceneObject> TargetObject;
     engine::Vector2 TargetPosition{};
 
-    void Init(engine::Vector2 from, engine::Vector2 to, engine::TimeSpan movingTime, bool isLocalPosition);
+    void Init(engine::Vector2 from, engine::Vector2 to, engine::TimeSpan movingTime,
+              bool isLocalPosition);
     void Play() override;
     void Stop() override;
 

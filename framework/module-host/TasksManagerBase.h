@@ -21,15 +21,17 @@ class TasksManagerBase {
 public:
     virtual ~TasksManagerBase() = default;
 
-    virtual void SetRepeatAssignmentButton(engine::SceneObject* existingButton, std::function<void()> action,
-                                           engine::Scene& scene, Position buttonPosition);
+    virtual void SetRepeatAssignmentButton(engine::SceneObject* existingButton,
+                                           std::function<void()> action, engine::Scene& scene,
+                                           Position buttonPosition);
     virtual void SetRepeatAssignmentInteractable(bool interactable);
-    virtual void SetNavigationButtons(const std::vector<engine::SceneObject*>& navigationButtons, engine::Scene& scene,
-                                      Position homeButtonPosition);
+    virtual void SetNavigationButtons(const std::vector<engine::SceneObject*>& navigationButtons,
+                                      engine::Scene& scene, Position homeButtonPosition);
     virtual void OnGameFinish();
     virtual void SetPageBase(NavigationControl& pageBase);
 
-    void InitRepeatAssignmentButton(std::function<void()> action, engine::Scene& scene, Position buttonPosition);
+    void InitRepeatAssignmentButton(std::function<void()> action, engine::Scene& scene,
+                                    Position buttonPosition);
     void InitHomeButton(engine::Scene& scene, Position buttonPosition);
     void CompleteExercise();
 

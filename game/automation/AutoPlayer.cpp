@@ -35,10 +35,12 @@ void AutoPlayer::Update() {
     if (now < _waitUntil) return;
     SortingPageBase* page = ActiveSortingPage();
     if (!page || !page->GetSceneObject().IsActiveInHierarchy() || page->GetActiveItem()) return;
-    const bool busy = std::any_of(page->Items.begin(), page->Items.end(),
-                                  [](const engine::Ref<ItemBase>& i) { return i && i->MovingBack; });
-    const bool open = std::any_of(page->Items.begin(), page->Items.end(),
-                                  [](const engine::Ref<ItemBase>& i) { return i && i->GetShow() && !i->IsSnap; });
+    const bool busy =
+        std::any_of(page->Items.begin(), page->Items.end(),
+                    [](const engine::Ref<ItemBase>& i) { return i && i->MovingBack; });
+    const bool open =
+        std::any_of(page->Items.begin(), page->Items.end(),
+                    [](const engine::Ref<ItemBase>& i) { return i && i->GetShow() && !i->IsSnap; });
     if (busy || !open) return;
     if (!PlanDragFromHint(*page)) _waitUntil = now + SettleSeconds;
 }
@@ -60,7 +62,8 @@ bool AutoPlayer::PlanDragFromHint(SortingPageBase& page) {
     auto toLayout = [&](Vector2 p) {
         if (hand.IsLocalPosition) return p;
         engine::Transform* parent = ghost->GetTransform().GetParent();
-        const engine::Vector3 local = parent ? parent->InverseTransformPoint({p.x, p.y, 0}) : engine::Vector3{p.x, p.y, 0};
+        const engine::Vector3 local =
+            parent ? parent->InverseTransformPoint({p.x, p.y, 0}) : engine::Vector3{p.x, p.y, 0};
         return Vector2{local.x, local.y};
     };
     const Vector2 from = page.ToScreen(toLayout(hand.InitPosition));
@@ -70,16 +73,18 @@ bool AutoPlayer::PlanDragFromHint(SortingPageBase& page) {
     _plan.push_back({InputEvent::Finger(InputEvent::Type::FingerDown, Finger, from)});
     for (int i = 1; i <= MoveFrames; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(MoveFrames);
-        _plan.push_back({InputEvent::Finger(InputEvent::Type::FingerMove, Finger, from + (to - from) * t)});
+        _plan.push_back(
+            {InputEvent::Finger(InputEvent::Type::FingerMove, Finger, from + (to - from) * t)});
     }
     _plan.push_back({InputEvent::Finger(InputEvent::Type::FingerUp, Finger, to)});
     ++_drags;
     _waitUntil = GetScene().GetTime().TimeSinceStart() + (MoveFrames + 2) / 60.0 + SettleSeconds;
-    GetScene().GetLog().Info("autoplay: drag " + std::to_string(_drags) + " on " + page.GetGameName() + " from (" +
+    GetScene().GetLog().Info("autoplay: drag " + std::to_string(_drags) + " on " +
+                                 page.GetGameName() + " from (" +
                                  std::to_string(static_cast<int>(from.x)) + ", " +
                                  std::to_string(static_cast<int>(from.y)) + ") to (" +
-                                 std::to_string(static_cast<int>(to.x)) + ", " + std::to_string(static_cast<int>(to.y)) +
-                                 ")",
+                                 std::to_string(static_cast<int>(to.x)) + ", " +
+                                 std::to_string(static_cast<int>(to.y)) + ")",
                              page.GetName());
     return true;
 }

@@ -19,8 +19,8 @@ class SortingPageBase;
 class AutoPlayer final : public engine::Component {
 public:
     static constexpr int Finger = 0;
-    int MoveFrames = 20;             // frames of movement between press and release
-    double SettleSeconds = 1.0;      // after a release, before the next look at the hint
+    int MoveFrames = 20;        // frames of movement between press and release
+    double SettleSeconds = 1.0; // after a release, before the next look at the hint
     int DragsMade() const { return _drags; }
 
     // Appends the events planned for the coming frame; the frame loop calls it before each step.

@@ -22,15 +22,17 @@ void GameLauncher::Update() {
     std::string names;
     for (SortingPageBase* page : pages) {
         if (page->GetGameName() == GameName) {
-            GetScene().GetLog().Info("Opening the game " + GameName + " at level " + std::to_string(Level) +
-                                     ", difficulty " + std::to_string(Difficulty));
-            controller->NavitageTo(*page, std::any(std::to_string(Level) + " " + std::to_string(Difficulty)));
+            GetScene().GetLog().Info("Opening the game " + GameName + " at level " +
+                                     std::to_string(Level) + ", difficulty " +
+                                     std::to_string(Difficulty));
+            controller->NavitageTo(
+                *page, std::any(std::to_string(Level) + " " + std::to_string(Difficulty)));
             return;
         }
         names += (names.empty() ? "" : ", ") + page->GetGameName();
     }
-    GetScene().GetLog().Error("No game named \"" + GameName + "\" (the games: " + (names.empty() ? "none" : names) +
-                              "); staying on the first page");
+    GetScene().GetLog().Error("No game named \"" + GameName + "\" (the games: " +
+                              (names.empty() ? "none" : names) + "); staying on the first page");
 }
 
 } // namespace game

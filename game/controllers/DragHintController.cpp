@@ -1,8 +1,8 @@
 #include "game/controllers/DragHintController.h"
 
+#include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Prefab.h"
 #include "engine/ui/UISprite.h"
 #include "framework/animations/DoubleAnimation.h"
 #include "framework/animations/Storyboard.h"
@@ -50,14 +50,17 @@ namespace {
 game::ItemBase& CopyOf(const game::ItemBase& item, engine::Transform& parent) {
     engine::Scene& scene = item.GetScene();
     if (const engine::Prefab* prefab = item.GetSceneObject().GetPrefab())
-        if (auto* copy = prefab->Instantiate(scene, &parent).GetComponent<game::ItemBase>()) return *copy;
+        if (auto* copy = prefab->Instantiate(scene, &parent).GetComponent<game::ItemBase>())
+            return *copy;
     engine::SceneObject& object = scene.CreateObject(item.GetName() + " (hint)", &parent);
     auto& copy = object.AddComponent<game::ItemBase>();
     if (item.View) {
-        auto& view = scene.CreateObject("View", &object.GetTransform()).AddComponent<engine::UISprite>();
+        auto& view =
+            scene.CreateObject("View", &object.GetTransform()).AddComponent<engine::UISprite>();
         view.SetAtlas(item.View->GetAtlasShared());
         view.SetSpriteName(item.View->GetSpriteName());
-        view.SetDimensions(static_cast<float>(item.View->GetWidth()), static_cast<float>(item.View->GetHeight()));
+        view.SetDimensions(static_cast<float>(item.View->GetWidth()),
+                           static_cast<float>(item.View->GetHeight()));
         copy.View = view;
     }
     return copy;
@@ -65,8 +68,8 @@ game::ItemBase& CopyOf(const game::ItemBase& item, engine::Transform& parent) {
 
 } // namespace
 
-void DragHintController::Init(ItemBase* item, engine::Transform& parent, engine::Vector2 targetPosition,
-                              bool isLocalPosition) {
+void DragHintController::Init(ItemBase* item, engine::Transform& parent,
+                              engine::Vector2 targetPosition, bool isLocalPosition) {
     if (HandHintObj) GetScene().Destroy(HandHintObj->GetSceneObject());
     HandHintObj.Reset();
     if (!item) return;
@@ -98,9 +101,10 @@ void DragHintController::Init(ItemBase* item, engine::Transform& parent, engine:
             if (view) view->SetAlpha(std::get<float>(v));
         });
         engine::Ref<ItemBase> ref(ghost);
-        _fadeCompleted = storyboard.Completed.Subscribe([this, ref](orvanta::Storyboard*, const engine::EventArgs&) {
-            if (ref) GetScene().Destroy(ref->GetSceneObject());
-        });
+        _fadeCompleted = storyboard.Completed.Subscribe(
+            [this, ref](orvanta::Storyboard*, const engine::EventArgs&) {
+                if (ref) GetScene().Destroy(ref->GetSceneObject());
+            });
         storyboard.Begin();
     });
     const engine::Vector3 world = item->GetTransform().GetPosition();
@@ -109,6 +113,8 @@ void DragHintController::Init(ItemBase* item, engine::Transform& parent, engine:
     DragHandHint->Play();
 }
 
-void DragHintController::OnDisable() { ShowHint = nullptr; }
+void DragHintController::OnDisable() {
+    ShowHint = nullptr;
+}
 
 } // namespace game

@@ -34,7 +34,8 @@ public:
     void StopHint();
     void StopHintTimer();
     // The standard hint: a faded copy of `item` dragged from its start place to `targetPosition`.
-    void Init(ItemBase* item, engine::Transform& parent, engine::Vector2 targetPosition, bool isLocalPosition);
+    void Init(ItemBase* item, engine::Transform& parent, engine::Vector2 targetPosition,
+              bool isLocalPosition);
 
     int GetHintInterval() const { return _hintInterval; }
 

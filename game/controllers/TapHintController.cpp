@@ -36,7 +36,8 @@ void TapHintController::ShowHint() {
         GetScene().GetLog().Warning("Tap hint controller has no hand", GetName());
         return;
     }
-    TapHandHint->Init({TargetPosition.x, TargetPosition.y - 100}, TargetPosition, engine::Seconds(0.5), true);
+    TapHandHint->Init({TargetPosition.x, TargetPosition.y - 100}, TargetPosition,
+                      engine::Seconds(0.5), true);
     TapHandHint->Play();
 }
 

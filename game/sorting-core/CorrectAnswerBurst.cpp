@@ -8,8 +8,9 @@
 
 namespace game {
 
-std::shared_ptr<engine::Prefab> CorrectAnswerBurst::MakeTemplate(std::shared_ptr<const engine::SkeletonData> data,
-                                                                 std::shared_ptr<engine::Atlas> atlas) {
+std::shared_ptr<engine::Prefab>
+CorrectAnswerBurst::MakeTemplate(std::shared_ptr<const engine::SkeletonData> data,
+                                 std::shared_ptr<engine::Atlas> atlas) {
     return engine::Prefab::Create("Correct Answer", [data, atlas](engine::SceneObject& root) {
         auto& skeleton = root.AddComponent<engine::SkeletonAnimation>();
         skeleton.SetSkeletonData(data);
@@ -21,11 +22,13 @@ std::shared_ptr<engine::Prefab> CorrectAnswerBurst::MakeTemplate(std::shared_ptr
 void CorrectAnswerBurst::Start() {
     auto* skeleton = GetComponent<engine::SkeletonAnimation>();
     if (!skeleton || !skeleton->SetAnimation(0, AnimationName, false)) {
-        GetScene().GetLog().Warning("Correct-answer burst has no animation to play; hidden", GetName());
+        GetScene().GetLog().Warning("Correct-answer burst has no animation to play; hidden",
+                                    GetName());
         GetSceneObject().SetActive(false);
         return;
     }
-    _completed = skeleton->Completed.Subscribe([this](engine::TrackEntry&) { GetSceneObject().SetActive(false); });
+    _completed = skeleton->Completed.Subscribe(
+        [this](engine::TrackEntry&) { GetSceneObject().SetActive(false); });
 }
 
 } // namespace game

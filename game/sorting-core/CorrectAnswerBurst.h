@@ -23,8 +23,9 @@ public:
     static constexpr const char* AtlasFolder = "Skeletons/correct_burst";
 
     // The page's burst template over the loaded skeleton and its pictures.
-    static std::shared_ptr<engine::Prefab> MakeTemplate(std::shared_ptr<const engine::SkeletonData> data,
-                                                        std::shared_ptr<engine::Atlas> atlas);
+    static std::shared_ptr<engine::Prefab>
+    MakeTemplate(std::shared_ptr<const engine::SkeletonData> data,
+                 std::shared_ptr<engine::Atlas> atlas);
 
 protected:
     void Start() override;

@@ -4,17 +4,24 @@
 
 namespace game {
 
-void CorvilloTasksManager::SetNavigationButtons(const std::vector<engine::SceneObject*>& navigationButtons,
-                                                engine::Scene& scene, orvanta::Position homeButtonPosition) {
+void CorvilloTasksManager::SetNavigationButtons(
+    const std::vector<engine::SceneObject*>& navigationButtons, engine::Scene& scene,
+    orvanta::Position homeButtonPosition) {
     for (engine::SceneObject* button : navigationButtons)
         if (button) button->SetActive(false);
     InitHomeButton(scene, homeButtonPosition);
 }
 
-void CorvilloTasksManager::OnGameFinish() { CompleteExercise(); }
+void CorvilloTasksManager::OnGameFinish() {
+    CompleteExercise();
+}
 
-int CorvilloTasksManager::GetLevel(const std::any&) { return 0; }
+int CorvilloTasksManager::GetLevel(const std::any&) {
+    return 0;
+}
 
-int CorvilloTasksManager::GetDifficultyLevel(const std::any&) { return DifficultyLevel; }
+int CorvilloTasksManager::GetDifficultyLevel(const std::any&) {
+    return DifficultyLevel;
+}
 
 } // namespace game

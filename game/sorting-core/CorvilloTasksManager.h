@@ -10,8 +10,8 @@ class CorvilloTasksManager : public SortingGameTasksManager {
 public:
     int DifficultyLevel = 0;
 
-    void SetNavigationButtons(const std::vector<engine::SceneObject*>& navigationButtons, engine::Scene& scene,
-                              orvanta::Position homeButtonPosition) override;
+    void SetNavigationButtons(const std::vector<engine::SceneObject*>& navigationButtons,
+                              engine::Scene& scene, orvanta::Position homeButtonPosition) override;
     void OnGameFinish() override;
     int GetLevel(const std::any& arg) override;
     int GetDifficultyLevel(const std::any& arg) override;

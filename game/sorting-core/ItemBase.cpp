@@ -24,9 +24,13 @@ namespace game {
 using engine::Vector2;
 using engine::Vector3;
 
-bool ItemBase::GetShow() const { return GetSceneObject().IsActiveSelf(); }
+bool ItemBase::GetShow() const {
+    return GetSceneObject().IsActiveSelf();
+}
 
-void ItemBase::SetShow(bool show) { GetSceneObject().SetActive(show); }
+void ItemBase::SetShow(bool show) {
+    GetSceneObject().SetActive(show);
+}
 
 void ItemBase::SetStartPosition(Vector2 position) {
     _startPosition = position;
@@ -58,7 +62,8 @@ void ItemBase::Init() {
     // A random first delay, so the items of one page wobble out of step.
     auto& timer = GetSceneObject().AddComponent<orvanta::DispatcherTimer>();
     timer.Interval = engine::Seconds(GetScene().GetRandom().Range(0.0f, 1.0f));
-    Keep(timer.Tick.Subscribe([this](orvanta::DispatcherTimer*, const engine::EventArgs&) { PlayIdleAnimation(); }));
+    Keep(timer.Tick.Subscribe(
+        [this](orvanta::DispatcherTimer*, const engine::EventArgs&) { PlayIdleAnimation(); }));
     timer.Begin();
     _timer = timer;
 }
@@ -83,14 +88,16 @@ void ItemBase::SetDefaultDepth() {
 bool ItemBase::IsNearly(Vector2 position) const {
     const Vector2 size = GetSize();
     const Vector3 p = GetTransform().GetLocalPosition();
-    return p.x - size.x / 2 < position.x && position.x <= p.x + size.x / 2 && p.y - size.y / 2 < position.y &&
-           position.y <= p.y + size.y / 2;
+    return p.x - size.x / 2 < position.x && position.x <= p.x + size.x / 2 &&
+           p.y - size.y / 2 < position.y && position.y <= p.y + size.y / 2;
 }
 
-bool ItemBase::IsNearlyToTargetPosition(Vector2 position, const std::vector<Vector2>& correctPositions) {
+bool ItemBase::IsNearlyToTargetPosition(Vector2 position,
+                                        const std::vector<Vector2>& correctPositions) {
     if (IsSnap) return false;
     for (const Vector2& c : correctPositions) {
-        if (std::abs(position.x - c.x) < TargetReachX && std::abs(position.y - c.y) < TargetReachY) {
+        if (std::abs(position.x - c.x) < TargetReachX &&
+            std::abs(position.y - c.y) < TargetReachY) {
             TargetPosition = c;
             return true;
         }
@@ -115,7 +122,8 @@ orvanta::Storyboard& ItemBase::NewStoryboard(engine::Ref<orvanta::Storyboard>& s
     return storyboard;
 }
 
-void ItemBase::Zoom(float from, float to, bool zoomIn, float amplitude, orvanta::EasingMode easingMode) {
+void ItemBase::Zoom(float from, float to, bool zoomIn, float amplitude,
+                    orvanta::EasingMode easingMode) {
     auto ease = std::make_unique<orvanta::BackEase>();
     ease->SetEasingMode(easingMode);
     ease->Amplitude = zoomIn && from < 1 ? 2.0f : amplitude;
@@ -128,26 +136,27 @@ void ItemBase::Zoom(float from, float to, bool zoomIn, float amplitude, orvanta:
     animation.Duration = engine::Seconds(0.5);
     animation.SetEasingFunction(std::move(ease));
     engine::Ref<engine::Transform> transform(GetTransform());
-    Keep(animation.Tick
-        .Subscribe([transform](const orvanta::SimpleAnimationBase::Value& v) {
-            const float s = std::get<float>(v);
-            if (transform) transform->SetLocalScale({s, s, 0});
-        }));
+    Keep(animation.Tick.Subscribe([transform](const orvanta::SimpleAnimationBase::Value& v) {
+        const float s = std::get<float>(v);
+        if (transform) transform->SetLocalScale({s, s, 0});
+    }));
     _storyboard = storyboard;
     storyboard.Begin();
 }
 
-void ItemBase::SnapOnTargetPosition(Vector2 targetPosition, float duration, int depth, bool needToScale,
-                                    bool needToMove, std::function<void()> completeAction) {
-    SnapOnTargetPosition(targetPosition, duration, needToScale, needToMove, std::move(completeAction));
+void ItemBase::SnapOnTargetPosition(Vector2 targetPosition, float duration, int depth,
+                                    bool needToScale, bool needToMove,
+                                    std::function<void()> completeAction) {
+    SnapOnTargetPosition(targetPosition, duration, needToScale, needToMove,
+                         std::move(completeAction));
     if (!View) return;
     View->SetDepth(depth);
     if (engine::UIPanel* panel = View->GetPanel()) panel->SetDirty();
     if (OnDepthChange) OnDepthChange();
 }
 
-void ItemBase::SnapOnTargetPosition(Vector2 targetPosition, float duration, bool needToScale, bool needToMove,
-                                    std::function<void()> completeAction) {
+void ItemBase::SnapOnTargetPosition(Vector2 targetPosition, float duration, bool needToScale,
+                                    bool needToMove, std::function<void()> completeAction) {
     IsSnap = true;
     TargetPosition = targetPosition;
     if (needToMove)
@@ -165,10 +174,11 @@ void ItemBase::MoveToTargetPosition(Vector2 targetPosition, float duration, bool
     animation.From = {p.x, p.y};
     animation.To = targetPosition;
     animation.Duration = engine::Seconds(duration);
-    Keep(animation.Tick
-        .Subscribe([this](const orvanta::SimpleAnimationBase::Value& v) { SetLocalXY(std::get<Vector2>(v)); }));
-    Keep(storyboard.Completed
-        .Subscribe([this, done = std::move(completeAction)](orvanta::Storyboard*, const engine::EventArgs&) {
+    Keep(animation.Tick.Subscribe([this](const orvanta::SimpleAnimationBase::Value& v) {
+        SetLocalXY(std::get<Vector2>(v));
+    }));
+    Keep(storyboard.Completed.Subscribe(
+        [this, done = std::move(completeAction)](orvanta::Storyboard*, const engine::EventArgs&) {
             if (ShowParticle) ShowParticle(GetTransform());
             if (done) done();
         }));
@@ -188,10 +198,11 @@ void ItemBase::MoveBack(std::function<void()> completeAction) {
     animation.From = from;
     animation.To = _startPosition;
     animation.Duration = engine::Seconds(d < 1 ? 0.0 : 0.4);
-    Keep(animation.Tick
-        .Subscribe([this](const orvanta::SimpleAnimationBase::Value& v) { SetLocalXY(std::get<Vector2>(v)); }));
-    Keep(storyboard.Completed
-        .Subscribe([this, done = std::move(completeAction)](orvanta::Storyboard*, const engine::EventArgs&) {
+    Keep(animation.Tick.Subscribe([this](const orvanta::SimpleAnimationBase::Value& v) {
+        SetLocalXY(std::get<Vector2>(v));
+    }));
+    Keep(storyboard.Completed.Subscribe(
+        [this, done = std::move(completeAction)](orvanta::Storyboard*, const engine::EventArgs&) {
             MovingBack = false;
             PlayIdleAnimation();
             Zoom(GetTransform().GetLocalScale().x, 1.0f, false, 5.0f, orvanta::EasingMode::EaseOut);
@@ -200,24 +211,25 @@ void ItemBase::MoveBack(std::function<void()> completeAction) {
     storyboard.Begin();
 }
 
-void ItemBase::Zoom(Vector3 from, Vector3 to, float duration, std::function<void()> completeAction) {
+void ItemBase::Zoom(Vector3 from, Vector3 to, float duration,
+                    std::function<void()> completeAction) {
     auto& storyboard = NewStoryboard(_storyboard);
     auto& animation = storyboard.Add<orvanta::Vector3Animation>();
     animation.From = from;
     animation.To = to;
     animation.Duration = engine::Seconds(duration);
-    Keep(animation.Tick
-        .Subscribe([this](const orvanta::SimpleAnimationBase::Value& v) {
-            GetTransform().SetLocalScale(std::get<Vector3>(v));
-        }));
-    Keep(storyboard.Completed
-        .Subscribe([done = std::move(completeAction)](orvanta::Storyboard*, const engine::EventArgs&) {
+    Keep(animation.Tick.Subscribe([this](const orvanta::SimpleAnimationBase::Value& v) {
+        GetTransform().SetLocalScale(std::get<Vector3>(v));
+    }));
+    Keep(storyboard.Completed.Subscribe(
+        [done = std::move(completeAction)](orvanta::Storyboard*, const engine::EventArgs&) {
             if (done) done();
         }));
     storyboard.Begin();
 }
 
-void ItemBase::Move(Vector3 from, Vector3 to, float duration, std::function<void()> completeAction) {
+void ItemBase::Move(Vector3 from, Vector3 to, float duration,
+                    std::function<void()> completeAction) {
     auto& storyboard = NewStoryboard(_moveStoryboard);
     auto& animation = storyboard.Add<orvanta::Vector3Animation>();
     animation.From = from;
@@ -226,12 +238,11 @@ void ItemBase::Move(Vector3 from, Vector3 to, float duration, std::function<void
     auto ease = std::make_unique<orvanta::CubicEase>();
     ease->SetEasingMode(orvanta::EasingMode::EaseOut);
     animation.SetEasingFunction(std::move(ease));
-    Keep(animation.Tick
-        .Subscribe([this](const orvanta::SimpleAnimationBase::Value& v) {
-            GetTransform().SetPosition(std::get<Vector3>(v));
-        }));
-    Keep(storyboard.Completed
-        .Subscribe([done = std::move(completeAction)](orvanta::Storyboard*, const engine::EventArgs&) {
+    Keep(animation.Tick.Subscribe([this](const orvanta::SimpleAnimationBase::Value& v) {
+        GetTransform().SetPosition(std::get<Vector3>(v));
+    }));
+    Keep(storyboard.Completed.Subscribe(
+        [done = std::move(completeAction)](orvanta::Storyboard*, const engine::EventArgs&) {
             if (done) done();
         }));
     storyboard.Begin();
@@ -243,7 +254,9 @@ void ItemBase::Keep(engine::Subscription subscription) {
     _subscriptions.push_back(std::move(subscription));
 }
 
-void ItemBase::SetLocalXY(Vector2 p) { GetTransform().SetLocalPosition({p.x, p.y, 0}); }
+void ItemBase::SetLocalXY(Vector2 p) {
+    GetTransform().SetLocalPosition({p.x, p.y, 0});
+}
 
 void ItemBase::OnDestroy() {
     ShowParticle = nullptr;

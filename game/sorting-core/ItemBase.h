@@ -61,16 +61,20 @@ public:
     virtual void MoveTo(engine::Vector2 newPosition, engine::Vector2 scaledScreenSize);
 
     // The first target within reach wins and is recorded in TargetPosition.
-    bool IsNearlyToTargetPosition(engine::Vector2 position, const std::vector<engine::Vector2>& correctPositions);
+    bool IsNearlyToTargetPosition(engine::Vector2 position,
+                                  const std::vector<engine::Vector2>& correctPositions);
 
-    void SnapOnTargetPosition(engine::Vector2 targetPosition, float duration, int depth, bool needToScale,
-                              bool needToMove, std::function<void()> completeAction);
-    void SnapOnTargetPosition(engine::Vector2 targetPosition, float duration, bool needToScale, bool needToMove,
+    void SnapOnTargetPosition(engine::Vector2 targetPosition, float duration, int depth,
+                              bool needToScale, bool needToMove,
                               std::function<void()> completeAction);
+    void SnapOnTargetPosition(engine::Vector2 targetPosition, float duration, bool needToScale,
+                              bool needToMove, std::function<void()> completeAction);
     void MoveBack(std::function<void()> completeAction);
     void Zoom(float from, float to, bool zoomIn, float amplitude, orvanta::EasingMode easingMode);
-    void Zoom(engine::Vector3 from, engine::Vector3 to, float duration, std::function<void()> completeAction);
-    void Move(engine::Vector3 from, engine::Vector3 to, float duration, std::function<void()> completeAction);
+    void Zoom(engine::Vector3 from, engine::Vector3 to, float duration,
+              std::function<void()> completeAction);
+    void Move(engine::Vector3 from, engine::Vector3 to, float duration,
+              std::function<void()> completeAction);
 
 protected:
     void MoveToTargetPosition(engine::Vector2 targetPosition, float duration, bool needToScale,

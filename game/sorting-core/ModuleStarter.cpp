@@ -2,8 +2,8 @@
 
 namespace game {
 
-std::vector<std::string> ModuleStarter::GetModuleAssetBundles(const std::string&, const std::string&,
-                                                              const std::string&) {
+std::vector<std::string>
+ModuleStarter::GetModuleAssetBundles(const std::string&, const std::string&, const std::string&) {
     return {};
 }
 

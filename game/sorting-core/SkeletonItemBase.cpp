@@ -25,18 +25,25 @@ void SkeletonItemBase::StopIdleAnimation() {
     }
 }
 
-void SkeletonItemBase::UpDepth() { SetSortingOrder(ActiveDepth); }
+void SkeletonItemBase::UpDepth() {
+    SetSortingOrder(ActiveDepth);
+}
 
-void SkeletonItemBase::SetDefaultDepth() { SetSortingOrder(DefaultDepth); }
+void SkeletonItemBase::SetDefaultDepth() {
+    SetSortingOrder(DefaultDepth);
+}
 
-void SkeletonItemBase::SnapOnTargetPosition(engine::Vector2 targetPosition, float duration, int depth,
-                                            bool needToScale, std::function<void()> completeAction) {
+void SkeletonItemBase::SnapOnTargetPosition(engine::Vector2 targetPosition, float duration,
+                                            int depth, bool needToScale,
+                                            std::function<void()> completeAction) {
     IsSnap = true;
     TargetPosition = targetPosition;
-    MoveToTargetPosition(targetPosition, duration, needToScale, [this, depth, done = std::move(completeAction)] {
-        if (engine::Drawable* renderer = Renderer()) renderer->SetSortingOrder(depth);
-        if (done) done();
-    });
+    MoveToTargetPosition(targetPosition, duration, needToScale,
+                         [this, depth, done = std::move(completeAction)] {
+                             if (engine::Drawable* renderer = Renderer())
+                                 renderer->SetSortingOrder(depth);
+                             if (done) done();
+                         });
 }
 
 } // namespace game

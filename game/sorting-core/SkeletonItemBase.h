@@ -26,8 +26,8 @@ public:
 
     using ItemBase::SnapOnTargetPosition;
     // The item keeps drawing above the others until it has landed; then it takes `depth`.
-    void SnapOnTargetPosition(engine::Vector2 targetPosition, float duration, int depth, bool needToScale,
-                              std::function<void()> completeAction);
+    void SnapOnTargetPosition(engine::Vector2 targetPosition, float duration, int depth,
+                              bool needToScale, std::function<void()> completeAction);
 
 private:
     engine::Drawable* Renderer() const;

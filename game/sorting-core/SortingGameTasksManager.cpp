@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "framework/pages/NavigationControl.h"
 #include "framework/application/EntryPointBase.h"
+#include "framework/pages/NavigationControl.h"
 #include "framework/pages/NavigationControllerBase.h"
 
 #include <charconv>
@@ -37,7 +37,7 @@ int Part(const std::any& arg, int index, engine::Log* log) {
     }
     if (log)
         log->Error("Sorting page argument \"" + std::string(text) + "\" has no number at part " +
-                       std::to_string(index) + "; using 0");
+                   std::to_string(index) + "; using 0");
     return 0;
 }
 
@@ -47,10 +47,16 @@ void SortingGameTasksManager::OnGameFinish() {
     if (auto& controller = orvanta::EntryPointBase::NavigationController) controller->GoBack();
 }
 
-engine::Log* SortingGameTasksManager::GetLog() const { return PageBase ? &PageBase->GetScene().GetLog() : nullptr; }
+engine::Log* SortingGameTasksManager::GetLog() const {
+    return PageBase ? &PageBase->GetScene().GetLog() : nullptr;
+}
 
-int SortingGameTasksManager::GetLevel(const std::any& arg) { return Part(arg, 0, GetLog()); }
+int SortingGameTasksManager::GetLevel(const std::any& arg) {
+    return Part(arg, 0, GetLog());
+}
 
-int SortingGameTasksManager::GetDifficultyLevel(const std::any& arg) { return Part(arg, 1, GetLog()); }
+int SortingGameTasksManager::GetDifficultyLevel(const std::any& arg) {
+    return Part(arg, 1, GetLog());
+}
 
 } // namespace game

@@ -28,7 +28,8 @@ void SortingPageBase::SetTasksManager(std::shared_ptr<game::SortingGameTasksMana
 void SortingPageBase::OnNavigatedTo(const std::any& arg) {
     orvanta::PageBase::OnNavigatedTo(arg);
     if (!SortingGameTasksManager) {
-        GetScene().GetLog().Warning("Sorting page has no tasks manager; using the stand-alone one", GetName());
+        GetScene().GetLog().Warning("Sorting page has no tasks manager; using the stand-alone one",
+                                    GetName());
         SortingGameTasksManager = std::make_shared<game::SortingGameTasksManager>();
     }
     SortingGameTasksManager->SetPageBase(*this);
@@ -42,9 +43,8 @@ void SortingPageBase::OnNavigatedTo(const std::any& arg) {
     if (MediaPlayer) MediaPlayer->TuneBackroundVolumeTo(QuietMusicVolume);
     if (ManipulationReporter)
         _manipulated = ManipulationReporter->Manipulated.Subscribe(
-            [this](orvanta::PointerManipulationReporterBase*, const std::vector<orvanta::Pointer>& pointers) {
-                OnManipulated(pointers);
-            });
+            [this](orvanta::PointerManipulationReporterBase*,
+                   const std::vector<orvanta::Pointer>& pointers) { OnManipulated(pointers); });
     if (HintController) HintController->ResetHintInterval();
     _currentLevel = SortingGameTasksManager->GetLevel(arg);
     DifficultyLevel = SortingGameTasksManager->GetDifficultyLevel(arg);
@@ -63,7 +63,8 @@ void SortingPageBase::OnNavigatedToCompleted() {
     }
     _scaleCoeff = Scaler ? Scaler->GetTransform().GetLocalScale().x : 1.0f;
     if (_scaleCoeff <= 0) {
-        GetScene().GetLog().Warning("Sorting page layout scale is not positive; using 1", GetName());
+        GetScene().GetLog().Warning("Sorting page layout scale is not positive; using 1",
+                                    GetName());
         _scaleCoeff = 1;
     }
     const Vector2 screen = orvanta::Stretch::ScreenSize(GetScene().GetScreen());
@@ -73,7 +74,8 @@ void SortingPageBase::OnNavigatedToCompleted() {
 
 Vector2 SortingPageBase::ToLayout(engine::Vector3 screenPoint) const {
     const Vector2 screen = orvanta::Stretch::ScreenSize(GetScene().GetScreen());
-    return {(screenPoint.x - screen.x / 2) / _scaleCoeff, (screenPoint.y - screen.y / 2) / _scaleCoeff};
+    return {(screenPoint.x - screen.x / 2) / _scaleCoeff,
+            (screenPoint.y - screen.y / 2) / _scaleCoeff};
 }
 
 Vector2 SortingPageBase::ToScreen(Vector2 layoutPoint) const {
@@ -88,7 +90,9 @@ void SortingPageBase::OnManipulated(const std::vector<orvanta::Pointer>& pointer
             const Vector2 p = ToLayout(pointer.Position());
             for (const engine::Ref<ItemBase>& ref : Items) {
                 ItemBase* item = ref.Get();
-                if (!item || !item->GetShow() || item->IsSnap || item->MovingBack || !item->IsNearly(p)) continue;
+                if (!item || !item->GetShow() || item->IsSnap || item->MovingBack ||
+                    !item->IsNearly(p))
+                    continue;
                 if (HintController) {
                     HintController->StopHint();
                     HintController->StopHintTimer();
@@ -107,8 +111,9 @@ void SortingPageBase::OnManipulated(const std::vector<orvanta::Pointer>& pointer
         }
         return;
     }
-    const auto carrier = std::find_if(pointers.begin(), pointers.end(),
-                                      [this](const orvanta::Pointer& p) { return p.Id() == _activeTouchIndex; });
+    const auto carrier =
+        std::find_if(pointers.begin(), pointers.end(),
+                     [this](const orvanta::Pointer& p) { return p.Id() == _activeTouchIndex; });
     if (carrier != pointers.end() && carrier->Action() != orvanta::PointerActionEnum::Up) {
         ActiveItem->MoveTo(ToLayout(carrier->Position()) + _delta, _scaledScreenSize);
         return;
@@ -116,8 +121,8 @@ void SortingPageBase::OnManipulated(const std::vector<orvanta::Pointer>& pointer
     // Lifted, left the reporter's area, or every pointer is gone: judged at once.
     CheckCorrectPosition();
     ActiveItem.Reset();
-    const bool itemsRemain =
-        std::any_of(Items.begin(), Items.end(), [](const engine::Ref<ItemBase>& i) { return i && !i->IsSnap; });
+    const bool itemsRemain = std::any_of(
+        Items.begin(), Items.end(), [](const engine::Ref<ItemBase>& i) { return i && !i->IsSnap; });
     if (itemsRemain && HintController) HintController->RestartHintTimer();
 }
 
@@ -126,13 +131,15 @@ void SortingPageBase::ShowParticle(engine::Transform& item) {
     engine::SceneObject& burst = ParticleTemplate->Instantiate(GetScene(), item.GetParent());
     burst.GetTransform().SetLocalScale({1, 1, 1});
     burst.GetTransform().SetLocalPosition(item.GetLocalPosition());
-    burst.GetTransform().SetLocalEulerAngles({0, 0, static_cast<float>(GetScene().GetRandom().Range(0, 360))});
+    burst.GetTransform().SetLocalEulerAngles(
+        {0, 0, static_cast<float>(GetScene().GetRandom().Range(0, 360))});
     _particles.emplace_back(burst);
 }
 
 void SortingPageBase::StoreLevelProgress() {
     if (!_optionsProvider) {
-        GetScene().GetLog().Error("Sorting page has no options; the level's progress is not stored", GetName());
+        GetScene().GetLog().Error("Sorting page has no options; the level's progress is not stored",
+                                  GetName());
         return;
     }
     OptionsProvider& options = *_optionsProvider;
@@ -155,7 +162,8 @@ void SortingPageBase::StoreLevelProgress() {
 
 void SortingPageBase::GoBack(float delay) {
     if (MediaPlayer) MediaPlayer->PlaySound("level_done", false, false);
-    GetScene().GetLog().Info("Level " + std::to_string(_currentLevel) + " of " + GetGameName() + " done", GetName());
+    GetScene().GetLog().Info(
+        "Level " + std::to_string(_currentLevel) + " of " + GetGameName() + " done", GetName());
     StoreLevelProgress();
     if (_timer) {
         _timer->Stop();

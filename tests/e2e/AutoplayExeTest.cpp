@@ -21,11 +21,14 @@ std::string ReadText(const std::string& path) {
     return s.str();
 }
 
-std::string Temp(const std::string& name) { return testing::TempDir() + std::to_string(getpid()) + "_" + name; }
+std::string Temp(const std::string& name) {
+    return testing::TempDir() + std::to_string(getpid()) + "_" + name;
+}
 
 std::size_t CountOf(const std::string& text, const std::string& what) {
     std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
     return n;
 }
 
@@ -33,7 +36,8 @@ std::size_t CountOf(const std::string& text, const std::string& what) {
 int RunExe(std::vector<std::string> args) {
     args.insert(args.begin(), SORTING_GAME_EXE);
     std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
+    for (auto& a : args)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
@@ -54,11 +58,13 @@ TEST(AutoplayExe, FollowingTheHandFinishesTheTestLevelThroughRealPointerEvents) 
     const std::string prefs = Temp("autoplay.db");
     std::remove(log.c_str());
     std::remove(prefs.c_str());
-    ASSERT_EQ(RunExe({"--headless", "--seconds", "20", "--seed", "7", "--game", "test", "--difficulty", "2", "--level",
-                   "4", "--autoplay", "--prefs", prefs, "--log", log}),
-              0);
+    ASSERT_EQ(
+        RunExe({"--headless", "--seconds", "20", "--seed", "7", "--game", "test", "--difficulty",
+                "2", "--level", "4", "--autoplay", "--prefs", prefs, "--log", log}),
+        0);
     const std::string text = ReadText(log);
-    EXPECT_NE(text.find("Opening the game test at level 4, difficulty 2"), std::string::npos) << text;
+    EXPECT_NE(text.find("Opening the game test at level 4, difficulty 2"), std::string::npos)
+        << text;
     EXPECT_EQ(CountOf(text, "autoplay: drag "), 3u) << text;
     EXPECT_NE(text.find("Level 4 of test done"), std::string::npos) << text;
 

@@ -27,7 +27,8 @@ TEST(HandHintFactory, MakesAHandOfExactlyTheAskedTypeUnderItselfOrNone) {
 
     orvanta::TapHandHint* tap = factory.CreateHint<orvanta::TapHandHint>();
     ASSERT_NE(tap, nullptr);
-    EXPECT_EQ(typeid(*tap), typeid(orvanta::TapHandHint)) << "not the derived template listed first";
+    EXPECT_EQ(typeid(*tap), typeid(orvanta::TapHandHint))
+        << "not the derived template listed first";
     engine::Transform* root = tap->GetTransform().GetParent();
     EXPECT_EQ(root->GetParent(), &factory.GetTransform());
     EXPECT_EQ(root->GetLocalScale().x, 1.0f);

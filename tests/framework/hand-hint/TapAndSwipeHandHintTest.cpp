@@ -1,9 +1,8 @@
-#include "framework/hand-hint/SwipeHandHint.h"
-#include "framework/hand-hint/TapHandHint.h"
-
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "framework/hand-hint/SwipeHandHint.h"
+#include "framework/hand-hint/TapHandHint.h"
 #include "tests/support/HandAnimator.h"
 #include "tests/support/TestWorld.h"
 

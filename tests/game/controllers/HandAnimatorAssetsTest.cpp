@@ -31,14 +31,17 @@ TEST(HandAnimatorAssets, TheShippedHandsHaveTheirStatesAndClipEvents) {
     for (const Expected& c : cases) {
         engine::Log log;
         log.SetEcho(false);
-        auto controller = orvanta::HandAnimatorAssets::Load(SORTING_GAME_RESOURCES, c.controller, log);
+        auto controller =
+            orvanta::HandAnimatorAssets::Load(SORTING_GAME_RESOURCES, c.controller, log);
         ASSERT_TRUE(controller) << c.controller;
-        EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0u) << c.controller;
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0u)
+            << c.controller;
         const auto* state = controller->FindState(c.state);
         ASSERT_NE(state, nullptr) << c.controller << " " << c.state;
         ASSERT_TRUE(state->clip);
         std::vector<std::string> events;
-        for (const auto& e : state->clip->GetEvents()) events.push_back(e.name);
+        for (const auto& e : state->clip->GetEvents())
+            events.push_back(e.name);
         EXPECT_EQ(events, c.events) << c.controller << " " << c.state;
     }
 }

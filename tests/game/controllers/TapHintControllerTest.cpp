@@ -40,7 +40,8 @@ TEST_F(MapHint, TheHandRisesOntoTheIconEverySevenSecondsUntilStopped) {
     world.StepSeconds(1);
     EXPECT_NEAR(root->GetLocalPosition().y, 200.0f, 1e-3f);
     world.StepSeconds(6.5);
-    EXPECT_EQ(hand->Animator->GetCurrentStateName(), "hand_Appears") << "the second hint, 7 s later";
+    EXPECT_EQ(hand->Animator->GetCurrentStateName(), "hand_Appears")
+        << "the second hint, 7 s later";
 
     controller->StopHint();
     controller->StopHintTimer();

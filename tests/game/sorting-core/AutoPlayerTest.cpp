@@ -34,7 +34,8 @@ struct Autoplay : testing::Test, sortingtest::SortingWorld {
         page = &object.AddComponent<sortingtest::TestSortingPage>();
         page->ManipulationReporter = &object.AddComponent<WholeScreenReporter>();
         page->ItemsContainer = scene.CreateObject("Items", &object.GetTransform()).GetTransform();
-        auto& hints = scene.CreateObject("Hints", &object.GetTransform()).AddComponent<game::DragHintController>();
+        auto& hints = scene.CreateObject("Hints", &object.GetTransform())
+                          .AddComponent<game::DragHintController>();
         engine::SceneObject& handRoot = scene.CreateObject("Hand", &object.GetTransform());
         engine::SceneObject& hand = scene.CreateObject("HandHint", &handRoot.GetTransform());
         hand.AddComponent<engine::Animator>().SetController(test::DragHandController());
@@ -44,7 +45,8 @@ struct Autoplay : testing::Test, sortingtest::SortingWorld {
         player = &scene.CreateObject("AutoPlayer").AddComponent<game::AutoPlayer>();
         scene.Load();
         world.StepSeconds(2);
-        orvanta::EntryPointBase::NavigationController->NavitageTo(*page, std::any(std::string("3 1")));
+        orvanta::EntryPointBase::NavigationController->NavitageTo(*page,
+                                                                  std::any(std::string("3 1")));
     }
 
     // Frames with the player's events, until the page is left or the time is up.

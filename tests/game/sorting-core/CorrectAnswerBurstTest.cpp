@@ -15,7 +15,8 @@ const std::string Resources = SORTING_GAME_RESOURCES;
 
 TEST(CorrectAnswerBurst, TheShippedBurstPlaysAboutSixTenthsOfASecondThenHides) {
     test::TestWorld world;
-    auto data = engine::SkeletonData::LoadFile(Resources + "/" + game::CorrectAnswerBurst::SkeletonPath, world.Log());
+    auto data = engine::SkeletonData::LoadFile(
+        Resources + "/" + game::CorrectAnswerBurst::SkeletonPath, world.Log());
     ASSERT_TRUE(data);
     EXPECT_EQ(world.LogCount(engine::LogLevel::Error), 0u);
     EXPECT_EQ(world.LogCount(engine::LogLevel::Warning), 0u);

@@ -29,7 +29,8 @@ struct Controller : testing::Test, sortingtest::SortingWorld {
         controller->DragHandHint = hand;
         engine::SceneObject& object = scene.CreateObject("Item", items);
         item = &object.AddComponent<game::ItemBase>();
-        auto& view = scene.CreateObject("View", &object.GetTransform()).AddComponent<engine::UISprite>();
+        auto& view =
+            scene.CreateObject("View", &object.GetTransform()).AddComponent<engine::UISprite>();
         view.SetDimensions(100, 100);
         view.SetSpriteName("toy");
         item->View = view;

@@ -20,7 +20,9 @@ struct Item : testing::Test, sortingtest::SortingWorld {
         engine::SceneObject& container = world.Scene().CreateObject("Items");
         engine::SceneObject& object = world.Scene().CreateObject("Item", &container.GetTransform());
         item = &object.AddComponent<game::ItemBase>();
-        auto& view = world.Scene().CreateObject("View", &object.GetTransform()).AddComponent<engine::UISprite>();
+        auto& view = world.Scene()
+                         .CreateObject("View", &object.GetTransform())
+                         .AddComponent<engine::UISprite>();
         view.SetDimensions(100, 80);
         item->View = view;
         item->Init();
@@ -60,12 +62,14 @@ TEST_F(Item, TargetReachIsStrictAndTheFirstTargetInTheListWins) {
                                            {{0, 200}, false},
                                            {{-300, 0}, false}}) {
         item->TargetPosition = {-1, -1};
-        EXPECT_EQ(item->IsNearlyToTargetPosition(c.drop, {{0, 0}}), c.match) << c.drop.x << ", " << c.drop.y;
+        EXPECT_EQ(item->IsNearlyToTargetPosition(c.drop, {{0, 0}}), c.match)
+            << c.drop.x << ", " << c.drop.y;
         EXPECT_EQ(item->TargetPosition.x, c.match ? 0.0f : -1.0f);
     }
 
     EXPECT_TRUE(item->IsNearlyToTargetPosition({100, 0}, {{1000, 0}, {200, 0}, {150, 0}}));
-    EXPECT_EQ(item->TargetPosition.x, 200.0f) << "both 200 and 150 are in reach; the earlier one wins";
+    EXPECT_EQ(item->TargetPosition.x, 200.0f)
+        << "both 200 and 150 are in reach; the earlier one wins";
 }
 
 TEST_F(Item, ASnappedItemNeverMatchesAndLandsWithTheBurstThenTheCompletion) {
@@ -81,7 +85,8 @@ TEST_F(Item, ASnappedItemNeverMatchesAndLandsWithTheBurstThenTheCompletion) {
     EXPECT_EQ(journal, (std::vector<std::string>{"burst", "done"}));
     EXPECT_EQ(Position().x, 200.0f);
     EXPECT_EQ(Position().y, 100.0f);
-    EXPECT_NEAR(item->GetTransform().GetLocalScale().x, 1.0f, 1e-4f) << "settled to its normal size";
+    EXPECT_NEAR(item->GetTransform().GetLocalScale().x, 1.0f, 1e-4f)
+        << "settled to its normal size";
 }
 
 TEST_F(Item, AWrongDropFartherThanFiftyUnitsPlaysTheMoveBackSound) {
@@ -104,7 +109,8 @@ TEST_F(Item, AWrongDropFartherThanFiftyUnitsPlaysTheMoveBackSound) {
         EXPECT_EQ(Position().x, 10.0f);
         EXPECT_EQ(Started("item_back") - before, c.sounds) << "distance " << c.distance;
         world.StepSeconds(0.6);
-        EXPECT_NEAR(item->GetTransform().GetLocalScale().x, 1.0f, 1e-4f) << "the settle zoom back to 1";
+        EXPECT_NEAR(item->GetTransform().GetLocalScale().x, 1.0f, 1e-4f)
+            << "the settle zoom back to 1";
     }
 }
 
@@ -157,7 +163,9 @@ struct SkeletonItem : testing::Test, sortingtest::SortingWorld {
         world.Scene().Load();
         engine::SceneObject& object = world.Scene().CreateObject("Alien");
         item = &object.AddComponent<game::SkeletonItemBase>();
-        skeleton = &world.Scene().CreateObject("Skeleton", &object.GetTransform()).AddComponent<engine::SkeletonAnimation>();
+        skeleton = &world.Scene()
+                        .CreateObject("Skeleton", &object.GetTransform())
+                        .AddComponent<engine::SkeletonAnimation>();
         item->Skeleton = skeleton;
         item->Size = {120, 60};
         item->SetStartPosition({0, 0});
@@ -173,7 +181,8 @@ TEST_F(SkeletonItem, ItsSizeIsTheSettingAndItIsOrderedBySortingOrderUntilItHasLa
     item->SnapOnTargetPosition({200, 0}, 0.3f, 7, false, [&] { ++done; });
     EXPECT_TRUE(item->IsSnap);
     world.StepSeconds(0.15);
-    EXPECT_EQ(skeleton->GetSortingOrder(), game::ItemBase::ActiveDepth) << "still above the others mid-glide";
+    EXPECT_EQ(skeleton->GetSortingOrder(), game::ItemBase::ActiveDepth)
+        << "still above the others mid-glide";
     world.StepSeconds(0.3);
     EXPECT_EQ(skeleton->GetSortingOrder(), 7);
     EXPECT_EQ(done, 1);

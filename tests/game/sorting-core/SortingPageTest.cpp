@@ -1,11 +1,10 @@
-#include "tests/game/sorting-core/TestSortingPage.h"
-
 #include "engine/audio/AudioSource.h"
 #include "framework/input/PointerManipulationReporterBase.h"
 #include "framework/pages/NavigationControllerBase.h"
 #include "game/options/OptionsProvider.h"
 #include "game/sorting-core/SortingGameTasksManager.h"
 #include "tests/game/sorting-core/SortingWorld.h"
+#include "tests/game/sorting-core/TestSortingPage.h"
 
 #include <any>
 #include <gtest/gtest.h>
@@ -39,8 +38,11 @@ struct Page : testing::Test, sortingtest::SortingWorld {
         object.SetActive(false);
         page = &object.AddComponent<sortingtest::TestSortingPage>();
         page->ManipulationReporter = &object.AddComponent<AreaReporter>();
-        page->ItemsContainer = world.Scene().CreateObject("Items", &object.GetTransform()).GetTransform();
-        hints = &world.Scene().CreateObject("Hints", &object.GetTransform()).AddComponent<game::DragHintController>();
+        page->ItemsContainer =
+            world.Scene().CreateObject("Items", &object.GetTransform()).GetTransform();
+        hints = &world.Scene()
+                     .CreateObject("Hints", &object.GetTransform())
+                     .AddComponent<game::DragHintController>();
         page->HintController = hints;
         page->HomeButton = world.Scene().CreateObject("Home", &object.GetTransform());
         page->SortingGameTasksManager = std::make_shared<game::SortingGameTasksManager>();
@@ -48,13 +50,16 @@ struct Page : testing::Test, sortingtest::SortingWorld {
         world.StepSeconds(2);
     }
 
-    orvanta::NavigationControllerBase& Nav() { return *orvanta::EntryPointBase::NavigationController; }
+    orvanta::NavigationControllerBase& Nav() {
+        return *orvanta::EntryPointBase::NavigationController;
+    }
     game::OptionsProvider& Options() { return *app->AppOptions; }
     void Open(const std::string& arg = "0 1") {
         const int games = page->Games;
         Nav().NavitageTo(*page, std::any(arg));
         // Until the page has appeared and started its game.
-        for (int i = 0; i < 600 && page->Games == games; ++i) world.StepFrames(1);
+        for (int i = 0; i < 600 && page->Games == games; ++i)
+            world.StepFrames(1);
     }
     void Drag(Vector2 from, Vector2 to) { world.Drag(from, to, 0.3); }
 };
@@ -98,7 +103,8 @@ TEST_F(Page, OfTwoFingersInOneFrameTheFirstPicksAndTheOtherIsIgnored) {
     EXPECT_EQ(page->GetActiveItem(), page->Item(0));
     world.Move(Item1 + Vector2{0, 100}, 1);
     world.StepFrames(1);
-    EXPECT_EQ(page->Item(1)->GetTransform().GetLocalPosition().y, 0.0f) << "the second finger moves nothing";
+    EXPECT_EQ(page->Item(1)->GetTransform().GetLocalPosition().y, 0.0f)
+        << "the second finger moves nothing";
     world.Release(Item1 + Vector2{0, 100}, 1);
     world.StepFrames(1);
     EXPECT_EQ(page->GetActiveItem(), page->Item(0)) << "only the carrying finger drops";
@@ -117,10 +123,12 @@ TEST_F(Page, AFingerSlidingOntoAnItemPicksItAndOneLeavingTheAreaDropsAtOnce) {
     EXPECT_EQ(page->GetActiveItem(), page->Item(1));
     world.Move(Item1 + Vector2{100, 0});
     world.StepFrames(1);
-    EXPECT_EQ(page->Item(1)->GetTransform().GetLocalPosition().x, 400.0f) << "carried at the finger's offset";
+    EXPECT_EQ(page->Item(1)->GetTransform().GetLocalPosition().x, 400.0f)
+        << "carried at the finger's offset";
     world.Move({1850, 540});
     world.StepFrames(1);
-    EXPECT_EQ(page->Drops, (std::vector<std::string>{"wrong 1"})) << "judged the frame the finger left";
+    EXPECT_EQ(page->Drops, (std::vector<std::string>{"wrong 1"}))
+        << "judged the frame the finger left";
     EXPECT_EQ(page->GetActiveItem(), nullptr);
     world.Release({1850, 540});
     world.StepFrames(1);

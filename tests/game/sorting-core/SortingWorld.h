@@ -24,19 +24,23 @@ struct SortingWorld {
 
     SortingWorld() {
         orvanta::EntryPointBase::ResetRegistry();
-        for (const char* name : {"item_back", "item_pick", "right_answer", "level_done", "menu_music",
-                                 "meadow_ambience", "test_music"})
+        for (const char* name : {"item_back", "item_pick", "right_answer", "level_done",
+                                 "menu_music", "meadow_ambience", "test_music"})
             assets.Write(std::string("Sounds/") + name + ".wav", test::TempAssets::Wav(0.2));
         world.Audio();
         engine::SceneObject& appObject = world.Scene().CreateObject("Application");
         root = appObject;
         app = &appObject.AddComponent<game::Application>(world.Store());
         app->Assets = assets.Shared();
-        app->StartPage = &world.Scene().CreateObject("Start", &appObject.GetTransform()).AddComponent<StartPage>();
+        app->StartPage = &world.Scene()
+                              .CreateObject("Start", &appObject.GetTransform())
+                              .AddComponent<StartPage>();
     }
     ~SortingWorld() { orvanta::EntryPointBase::ResetRegistry(); }
 
-    std::size_t Started(const char* clip) { return world.Audio().Find(engine::AudioRecord::Kind::Started, clip).size(); }
+    std::size_t Started(const char* clip) {
+        return world.Audio().Find(engine::AudioRecord::Kind::Started, clip).size();
+    }
 };
 
 } // namespace sortingtest

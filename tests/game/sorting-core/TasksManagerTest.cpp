@@ -1,8 +1,7 @@
+#include "engine/core/Prefab.h"
 #include "game/sorting-core/CorvilloTasksManager.h"
 #include "game/sorting-core/ModuleStarter.h"
 #include "game/sorting-core/SortingGameTasksManager.h"
-
-#include "engine/core/Prefab.h"
 #include "tests/game/sorting-core/SortingWorld.h"
 
 #include <any>
@@ -68,7 +67,8 @@ TEST_F(Managers, TheModuleManagerPlaysLevelZeroAtItsDifficultyAndHidesTheHomeBut
 TEST_F(Managers, PreparingTheAppAsAModuleDropsItsSplashAndLoadingScreens) {
     app->ShowSplashScreen = true;
     app->SplashScreenTemplate = engine::Prefab::Create("Splash", [](engine::SceneObject&) {});
-    app->LoadingSplashScreenTemplate = engine::Prefab::Create("Loading", [](engine::SceneObject&) {});
+    app->LoadingSplashScreenTemplate =
+        engine::Prefab::Create("Loading", [](engine::SceneObject&) {});
     game::ModuleStarter starter;
     starter.PrepareApp(*app);
     EXPECT_FALSE(app->ShowSplashScreen);

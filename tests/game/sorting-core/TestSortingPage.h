@@ -29,7 +29,9 @@ public:
             engine::SceneObject& object =
                 GetScene().CreateObject("Item" + std::to_string(i), ItemsContainer.Get());
             auto& item = object.AddComponent<game::ItemBase>();
-            auto& view = GetScene().CreateObject("View", &object.GetTransform()).AddComponent<engine::UISprite>();
+            auto& view = GetScene()
+                             .CreateObject("View", &object.GetTransform())
+                             .AddComponent<engine::UISprite>();
             view.SetDimensions(100, 100);
             item.View = view;
             item.Init();
@@ -66,8 +68,10 @@ public:
             Drops.push_back("right " + std::to_string(index));
             if (MediaPlayer) MediaPlayer->PlaySound("right_answer", false, false);
             if (HintController) HintController->ChangeHintInterval();
-            item->SnapOnTargetPosition(item->TargetPosition, 0.3f, game::ItemBase::DefaultDepth, true, true, nullptr);
-            std::erase_if(_open, [item](const engine::Ref<game::ItemBase>& r) { return r.Get() == item; });
+            item->SnapOnTargetPosition(item->TargetPosition, 0.3f, game::ItemBase::DefaultDepth,
+                                       true, true, nullptr);
+            std::erase_if(_open,
+                          [item](const engine::Ref<game::ItemBase>& r) { return r.Get() == item; });
             if (_open.empty()) GoBack(2);
             return;
         }
@@ -80,7 +84,9 @@ public:
     std::string GetGameName() const override { return "test"; }
     std::string GetBackgroundMusicName() const override { return "test_music"; }
 
-    game::ItemBase* Item(std::size_t i) const { return i < Items.size() ? Items[i].Get() : nullptr; }
+    game::ItemBase* Item(std::size_t i) const {
+        return i < Items.size() ? Items[i].Get() : nullptr;
+    }
 
 private:
     std::size_t IndexOf(const game::ItemBase* item) const {
