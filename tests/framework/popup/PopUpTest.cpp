@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIAnchor.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -47,6 +48,7 @@ struct PopUpWorld {
         scene.GetScreen().SetSize(width, height);
         engine::SceneObject& ui = scene.CreateObject("UI Root");
         ui.AddComponent<engine::UIRoot>();
+        ui.AddComponent<engine::UICamera>();
         engine::SceneObject& root = scene.CreateObject("Application", &ui.GetTransform());
         app = &root.AddComponent<TestApplication>();
         page = &scene.CreateObject("Page", &root.GetTransform()).AddComponent<PageBase>();
@@ -311,4 +313,155 @@ TEST(PopUpFactories, WithoutATemplateNothingIsMadeAndTheLackIsLogged) {
     EXPECT_TRUE(w.world.LogContains("holds no popup of that kind"));
     EXPECT_TRUE(w.page->PopUps.empty());
     EXPECT_EQ(w.page->CreateSimpleImagePopUp(nullptr), nullptr);
+}
+
+TEST(ImagePopUp, OneButtonIsTheYesButtonHalfThePictureWideCentredAtTheBottom) {
+    PopUpWorld w;
+    auto* p = dynamic_cast<ImagePopUp*>(w.page->CreateImagePopUp());
+    ASSERT_NE(p, nullptr);
+    p->Init(engine::Texture::Create(800, 400), 1);
+    w.world.StepSeconds(1);
+    // Scaled up to fit 1728 x 888 (the screen less 96-pixel margins): 2.16.
+    ASSERT_EQ(p->Message->GetWidth(), 1728);
+    ASSERT_EQ(p->Message->GetHeight(), 864);
+    EXPECT_TRUE(p->YesButton->IsActiveSelf());
+    EXPECT_FALSE(p->CancelButton->IsActiveSelf());
+    EXPECT_FALSE(p->LaterButton->IsActiveSelf());
+    auto* yes = p->YesButton->GetComponent<engine::UIWidget>();
+    EXPECT_EQ(yes->GetWidth(), 864);
+    EXPECT_EQ(yes->GetHeight(), 172); // 20 % of the picture
+    const auto picture = p->Message->GetWorldCorners();
+    const auto button = yes->GetWorldCorners();
+    EXPECT_NEAR((button[0].x + button[2].x) / 2, (picture[0].x + picture[2].x) / 2, 0.5f)
+        << "centred";
+    EXPECT_NEAR(button[0].y, picture[0].y, 0.5f) << "on the picture's bottom edge";
+}
+
+TEST(ImagePopUp, ButtonsShareThePictureWidthInPriorityOrder) {
+    PopUpWorld w;
+    auto* p = dynamic_cast<ImagePopUp*>(w.page->CreateImagePopUp());
+    ASSERT_NE(p, nullptr);
+    p->Init(engine::Texture::Create(900, 300)); // three buttons
+    w.world.StepSeconds(1);
+    float lastX = -1e9f;
+    for (auto* b : {&p->YesButton, &p->CancelButton, &p->LaterButton}) {
+        ASSERT_TRUE((*b)->IsActiveSelf());
+        auto* widget = (*b)->GetComponent<engine::UIWidget>();
+        EXPECT_EQ(widget->GetWidth(), 576); // the picture is 1728 x 576 on the screen
+        EXPECT_EQ(widget->GetHeight(), 115);
+        const float x = widget->GetWorldCorners()[0].x;
+        EXPECT_GT(x, lastX) << "yes, cancel, later from left to right";
+        lastX = x;
+    }
+    EXPECT_FALSE(p->CloseButton->IsActiveSelf()) << "shown only with ShowCloseButton";
+    p->SetButtonsCount(2);
+    EXPECT_FALSE(p->LaterButton->IsActiveSelf());
+    EXPECT_EQ(p->CancelButton->GetComponent<engine::UIWidget>()->GetWidth(), 864);
+}
+
+TEST(ImagePopUp, ALargePictureIsScaledUniformlyIntoTheScreenLessTheMargins) {
+    PopUpWorld w(1024, 768);
+    auto* p = dynamic_cast<ImagePopUp*>(w.page->CreateImagePopUp());
+    ASSERT_NE(p, nullptr);
+    p->Init(engine::Texture::Create(2000, 1000), 1);
+    // margin = 5 % of 1024 = 51.2; room 921.6 x 665.6; scale = 0.4608
+    EXPECT_EQ(p->Message->GetWidth(), 921);
+    EXPECT_EQ(p->Message->GetHeight(), 460);
+    p->SetTexture(nullptr);
+    EXPECT_TRUE(w.world.LogContains("no picture"));
+    EXPECT_EQ(p->Message->GetWidth(), 921) << "a missing picture changes nothing";
+}
+
+TEST(ImagePopUp, WithoutAPanelItLogsAndShowsWithoutSliding) {
+    PopUpWorld w;
+    w.app->ImagePopUpTemplate = test::PopUpTestTemplates::ImageWithoutPanel();
+    auto* p = dynamic_cast<ImagePopUp*>(w.page->CreateImagePopUp());
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(w.world.LogContains("needs a UIPanel"));
+    w.world.StepFrames(2);
+    EXPECT_TRUE(p->Message->GetSceneObject().IsActiveSelf());
+    EXPECT_FLOAT_EQ(p->Message->GetTransform().GetLocalPosition().y, 0);
+    int completed = 0;
+    p->Close([&] { ++completed; });
+    EXPECT_EQ(completed, 1) << "nothing slides, so it closes at once";
+}
+
+TEST(ImagePopUp, TheVeilAndThePictureSlideTogether) {
+    PopUpWorld w;
+    auto* p = dynamic_cast<ImagePopUp*>(w.page->CreateImagePopUp());
+    ASSERT_NE(p, nullptr);
+    p->Init(engine::Texture::Create(400, 300), 2);
+    w.world.StepFrames(2);
+    EXPECT_GT(p->Message->GetTransform().GetLocalPosition().y, 500);
+    w.world.StepSeconds(1);
+    EXPECT_FLOAT_EQ(p->Message->GetTransform().GetLocalPosition().y, 0);
+    EXPECT_FLOAT_EQ(p->Background->GetAlpha(), 0.5f);
+}
+
+TEST(InputPopUp, CannotBeConfirmedWhileTheFieldIsEmpty) {
+    PopUpWorld w;
+    auto* p = dynamic_cast<InputPopUp*>(w.page->CreateInputPopUp());
+    ASSERT_NE(p, nullptr);
+    p->BlockOkButtonIfEmpty = true;
+    p->SetButtonsCount(1, true);
+    p->SetPlaceholder("Name");
+    int confirmed = 0;
+    auto sub = p->OkButton->GetComponent<UIButtonSimpleBase>()->Click.Subscribe(
+        [&](UIButtonSimpleBase*, const engine::EventArgs&) { ++confirmed; });
+    w.world.StepSeconds(1);
+    auto* ok = p->OkButton->GetComponent<engine::UIWidget>();
+    p->OkButton->GetComponent<engine::BoxCollider>()->ResizeToWidget();
+    const auto c = ok->GetWorldCorners();
+    // The tap goes to screen pixels (origin bottom-left); the toolkit's world is centred.
+    const engine::Vector2 tap{(c[0].x + c[2].x) / 2 + 960, (c[0].y + c[2].y) / 2 + 540};
+    w.world.Tap(tap);
+    EXPECT_EQ(confirmed, 0) << "empty: the OK button does not take the tap";
+    EXPECT_EQ(p->Input->GetPlaceholder(), "Name");
+    p->Input->SetValue("Ada");
+    w.world.StepFrames(1);
+    EXPECT_EQ(p->GetInputText(), "Ada");
+    w.world.Tap(tap);
+    EXPECT_EQ(confirmed, 1);
+    p->Input->SetValue("");
+    w.world.StepFrames(1);
+    w.world.Tap(tap);
+    EXPECT_EQ(confirmed, 1) << "emptied again: blocked again";
+}
+
+TEST(InputPopUp, TheFieldTakesTheMessageFontSizeAndTheVeilFollowsTheProgressItself) {
+    PopUpWorld w;
+    auto* p = dynamic_cast<InputPopUp*>(w.page->CreateInputPopUp());
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->Input->GetHideInput()) << "the keyboard shows no input line of its own";
+    w.world.StepSeconds(1);
+    EXPECT_EQ(p->Input->GetLabel()->GetFontSize(), 40);
+    EXPECT_FLOAT_EQ(p->Background->GetAlpha(), 1);
+}
+
+TEST(SimpleImagePopUp, ClosingDisablesItsButtonsAndTheVeilKeepsItsColour) {
+    PopUpWorld w;
+    auto templ = test::PopUpTestTemplates::SimpleImage();
+    auto* p = dynamic_cast<SimpleImagePopUp*>(w.page->CreateSimpleImagePopUp(templ.get()));
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(w.page->PopUps.size(), 1u);
+    w.world.StepFrames(2);
+    EXPECT_GT(p->PopUpWidget->GetTransform().GetLocalPosition().y, 500)
+        << "the card slides in from above";
+    w.world.StepSeconds(1);
+    const engine::Color veil = p->Background->GetColor();
+    EXPECT_FLOAT_EQ(veil.a, 0.5f);
+    EXPECT_FLOAT_EQ(veil.r, 0.2f);
+    EXPECT_FLOAT_EQ(veil.b, 0.4f);
+    int completed = 0;
+    p->Close([&] { ++completed; });
+    for (engine::Component* b : {static_cast<engine::Component*>(p->YesButton.Get()),
+                                 static_cast<engine::Component*>(p->LaterButton.Get()),
+                                 static_cast<engine::Component*>(p->CancelButton.Get()),
+                                 static_cast<engine::Component*>(p->CancelCrossButton.Get())})
+        EXPECT_FALSE(b->GetSceneObject().GetComponent<engine::BoxCollider>()->IsEnabled());
+    w.world.StepSeconds(0.3);
+    EXPECT_LT(p->PopUpWidget->GetTransform().GetLocalPosition().y, 0);
+    EXPECT_EQ(completed, 0);
+    w.world.StepSeconds(0.4);
+    EXPECT_EQ(completed, 1);
 }
