@@ -11,11 +11,14 @@
 #include "framework/animations/Storyboard.h"
 #include "framework/application/ApplicationBase.h"
 #include "framework/pages/DispatcherTimer.h"
+#include "framework/pages/NavigationControllerBase.h"
 #include "framework/pages/PageBase.h"
 #include "framework/pages/UIButtonLockable.h"
 #include "framework/pages/UIButtonSimple.h"
 #include "framework/popup/ImagePopUp.h"
 #include "framework/popup/InputPopUp.h"
+#include "framework/popup/NotifyHelperBase.h"
+#include "framework/popup/NotifyManager.h"
 #include "framework/popup/SimpleImagePopUp.h"
 #include "framework/popup/TextPopUp.h"
 #include "tests/framework/popup/PopUpTestTemplates.h"
@@ -464,4 +467,70 @@ TEST(SimpleImagePopUp, ClosingDisablesItsButtonsAndTheVeilKeepsItsColour) {
     EXPECT_EQ(completed, 0);
     w.world.StepSeconds(0.4);
     EXPECT_EQ(completed, 1);
+}
+
+namespace {
+// A notification source that shows a real text popup on the page and reports its close.
+class PopUpSource final : public NotifyHelperBase {
+public:
+    PopUpSource(PageBase& page, std::string title, int priority, NotifyStatus status)
+        : _page(page), _title(title) {
+        Priority = priority;
+        Status = status;
+    }
+    bool ShowPopUp() override {
+        TextPopUpBase* popup = _page.CreatePopUp();
+        if (!popup) return false;
+        popup->SetTitle(_title);
+        _closed = popup->ClosedEvent.Subscribe([this] { OnPopUpClosedEvent(); });
+        ++shown;
+        return true;
+    }
+    bool NeedShowPopUp() const override { return true; }
+    void UnloadResoursesIfNotShowed() override { ++unloaded; }
+    int shown = 0;
+    int unloaded = 0;
+
+private:
+    PageBase& _page;
+    std::string _title;
+    engine::Subscription _closed;
+};
+
+TextPopUp* Newest(PageBase& page) {
+    return page.PopUps.empty() ? nullptr : dynamic_cast<TextPopUp*>(page.PopUps.back().Get());
+}
+} // namespace
+
+TEST(NotifyQueue, MovesOnWhenARealPopupHasClosed) {
+    PopUpWorld w;
+    NotifyManager manager;
+    auto required = std::make_shared<PopUpSource>(*w.page, "Required", 50, NotifyStatus::Required);
+    auto optional = std::make_shared<PopUpSource>(*w.page, "Optional", 20, NotifyStatus::Optional);
+    auto another = std::make_shared<PopUpSource>(*w.page, "Another", 10, NotifyStatus::Optional);
+    manager.Notifies = {optional, required, another};
+    manager.Init();
+    manager.ShowPopUps();
+    ASSERT_EQ(w.page->PopUps.size(), 1u);
+    EXPECT_EQ(Newest(*w.page)->Title->GetText(), "Required");
+    EXPECT_TRUE(NotifyManager::PopUpIsShowing());
+    w.world.StepSeconds(1);
+
+    // The child closes it (back): the slide runs, the popup goes, the next one comes.
+    EntryPointBase::NavigationController->GoBack();
+    w.world.StepSeconds(0.3);
+    EXPECT_EQ(optional->shown, 0) << "not before the first one is gone";
+    w.world.StepSeconds(0.5);
+    ASSERT_EQ(optional->shown, 1);
+    ASSERT_NE(Newest(*w.page), nullptr);
+    EXPECT_EQ(Newest(*w.page)->Title->GetText(), "Optional");
+    EXPECT_TRUE(NotifyManager::PopUpIsShowing());
+    w.world.StepSeconds(1);
+
+    EntryPointBase::NavigationController->GoBack();
+    w.world.StepSeconds(1);
+    EXPECT_FALSE(NotifyManager::PopUpIsShowing());
+    EXPECT_EQ(another->shown, 0) << "one optional popup in a row";
+    EXPECT_EQ(another->unloaded, 1);
+    EXPECT_TRUE(w.page->PopUps.empty());
 }
