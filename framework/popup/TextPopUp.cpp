@@ -229,8 +229,20 @@ void TextPopUp::Awake() {
     timer.Begin();
 }
 
+void TextPopUp::DisableTouches() {
+    for (const auto* button : {&OkButton, &CancelButton, &LaterButton, &CrossCancel})
+        if (*button)
+            if (auto* collider = (*button)->GetComponent<engine::BoxCollider>())
+                collider->SetEnabled(false);
+}
+
 void TextPopUp::Update() {
     ApplyRelativeSize();
+    // The plates are stretched to the dialog, so their touch areas follow them.
+    for (const auto* button : {&OkButton, &CancelButton, &LaterButton})
+        if (*button && (*button)->GetComponent<engine::UIStretch>())
+            if (auto* collider = (*button)->GetComponent<engine::BoxCollider>())
+                collider->ResizeToWidget();
     if (CrossCancel && CrossCancel->IsActiveInHierarchy()) {
         auto* collider = CrossCancel->GetComponent<engine::BoxCollider>();
         auto* widget = CrossCancel->GetComponent<engine::UIWidget>();

@@ -52,6 +52,8 @@ public:
     void SetMessageColorBlack(bool black);
     void SetCrossCancelVisible(bool visible);
     void SetDepth(int depth) override;
+    // The buttons stop taking touches while the dialog slides out.
+    void DisableTouches() override;
 
     void OnTick(float value) override;
     // 1 to 3 buttons; other counts are clamped into that range (and logged).

@@ -4,9 +4,10 @@
 #include "engine/ui/UIButton.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/pages/NavigationControllerBase.h"
+#include "framework/pages/UIButtonSimpleBase.h"
+#include "framework/popup/TextPopUp.h"
 #include "game/application/Application.h"
 #include "game/media/MediaPlayer.h"
-#include "framework/pages/UIButtonSimpleBase.h"
 
 namespace game {
 
@@ -25,6 +26,9 @@ void DemoPage::Start() {
                     GetScene().GetLog().Info("unlocked: " + sender->GetSceneObject().GetName(),
                                              GetName());
                 }));
+    if (orvanta::UIButtonSimpleBase* b = PopUpButton.Get())
+        _popUpClicked = b->Click.Subscribe(
+            [this](orvanta::UIButtonSimpleBase*, const engine::EventArgs&) { OpenPopUp(); });
     if (!Button) return;
     _clicked = Button->Clicked.Subscribe([this] {
         if (Application* app = Application::Get(); app && app->AppMediaPlayer)
@@ -36,6 +40,28 @@ void DemoPage::Start() {
         else
             nav->GoBack();
     });
+}
+
+void DemoPage::OpenPopUp() {
+    orvanta::TextPopUpBase* popup = CreatePopUp();
+    if (!popup) return;
+    popup->SetTitle("For grown-ups");
+    popup->SetMessage(
+        "The settings for parents will live here. Tap OK or the cross to go back to the game.");
+    popup->SetOkButtonLable("OK");
+    popup->SetCancelButtonLable("Cancel");
+    popup->SetButtonsCount(2, false);
+    if (auto* text = dynamic_cast<orvanta::TextPopUp*>(popup)) text->SetCrossCancelVisible(true);
+    // Every button closes the popup the way back does: the newest popup of the page goes first.
+    _popUpButtons.clear();
+    for (const auto& object : {popup->OkButton, popup->CancelButton, popup->CrossCancel})
+        if (object)
+            if (auto* button = object->GetComponent<orvanta::UIButtonSimpleBase>())
+                _popUpButtons.push_back(button->Click.Subscribe(
+                    [](orvanta::UIButtonSimpleBase*, const engine::EventArgs&) {
+                        if (auto& nav = orvanta::EntryPointBase::NavigationController)
+                            nav->GoBack();
+                    }));
 }
 
 } // namespace game

@@ -27,6 +27,8 @@ public:
     engine::Ref<engine::UIButton> Button;
     // Child-locked buttons: a completed hold is written to the log.
     std::vector<engine::Ref<orvanta::UIButtonSimpleBase>> LockedButtons;
+    // Opens a text popup for the grown-ups (one of the locked buttons).
+    engine::Ref<orvanta::UIButtonSimpleBase> PopUpButton;
 
     void OnNavigatedTo(const std::any& arg) override;
 
@@ -34,7 +36,11 @@ protected:
     void Start() override;
 
 private:
+    void OpenPopUp();
+
     engine::Subscription _clicked;
+    engine::Subscription _popUpClicked;
+    std::vector<engine::Subscription> _popUpButtons;
     std::vector<engine::Subscription> _unlocked;
 };
 

@@ -25,6 +25,7 @@
 #include "framework/splash-screen/SplashScreenPage.h"
 #include "game/application/Application.h"
 #include "game/scene/DemoPage.h"
+#include "game/scene/PopUpTemplates.h"
 
 #include <memory>
 #include <tuple>
@@ -220,6 +221,8 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     app.ChildLockTemplate = MakeChildLockTemplate(art);
     app.LoadingSplashScreenTemplate = MakeLoadingTemplate(art);
     app.SplashScreenTemplate = MakeSplashTemplate(art);
+    app.PopUpTemplate = PopUpTemplates::Text(std::make_shared<Atlas>(resources + "/Art/Popups", files, log),
+                                             art.gallery, art.buttons);
 
     DemoPage& home =
         MakePage(scene, appObject,
@@ -238,6 +241,7 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
                                                                    art, name, sprite, corner);
         locked.UseChildLock = true;
         home.LockedButtons.emplace_back(&locked);
+        if (corner == orvanta::Position::RightBottom) home.PopUpButton = &locked;
     }
     auto& back = MakeCornerButton<orvanta::UIButtonGoBack>(
         scene, meadow.GetSceneObject(), art, "Back", "back", orvanta::Position::LeftTop);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+class Atlas;
+class Prefab;
+} // namespace engine
+
+namespace game {
+
+// The game's popup templates, built by code: a grey veil that also takes the touches behind
+// the popup, a rounded dialog card stretched to the popup's share of the screen, button
+// plates and a close cross.
+class PopUpTemplates {
+public:
+    // popups: the dialog card and the veil; gallery: the button plates; buttons: the cross.
+    static std::shared_ptr<engine::Prefab> Text(std::shared_ptr<engine::Atlas> popups,
+                                                std::shared_ptr<engine::Atlas> gallery,
+                                                std::shared_ptr<engine::Atlas> buttons);
+};
+
+} // namespace game
