@@ -1,10 +1,12 @@
 #include "game/scene/DemoPage.h"
 
 #include "engine/core/Scene.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/UIButton.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/pages/NavigationControllerBase.h"
 #include "framework/pages/UIButtonSimpleBase.h"
+#include "framework/popup/ImagePopUp.h"
 #include "framework/popup/TextPopUp.h"
 #include "game/application/Application.h"
 #include "game/media/MediaPlayer.h"
@@ -29,6 +31,9 @@ void DemoPage::Start() {
     if (orvanta::UIButtonSimpleBase* b = PopUpButton.Get())
         _popUpClicked = b->Click.Subscribe(
             [this](orvanta::UIButtonSimpleBase*, const engine::EventArgs&) { OpenPopUp(); });
+    if (orvanta::UIButtonSimpleBase* b = ImagePopUpButton.Get())
+        _imagePopUpClicked = b->Click.Subscribe(
+            [this](orvanta::UIButtonSimpleBase*, const engine::EventArgs&) { OpenImagePopUp(); });
     if (!Button) return;
     _clicked = Button->Clicked.Subscribe([this] {
         if (Application* app = Application::Get(); app && app->AppMediaPlayer)
@@ -55,13 +60,29 @@ void DemoPage::OpenPopUp() {
     // Every button closes the popup the way back does: the newest popup of the page goes first.
     _popUpButtons.clear();
     for (const auto& object : {popup->OkButton, popup->CancelButton, popup->CrossCancel})
-        if (object)
-            if (auto* button = object->GetComponent<orvanta::UIButtonSimpleBase>())
-                _popUpButtons.push_back(button->Click.Subscribe(
-                    [](orvanta::UIButtonSimpleBase*, const engine::EventArgs&) {
-                        if (auto& nav = orvanta::EntryPointBase::NavigationController)
-                            nav->GoBack();
-                    }));
+        CloseOnClick(object.Get());
+}
+
+void DemoPage::OpenImagePopUp() {
+    if (!Textures) return;
+    auto picture = Textures->LoadSvg(PopUpPicturePath, 0.5f);
+    if (!picture) return; // the cache has logged why
+    orvanta::ImagePopUpBase* popup = CreateImagePopUp();
+    if (!popup) return;
+    popup->ShowCloseButton = true;
+    popup->Init(std::move(picture), 1);
+    _popUpButtons.clear();
+    for (const auto& object : {popup->YesButton, popup->CloseButton})
+        CloseOnClick(object.Get());
+}
+
+void DemoPage::CloseOnClick(engine::SceneObject* object) {
+    if (!object) return;
+    if (auto* button = object->GetComponent<orvanta::UIButtonSimpleBase>())
+        _popUpButtons.push_back(
+            button->Click.Subscribe([](orvanta::UIButtonSimpleBase*, const engine::EventArgs&) {
+                if (auto& nav = orvanta::EntryPointBase::NavigationController) nav->GoBack();
+            }));
 }
 
 } // namespace game

@@ -200,7 +200,8 @@ std::shared_ptr<Prefab> MakeSplashTemplate(const SharedArt& art) {
 }
 } // namespace
 
-Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKind audio, const std::string& resources,
+Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKind audio,
+                              const std::string& resources,
                               std::shared_ptr<AssetFileSystem> assets) {
     Log& log = scene.GetLog();
     scene.CreateObject("Audio").AddComponent<AudioSystem>(AudioDevice::Create(audio, log));
@@ -221,8 +222,9 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     app.ChildLockTemplate = MakeChildLockTemplate(art);
     app.LoadingSplashScreenTemplate = MakeLoadingTemplate(art);
     app.SplashScreenTemplate = MakeSplashTemplate(art);
-    app.PopUpTemplate = PopUpTemplates::Text(std::make_shared<Atlas>(resources + "/Art/Popups", files, log),
-                                             art.gallery, art.buttons);
+    auto popups = std::make_shared<Atlas>(resources + "/Art/Popups", files, log);
+    app.PopUpTemplate = PopUpTemplates::Text(popups, art.gallery, art.buttons);
+    app.ImagePopUpTemplate = PopUpTemplates::Image(popups, art.gallery, art.buttons);
 
     DemoPage& home =
         MakePage(scene, appObject,
@@ -231,6 +233,8 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
         MakePage(scene, appObject,
                  {"Meadow", "Demo/meadow.svg", "The meadow", "button_orange", "Back"}, art);
     home.Next = &meadow;
+    home.Textures = art.textures;
+    home.PopUpPicturePath = resources + "/Art/Splash/splash_card.svg";
     app.StartPage = &home;
 
     // Grown-ups' corner: only a steady two-second hold opens it.
@@ -242,6 +246,7 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
         locked.UseChildLock = true;
         home.LockedButtons.emplace_back(&locked);
         if (corner == orvanta::Position::RightBottom) home.PopUpButton = &locked;
+        if (corner == orvanta::Position::RightTop) home.ImagePopUpButton = &locked;
     }
     auto& back = MakeCornerButton<orvanta::UIButtonGoBack>(
         scene, meadow.GetSceneObject(), art, "Back", "back", orvanta::Position::LeftTop);

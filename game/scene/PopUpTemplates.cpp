@@ -12,8 +12,12 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIStretch.h"
+#include "engine/ui/UITexture.h"
 #include "framework/pages/UIButtonSimple.h"
+#include "framework/popup/ImagePopUp.h"
 #include "framework/popup/TextPopUp.h"
+
+#include <tuple>
 
 namespace game {
 
@@ -25,6 +29,32 @@ constexpr int PopUpDepth = 50; // above the pages, below the loading screen and 
 
 SceneObject& Child(SceneObject& parent, const char* name) {
     return parent.GetScene().CreateObject(name, &parent.GetTransform());
+}
+
+UISprite& Sprite(SceneObject& object, const std::shared_ptr<Atlas>& atlas, const char* name,
+                 int depth);
+
+// The grey veil over the page; taps beside the dialog land on it, not on the page behind.
+UISprite& Veil(SceneObject& root, const std::shared_ptr<Atlas>& popups) {
+    SceneObject& veilObject = Child(root, "Background");
+    UISprite& veil = Sprite(veilObject, popups, "veil", 0);
+    veil.SetColor({0.08f, 0.07f, 0.1f, 0});
+    veilObject.AddComponent<UIStretch>();
+    veilObject.AddComponent<BoxCollider>().SetSize({100000, 100000, 0});
+    return veil;
+}
+
+SceneObject& Cross(SceneObject& parent, const std::shared_ptr<Atlas>& buttons, UIWidget& card) {
+    SceneObject& cross = Child(parent, "CrossCancel");
+    Sprite(cross, buttons, "close", 5).SetDimensions(96, 96);
+    auto& anchor = cross.AddComponent<UIAnchor>();
+    anchor.SetContainer(&card);
+    anchor.SetSide(UIAnchor::Side::TopRight);
+    anchor.SetPixelOffset({-30, -30});
+    cross.AddComponent<BoxCollider>().ResizeToWidget();
+    cross.AddComponent<UIButton>();
+    cross.AddComponent<orvanta::UIButtonSimple>();
+    return cross;
 }
 
 UISprite& Sprite(SceneObject& object, const std::shared_ptr<Atlas>& atlas, const char* name,
@@ -87,13 +117,7 @@ std::shared_ptr<Prefab> PopUpTemplates::Text(std::shared_ptr<Atlas> popups,
         root.AddComponent<UIPanel>().SetDepth(PopUpDepth);
         auto& popup = root.AddComponent<orvanta::TextPopUp>();
 
-        SceneObject& veilObject = Child(root, "Background");
-        UISprite& veil = Sprite(veilObject, popups, "veil", 0);
-        veil.SetColor({0.08f, 0.07f, 0.1f, 0});
-        veilObject.AddComponent<UIStretch>();
-        // Taps beside the dialog land on the veil, not on the page behind it.
-        veilObject.AddComponent<BoxCollider>().SetSize({100000, 100000, 0});
-        popup.Background = &veil;
+        popup.Background = &Veil(root, popups);
 
         SceneObject& layout = Child(root, "PopUpLayout");
         popup.PopUpLayout = &layout;
@@ -122,16 +146,38 @@ std::shared_ptr<Prefab> PopUpTemplates::Text(std::shared_ptr<Atlas> popups,
         cancel->SetText("Cancel");
         later->SetText("Later");
 
-        SceneObject& cross = Child(layout, "CrossCancel");
-        Sprite(cross, buttons, "close", 5).SetDimensions(96, 96);
-        auto& crossAnchor = cross.AddComponent<UIAnchor>();
-        crossAnchor.SetContainer(&card);
-        crossAnchor.SetSide(UIAnchor::Side::TopRight);
-        crossAnchor.SetPixelOffset({-30, -30});
-        cross.AddComponent<BoxCollider>();
-        cross.AddComponent<UIButton>();
-        cross.AddComponent<orvanta::UIButtonSimple>();
-        popup.CrossCancel = &cross;
+        popup.CrossCancel = &Cross(layout, buttons, card);
+    });
+}
+
+std::shared_ptr<Prefab> PopUpTemplates::Image(std::shared_ptr<Atlas> popups,
+                                              std::shared_ptr<Atlas> gallery,
+                                              std::shared_ptr<Atlas> buttons) {
+    return Prefab::Create("ImagePopUp", [popups, gallery, buttons](SceneObject& root) {
+        root.AddComponent<UIPanel>().SetDepth(PopUpDepth);
+        auto& popup = root.AddComponent<orvanta::ImagePopUp>();
+        popup.Background = &Veil(root, popups);
+        SceneObject& pictureObject = Child(root, "Message");
+        auto& picture = pictureObject.AddComponent<UITexture>();
+        picture.SetDepth(1);
+        popup.Message = &picture;
+        // The popup sizes and places the plates; each shows its meaning as an icon.
+        for (auto [name, plate, icon, field] :
+             {std::tuple{"YesButton", "button_green", "yes", &popup.YesButton},
+              std::tuple{"CancelButton", "button_orange", "cancel", &popup.CancelButton},
+              std::tuple{"LaterButton", "button_blue", "later", &popup.LaterButton}}) {
+            SceneObject& button = Child(pictureObject, name);
+            Sprite(button, gallery, plate, 3).SetType(UISprite::Type::Sliced);
+            button.AddComponent<UIAnchor>();
+            button.AddComponent<BoxCollider>();
+            button.AddComponent<UIButton>();
+            button.AddComponent<orvanta::UIButtonSimple>();
+            SceneObject& mark = Child(button, "Icon");
+            mark.GetTransform().SetLocalPosition({0, 60, 0}); // the plate pivots at its bottom
+            Sprite(mark, buttons, icon, 4).SetDimensions(100, 100);
+            *field = &button;
+        }
+        popup.CloseButton = &Cross(pictureObject, buttons, picture);
     });
 }
 

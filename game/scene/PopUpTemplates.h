@@ -18,6 +18,10 @@ public:
     static std::shared_ptr<engine::Prefab> Text(std::shared_ptr<engine::Atlas> popups,
                                                 std::shared_ptr<engine::Atlas> gallery,
                                                 std::shared_ptr<engine::Atlas> buttons);
+    // A picture (set by the caller) with plates along its bottom and a close cross.
+    static std::shared_ptr<engine::Prefab> Image(std::shared_ptr<engine::Atlas> popups,
+                                                 std::shared_ptr<engine::Atlas> gallery,
+                                                 std::shared_ptr<engine::Atlas> buttons);
 };
 
 } // namespace game
