@@ -225,6 +225,7 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     auto popups = std::make_shared<Atlas>(resources + "/Art/Popups", files, log);
     app.PopUpTemplate = PopUpTemplates::Text(popups, art.gallery, art.buttons);
     app.ImagePopUpTemplate = PopUpTemplates::Image(popups, art.gallery, art.buttons);
+    app.InputPopUpTemplate = PopUpTemplates::Input(popups, art.gallery, art.buttons);
 
     DemoPage& home =
         MakePage(scene, appObject,

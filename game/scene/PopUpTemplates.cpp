@@ -8,6 +8,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIAnchor.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/UITexture.h"
 #include "framework/pages/UIButtonSimple.h"
 #include "framework/popup/ImagePopUp.h"
+#include "framework/popup/InputPopUp.h"
 #include "framework/popup/TextPopUp.h"
 
 #include <tuple>
@@ -147,6 +149,59 @@ std::shared_ptr<Prefab> PopUpTemplates::Text(std::shared_ptr<Atlas> popups,
         later->SetText("Later");
 
         popup.CrossCancel = &Cross(layout, buttons, card);
+    });
+}
+
+std::shared_ptr<Prefab> PopUpTemplates::Input(std::shared_ptr<Atlas> popups,
+                                              std::shared_ptr<Atlas> gallery,
+                                              std::shared_ptr<Atlas> buttons) {
+    return Prefab::Create("InputPopUp", [popups, gallery, buttons](SceneObject& root) {
+        root.AddComponent<UIPanel>().SetDepth(PopUpDepth);
+        auto& popup = root.AddComponent<orvanta::InputPopUp>();
+        popup.Background = &Veil(root, popups);
+        // The input popup's veil follows the whole progress, so it is lighter in colour.
+        popup.Background->SetColor({0.35f, 0.33f, 0.38f, 0});
+
+        SceneObject& layout = Child(root, "PopUpLayout");
+        popup.PopUpLayout = &layout;
+        SceneObject& cardObject = Child(layout, "PopUpWidget");
+        UISprite& card = Sprite(cardObject, popups, "dialog", 1);
+        card.SetType(UISprite::Type::Sliced);
+        cardObject.AddComponent<UIStretch>().SetRelativeSize({0.75f, 0.65f});
+
+        popup.Message = &CardText(layout, "Message", card, 0.28f, Ink, 2);
+        popup.Message->SetFontSize(50);
+
+        SceneObject& field = Child(layout, "Input");
+        UISprite& frame = Sprite(field, gallery, "field", 2);
+        frame.SetType(UISprite::Type::Sliced);
+        auto& fieldStretch = field.AddComponent<UIStretch>();
+        fieldStretch.SetContainer(&card);
+        fieldStretch.SetRelativeSize({0.7f, 0.2f});
+        auto& fieldAnchor = field.AddComponent<UIAnchor>();
+        fieldAnchor.SetContainer(&card);
+        fieldAnchor.SetRelativeOffset({0, 0.02f});
+        field.AddComponent<BoxCollider>();
+        auto& input = field.AddComponent<UIInput>();
+        SceneObject& text = Child(field, "Text");
+        UILabel& typed = Label(text, Ink, 3);
+        typed.SetOverflow(UILabel::Overflow::ResizeFreely);
+        input.SetLabel(&typed);
+        popup.Input = &input;
+
+        UILabel* ok = nullptr;
+        UILabel* cancel = nullptr;
+        UILabel* later = nullptr;
+        popup.OkButton = &Plate(layout, "OkButton", gallery, "button_green", card, ok);
+        popup.CancelButton = &Plate(layout, "CancelButton", gallery, "button_orange", card, cancel);
+        popup.LaterButton = &Plate(layout, "LaterButton", gallery, "button_blue", card, later);
+        for (auto [label, word] :
+             {std::pair{ok, "OK"}, std::pair{cancel, "Cancel"}, std::pair{later, "Later"}}) {
+            label->SetText(word);
+            label->SetFontSize(50);
+        }
+        popup.CrossCancel = &Cross(layout, buttons, card);
+        popup.CrossCancel->SetActive(false);
     });
 }
 

@@ -18,6 +18,10 @@ public:
     static std::shared_ptr<engine::Prefab> Text(std::shared_ptr<engine::Atlas> popups,
                                                 std::shared_ptr<engine::Atlas> gallery,
                                                 std::shared_ptr<engine::Atlas> buttons);
+    // The text popup's dialog with a message and a text field in place of the title.
+    static std::shared_ptr<engine::Prefab> Input(std::shared_ptr<engine::Atlas> popups,
+                                                 std::shared_ptr<engine::Atlas> gallery,
+                                                 std::shared_ptr<engine::Atlas> buttons);
     // A picture (set by the caller) with plates along its bottom and a close cross.
     static std::shared_ptr<engine::Prefab> Image(std::shared_ptr<engine::Atlas> popups,
                                                  std::shared_ptr<engine::Atlas> gallery,
