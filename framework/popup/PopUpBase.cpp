@@ -35,7 +35,7 @@ engine::Routine PopUpBase::AnimateOpenRoutine() {
     const bool hide = &part->GetSceneObject() != &GetSceneObject();
     if (hide) sliding->SetActive(false);
     co_await engine::EndOfFrame();
-    if (!sliding) co_return;
+    if (!sliding || _closing) co_return;
     if (hide) sliding->SetActive(true);
     const float top = ScreenHeightInPopUp(*this);
     const engine::Vector3 p = part->GetLocalPosition();
@@ -81,6 +81,7 @@ Storyboard& PopUpBase::Slide(float fromY, float toY, bool opening) {
 
 void PopUpBase::Close(std::function<void()> onComplete) {
     _onPopupDestroy = std::move(onComplete);
+    _closing = true;
     engine::Transform* part = GetObjectForOpenCloseAnimation();
     if (!AnimateOpenClose() || !part || !IsActiveAndEnabled()) {
         RunPendingClose();

@@ -57,6 +57,7 @@ private:
 
     static inline bool _animateOpenClose = true;
     std::function<void()> _onPopupDestroy;
+    bool _closing = false; // a close started: the opening must not start or go on
     engine::Ref<Storyboard> _slide;
 };
 

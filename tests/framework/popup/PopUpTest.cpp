@@ -251,6 +251,20 @@ TEST(TextPopUp, CloseSlidesDownThenRunsTheActionOnceAndRaisesClosedEvent) {
     EXPECT_FALSE(ref);
 }
 
+TEST(TextPopUp, ClosedInTheFrameItOpensItSlidesOutOnlyOnce) {
+    PopUpWorld w;
+    TextPopUp& p = w.Text();
+    int completed = 0;
+    p.Close([&] { ++completed; });
+    w.world.StepFrames(2);
+    EXPECT_TRUE(p.PopUpLayout->IsActiveSelf());
+    EXPECT_LT(PopUpWorld::LayoutY(p), 100)
+        << "the opening slide (from 1080) does not start after the close";
+    w.world.StepSeconds(0.7);
+    EXPECT_EQ(completed, 1);
+    EXPECT_LT(PopUpWorld::LayoutY(p), -1000) << "below the screen";
+}
+
 TEST(TextPopUp, CloseActionRunsOnceWhenThePopupIsDisabledFirst) {
     PopUpWorld w;
     TextPopUp& p = w.Text();
