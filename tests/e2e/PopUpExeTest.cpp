@@ -61,13 +61,12 @@ int CountColour(const std::string& path, unsigned rgb) {
 
 constexpr unsigned Card = 0xfff7e8; // the dialog card's face
 
-// Hold the lower-right button of 1920 x 1080 for 2.5 s; then, optionally, tap the OK plate
-// (left of centre, low on the card).
-int CardPixelsAfter(const std::string& name, bool tapOk, int frames) {
+// Hold the lower-right button of 1920 x 1080 for 2.5 s; then, optionally, a tap.
+int CardPixelsAfter(const std::string& name, const std::string& tap, int frames) {
     const std::string script = Temp(name + ".txt");
     std::ofstream(script) << "at 0.5 finger down 0 1814 106\n"
                              "at 3.0 finger up 0 1814 106\n"
-                          << (tapOk ? "at 4.0 tap finger 0 614 330\n" : "");
+                          << tap;
     const std::string png = Temp(name + ".png");
     const int code =
         RunGame({"--headless", "--size", "1920x1080", "--seed", "1", "--prefs", Temp(name + ".db"),
@@ -82,12 +81,16 @@ int CardPixelsAfter(const std::string& name, bool tapOk, int frames) {
 
 } // namespace
 
-TEST(PopUpExe, TheGrownUpsButtonOpensTheTextPopupAndOkClosesIt) {
-    const int before = CardPixelsAfter("popup_before", false, 20);
-    const int open = CardPixelsAfter("popup_open", false, 270);
-    const int closed = CardPixelsAfter("popup_closed", true, 360);
+TEST(PopUpExe, TheGrownUpsButtonOpensTheTextPopupWhichTakesTapsAndOkClosesIt) {
+    const int before = CardPixelsAfter("popup_before", "", 20);
+    const int open = CardPixelsAfter("popup_open", "", 270);
+    // The OK plate: left of centre, low on the card.
+    const int closed = CardPixelsAfter("popup_closed", "at 4.0 tap finger 0 614 330\n", 360);
+    // Where the page's Play button lies under the card: the popup takes the tap.
+    const int tappedBehind = CardPixelsAfter("popup_behind", "at 4.0 tap finger 0 960 371\n", 360);
     EXPECT_LT(before, 1000) << "no dialog on the home page at first";
     // The card takes 0.75 x 0.65 of the screen (about a million pixels, less its words).
     EXPECT_GT(open, 600000);
     EXPECT_LT(closed, 1000) << "OK slides the dialog out and it is gone";
+    EXPECT_GT(tappedBehind, 600000) << "a tap on the card does not reach the page behind it";
 }
