@@ -9,6 +9,7 @@
 #include "framework/pages/NavigationControllerBase.h"
 #include "framework/pages/UIButtonLockableBase.h"
 #include "framework/popup/NotifyManager.h"
+#include "framework/popup/PopUpBase.h"
 #include "framework/resources-loader/ResourcesLoaderBytes.h"
 #include "framework/resources-loader/ResourcesLoaderDefault.h"
 #include "framework/resources-loader/ResourcesLoaderStreamingAssets.h"
@@ -21,6 +22,7 @@ EntryPointBase::~EntryPointBase() = default;
 
 void EntryPointBase::ResetRegistry() {
     NotifyManager::ResetPopUpIsShowing();
+    PopUpBase::ResetAnimateOpenClose();
     Current.Reset();
     Options.reset();
     MediaPlayer.reset();

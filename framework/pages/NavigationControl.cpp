@@ -2,9 +2,15 @@
 
 #include "engine/core/Scene.h"
 #include "framework/application/EntryPointBase.h"
+#include "framework/extensions/SceneObjectExtendetMethods.h"
 #include "framework/pages/NavigationControllerBase.h"
+#include "framework/popup/ImagePopUpBase.h"
+#include "framework/popup/InputPopUpBase.h"
+#include "framework/popup/SimpleImagePopUpBase.h"
+#include "framework/popup/TextPopUpBase.h"
 
 #include <algorithm>
+#include <string>
 
 namespace orvanta {
 
@@ -22,13 +28,60 @@ void NavigationControl::OnNavigatedTo(const std::any&) {
     StartRoutine(LoadWait(std::max(static_cast<double>(WaitTimeLoadScreen) - took, 0.0)));
 }
 
+template <class T> T* NavigationControl::AddPopUp(const engine::Prefab* templ, const char* what) {
+    if (!templ) {
+        GetScene().GetLog().Error(std::string("no ") + what + "; the popup is not shown",
+                                  GetName());
+        return nullptr;
+    }
+    engine::SceneObject& copy =
+        SceneObjectExtendetMethods::AddChild(GetScene(), &GetSceneObject(), *templ, false);
+    T* popup = copy.GetComponent<T>();
+    if (!popup) {
+        GetScene().GetLog().Error(std::string("the ") + what +
+                                      " holds no popup of that kind; the popup is not shown",
+                                  GetName());
+        GetScene().Destroy(copy);
+        return nullptr;
+    }
+    PopUps.emplace_back(popup);
+    return popup;
+}
+
+namespace {
+const engine::Prefab* Template(std::shared_ptr<const engine::Prefab> EntryPointBase::*field) {
+    EntryPointBase* app = EntryPointBase::Current.Get();
+    return app ? (app->*field).get() : nullptr;
+}
+} // namespace
+
+TextPopUpBase* NavigationControl::CreatePopUp() {
+    return AddPopUp<TextPopUpBase>(Template(&EntryPointBase::PopUpTemplate), "PopUpTemplate");
+}
+
+ImagePopUpBase* NavigationControl::CreateImagePopUp() {
+    return AddPopUp<ImagePopUpBase>(Template(&EntryPointBase::ImagePopUpTemplate),
+                                    "ImagePopUpTemplate");
+}
+
+InputPopUpBase* NavigationControl::CreateInputPopUp() {
+    return AddPopUp<InputPopUpBase>(Template(&EntryPointBase::InputPopUpTemplate),
+                                    "InputPopUpTemplate");
+}
+
+SimpleImagePopUpBase* NavigationControl::CreateSimpleImagePopUp(const engine::Prefab* templ) {
+    return AddPopUp<SimpleImagePopUpBase>(templ, "simple image popup template");
+}
+
 engine::Routine NavigationControl::LoadWait(double seconds) {
     co_await engine::WaitSeconds(seconds);
     co_await engine::EndOfFrame();
     OnOnPageLoaded();
 }
 
-void NavigationControl::OnNavigatedFrom() { IsActiv = false; }
+void NavigationControl::OnNavigatedFrom() {
+    IsActiv = false;
+}
 
 void NavigationControl::OnNavigatedFromCompleted() {}
 

@@ -9,7 +9,16 @@
 #include <any>
 #include <vector>
 
+namespace engine {
+class Prefab;
+}
+
 namespace orvanta {
+
+class ImagePopUpBase;
+class InputPopUpBase;
+class SimpleImagePopUpBase;
+class TextPopUpBase;
 
 // A page or page-like screen: the lifecycle the navigation controller drives, the popups open
 // over it and the escape key. The argument of OnNavigatedTo is whatever the caller passed
@@ -29,6 +38,13 @@ public:
     virtual void LoadTexturesAndMaterials() {}
     virtual void UnLoadTextures() {}
 
+    // Copy the application's popup template (or the given one) under the page and record it
+    // in PopUps; null, with a log line, when there is no template or it holds no such popup.
+    TextPopUpBase* CreatePopUp();
+    ImagePopUpBase* CreateImagePopUp();
+    InputPopUpBase* CreateInputPopUp();
+    SimpleImagePopUpBase* CreateSimpleImagePopUp(const engine::Prefab* templ);
+
 protected:
     void Update() override;
     // The escape key on the root page when a promotion may be offered; the promotions come
@@ -37,6 +53,7 @@ protected:
     virtual void GoBackByEscape();
 
 private:
+    template <class T> T* AddPopUp(const engine::Prefab* templ, const char* what);
     engine::Routine LoadWait(double seconds);
 };
 

@@ -4,11 +4,14 @@
 #include "engine/core/Ref.h"
 #include "framework/pages/PageBase.h"
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
+class TextureCache;
 class UIButton;
-}
+} // namespace engine
 
 namespace orvanta {
 class UIButtonSimpleBase;
@@ -27,6 +30,12 @@ public:
     engine::Ref<engine::UIButton> Button;
     // Child-locked buttons: a completed hold is written to the log.
     std::vector<engine::Ref<orvanta::UIButtonSimpleBase>> LockedButtons;
+    // Opens a text popup for the grown-ups (one of the locked buttons).
+    engine::Ref<orvanta::UIButtonSimpleBase> PopUpButton;
+    // Opens an image popup showing the picture at PopUpPicturePath (an SVG).
+    engine::Ref<orvanta::UIButtonSimpleBase> ImagePopUpButton;
+    std::shared_ptr<engine::TextureCache> Textures;
+    std::string PopUpPicturePath;
 
     void OnNavigatedTo(const std::any& arg) override;
 
@@ -34,7 +43,14 @@ protected:
     void Start() override;
 
 private:
+    void OpenPopUp();
+    void OpenImagePopUp();
+    void CloseOnClick(engine::SceneObject* button);
+
     engine::Subscription _clicked;
+    engine::Subscription _popUpClicked;
+    engine::Subscription _imagePopUpClicked;
+    std::vector<engine::Subscription> _popUpButtons;
     std::vector<engine::Subscription> _unlocked;
 };
 

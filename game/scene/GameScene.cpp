@@ -26,6 +26,7 @@
 #include "game/application/Application.h"
 #include "game/media/ButtonSound.h"
 #include "game/scene/DemoPage.h"
+#include "game/scene/PopUpTemplates.h"
 
 #include <memory>
 #include <tuple>
@@ -223,6 +224,10 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     app.ChildLockTemplate = MakeChildLockTemplate(art);
     app.LoadingSplashScreenTemplate = MakeLoadingTemplate(art);
     app.SplashScreenTemplate = MakeSplashTemplate(art);
+    auto popups = std::make_shared<Atlas>(resources + "/Art/Popups", files, log);
+    app.PopUpTemplate = PopUpTemplates::Text(popups, art.gallery, art.buttons);
+    app.ImagePopUpTemplate = PopUpTemplates::Image(popups, art.gallery, art.buttons);
+    app.InputPopUpTemplate = PopUpTemplates::Input(popups, art.gallery, art.buttons);
 
     DemoPage& home =
         MakePage(scene, appObject,
@@ -231,6 +236,8 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
         MakePage(scene, appObject,
                  {"Meadow", "Demo/meadow.svg", "The meadow", "button_orange", "Back"}, art);
     home.Next = &meadow;
+    home.Textures = art.textures;
+    home.PopUpPicturePath = resources + "/Art/Splash/splash_card.svg";
     app.StartPage = &home;
 
     // Grown-ups' corner: only a steady two-second hold opens it.
@@ -241,6 +248,8 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
                                                                    art, name, sprite, corner);
         locked.UseChildLock = true;
         home.LockedButtons.emplace_back(&locked);
+        if (corner == orvanta::Position::RightBottom) home.PopUpButton = &locked;
+        if (corner == orvanta::Position::RightTop) home.ImagePopUpButton = &locked;
     }
     auto& back = MakeCornerButton<orvanta::UIButtonGoBack>(
         scene, meadow.GetSceneObject(), art, "Back", "back", orvanta::Position::LeftTop);

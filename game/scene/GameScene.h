@@ -21,8 +21,9 @@ class GameScene {
 public:
     // resources: the folder of the game's resources (assets/Resources); assets: what the
     // resource loaders read from (null: nothing is loaded through them).
-    static Application& Build(engine::Scene& scene, engine::KeyValueStore& store, engine::AudioDeviceKind audio,
-                              const std::string& resources, std::shared_ptr<engine::AssetFileSystem> assets = nullptr);
+    static Application& Build(engine::Scene& scene, engine::KeyValueStore& store,
+                              engine::AudioDeviceKind audio, const std::string& resources,
+                              std::shared_ptr<engine::AssetFileSystem> assets = nullptr);
 };
 
 } // namespace game

@@ -2,13 +2,12 @@
 #include "framework/loading/LoadingPageSplashScreen.h"
 #include "framework/pages/NavigationController.h"
 #include "framework/pages/PageBase.h"
-#include "framework/popup/PopUpBase.h"
-
+#include "framework/popup/TextPopUp.h"
+#include "tests/framework/popup/PopUpTestTemplates.h"
 #include "tests/support/TestWorld.h"
 
-#include <gtest/gtest.h>
-
 #include <any>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -54,16 +53,6 @@ private:
     void Note(const std::string& what) { journal->lines.push_back(GetName() + "." + what); }
 };
 
-// A plain popup that closes at once.
-class PlainPopUp final : public PopUpBase {
-public:
-    Journal* journal = nullptr;
-    void Close(std::function<void()> onComplete) override {
-        journal->lines.push_back(GetName() + ".Close");
-        PopUpBase::Close(std::move(onComplete));
-    }
-};
-
 class TestApplication final : public ApplicationBase {
 protected:
     void Awake() override {
@@ -84,39 +73,48 @@ struct NavWorld {
         engine::SceneObject& root = scene.CreateObject("Application");
         app = &root.AddComponent<TestApplication>();
         for (const char* name : {"A", "B", "C", "D"}) {
-            auto& page = scene.CreateObject(name, &root.GetTransform()).AddComponent<RecordingPage>();
+            auto& page =
+                scene.CreateObject(name, &root.GetTransform()).AddComponent<RecordingPage>();
             page.journal = &journal;
             pages.push_back(&page);
         }
         app->StartPage = pages[0];
+        app->PopUpTemplate = test::PopUpTestTemplates::Text();
         if (withLoadingScreen)
-            app->LoadingSplashScreenTemplate = engine::Prefab::Create("Loading", [](engine::SceneObject& o) {
-                o.SetActive(false);
-                o.AddComponent<LoadingPageSplashScreen>();
-            });
+            app->LoadingSplashScreenTemplate =
+                engine::Prefab::Create("Loading", [](engine::SceneObject& o) {
+                    o.SetActive(false);
+                    o.AddComponent<LoadingPageSplashScreen>();
+                });
         scene.Load();
         // Stands in for the renderer: the loading screen is drawn whenever it is shown.
         _drawn = scene.DrawPhase.Subscribe([&scene] {
-            if (engine::SceneObject* l = EntryPointBase::Loading.Get(); l && l->IsActiveInHierarchy())
+            if (engine::SceneObject* l = EntryPointBase::Loading.Get();
+                l && l->IsActiveInHierarchy())
                 scene.NotifyDrawn(*l);
         });
     }
     ~NavWorld() { EntryPointBase::ResetRegistry(); }
 
-    NavigationController& Nav() { return static_cast<NavigationController&>(*EntryPointBase::NavigationController); }
+    NavigationController& Nav() {
+        return static_cast<NavigationController&>(*EntryPointBase::NavigationController);
+    }
     RecordingPage& Page(int i) { return *pages[static_cast<std::size_t>(i)]; }
-    PlainPopUp& OpenPopUp(int page, const char* name) {
-        engine::SceneObject& o = world.Scene().CreateObject(name, &Page(page).GetTransform());
-        auto& popup = o.AddComponent<PlainPopUp>();
-        popup.journal = &journal;
-        Page(page).PopUps.emplace_back(&popup);
-        return popup;
+    // A real text popup made by the page; its ClosedEvent is journaled.
+    TextPopUp& OpenPopUp(int page, const char* name) {
+        auto* popup = dynamic_cast<TextPopUp*>(Page(page).CreatePopUp());
+        EXPECT_NE(popup, nullptr);
+        popup->GetSceneObject().SetName(name);
+        _closed.push_back(popup->ClosedEvent.Subscribe(
+            [this, n = std::string(name)] { journal.lines.push_back(n + ".Closed"); }));
+        return *popup;
     }
     // Run frames until the running transition is over and the shown page has loaded.
     void Settle() { world.StepSeconds(1.5); }
 
 private:
     engine::Subscription _drawn;
+    std::vector<engine::Subscription> _closed;
 };
 
 void RecordingPage::Advance() {
@@ -130,7 +128,8 @@ using Lines = std::vector<std::string>;
 TEST(Navigation, StartUpHidesEveryPageButTheStartPage) {
     NavWorld w;
     EXPECT_TRUE(w.Page(0).GetSceneObject().IsActiveSelf());
-    for (int i = 1; i < 4; ++i) EXPECT_FALSE(w.Page(i).GetSceneObject().IsActiveSelf()) << i;
+    for (int i = 1; i < 4; ++i)
+        EXPECT_FALSE(w.Page(i).GetSceneObject().IsActiveSelf()) << i;
     EXPECT_EQ(w.journal.Take(), (Lines{"A.To()"}));
     w.Settle();
     // Without a splash screen the app starts when the start page has loaded.
@@ -165,7 +164,8 @@ TEST(Navigation, SlideOrderAndPositions) {
     w.Nav().GoBack();
     EXPECT_EQ(w.Page(0).GetTransform().GetLocalPosition().x, -width);
     w.Settle();
-    EXPECT_EQ(w.journal.Take(), (Lines{"B.From", "A.To()", "B.FromCompleted", "A.ToCompleted", "A.Loaded"}));
+    EXPECT_EQ(w.journal.Take(),
+              (Lines{"B.From", "A.To()", "B.FromCompleted", "A.ToCompleted", "A.Loaded"}));
     EXPECT_EQ(NavigationControllerBase::Pages.size(), 1u);
 }
 
@@ -189,7 +189,8 @@ TEST(Navigation, LoadingScreenChangeOrder) {
     // A second showing runs its change again.
     w.Nav().GoBack(std::any{}, EntryPointBase::LoadPage::LoadingPage);
     w.Settle();
-    EXPECT_EQ(w.journal.Take(), (Lines{"B.From", "A.To()", "B.FromCompleted", "A.Loaded", "A.ToCompleted"}));
+    EXPECT_EQ(w.journal.Take(),
+              (Lines{"B.From", "A.To()", "B.FromCompleted", "A.Loaded", "A.ToCompleted"}));
 }
 
 TEST(Navigation, WithoutALoadingScreenTheChangeSlides) {
@@ -198,7 +199,8 @@ TEST(Navigation, WithoutALoadingScreenTheChangeSlides) {
     w.journal.Take();
     w.Nav().NavitageTo(w.Page(1), std::any{}, EntryPointBase::LoadPage::LoadingPage);
     w.Settle();
-    EXPECT_EQ(w.journal.Take(), (Lines{"A.From", "B.To()", "A.FromCompleted", "B.ToCompleted", "B.Loaded"}));
+    EXPECT_EQ(w.journal.Take(),
+              (Lines{"A.From", "B.To()", "A.FromCompleted", "B.ToCompleted", "B.Loaded"}));
     EXPECT_TRUE(w.world.LogContains("slides instead"));
     w.Nav().NavitageTo(w.Page(2));
     EXPECT_TRUE(w.Nav().IsNavigationRan) << "later navigation still works";
@@ -224,14 +226,26 @@ TEST(Navigation, BackClosesPopupsNewestFirst) {
     w.Settle();
     w.Nav().NavitageTo(w.Page(1));
     w.Settle();
-    engine::Ref<PlainPopUp> older(w.OpenPopUp(1, "Older"));
-    w.OpenPopUp(1, "Newer");
+    engine::Ref<TextPopUp> older(w.OpenPopUp(1, "Older"));
+    engine::Ref<TextPopUp> newer(w.OpenPopUp(1, "Newer"));
+    w.world.StepSeconds(1); // both open
     w.journal.Take();
+    auto y = [](const engine::Ref<TextPopUp>& p) {
+        return p->PopUpLayout->GetTransform().GetLocalPosition().y;
+    };
     w.Nav().GoBack();
-    w.world.StepFrames(1);
+    w.world.StepSeconds(0.4);
+    EXPECT_LT(y(newer), -100) << "the newer popup slides down";
+    EXPECT_FLOAT_EQ(y(older), 0) << "the older one stays";
+    w.world.StepSeconds(0.4);
+    EXPECT_FALSE(newer) << "a closed popup is destroyed";
+    EXPECT_EQ(w.journal.Take(), (Lines{"Newer.Closed"}));
     w.Nav().GoBack();
-    w.world.StepFrames(1);
-    EXPECT_EQ(w.journal.Take(), (Lines{"Newer.Close", "Older.Close"}));
+    w.world.StepSeconds(0.4);
+    ASSERT_TRUE(older);
+    EXPECT_LT(y(older), -100) << "with its own slide";
+    w.world.StepSeconds(0.4);
+    EXPECT_EQ(w.journal.Take(), (Lines{"Older.Closed"}));
     EXPECT_FALSE(older) << "a closed popup is destroyed";
     EXPECT_EQ(NavigationControllerBase::CurrentPageIndex, 1);
     w.Nav().GoBack();
@@ -262,15 +276,16 @@ TEST(Navigation, GoToStartPageFromThreeDeep) {
         w.Nav().NavitageTo(w.Page(i));
         w.Settle();
     }
-    engine::Ref<PlainPopUp> popup(w.OpenPopUp(3, "Popup"));
+    engine::Ref<TextPopUp> popup(w.OpenPopUp(3, "Popup"));
     w.journal.Take();
     w.Nav().GoToStartPage();
     EXPECT_EQ(NavigationControllerBase::Pages.size(), 1u);
     EXPECT_EQ(NavigationControllerBase::CurrentPageIndex, 0);
     w.Settle();
     EXPECT_FALSE(popup);
-    EXPECT_EQ(w.journal.Take(), (Lines{"D.From", "A.To()", "D.FromCompleted", "A.ToCompleted", "A.Loaded"}))
-        << "pages in between get no calls";
+    EXPECT_EQ(w.journal.Take(), (Lines{"D.From", "A.To()", "Popup.Closed", "D.FromCompleted",
+                                       "A.ToCompleted", "A.Loaded"}))
+        << "pages in between get no calls; the popup goes at once, without its slide";
     EXPECT_FALSE(w.Page(3).GetSceneObject().IsActiveSelf());
     EXPECT_TRUE(w.Page(0).GetSceneObject().IsActiveSelf());
 }
@@ -316,10 +331,11 @@ TEST(Navigation, TheLoadWaitCountsTheTimeTexturesTook) {
         const double start = scene.GetTime().TimeSinceStart();
         double loadedAt = -1;
         long long loadedFrame = -1;
-        auto sub = w.Page(1).OnPageLoaded.Subscribe([&](NavigationControl*, const engine::EventArgs&) {
-            loadedAt = scene.GetTime().TimeSinceStart() - start;
-            loadedFrame = scene.GetTime().FrameCount();
-        });
+        auto sub =
+            w.Page(1).OnPageLoaded.Subscribe([&](NavigationControl*, const engine::EventArgs&) {
+                loadedAt = scene.GetTime().TimeSinceStart() - start;
+                loadedFrame = scene.GetTime().FrameCount();
+            });
         const long long frame = scene.GetTime().FrameCount();
         w.Nav().NavitageTo(w.Page(1));
         if (c.reportAfter == 0) {

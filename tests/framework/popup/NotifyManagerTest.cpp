@@ -1,7 +1,6 @@
 #include "framework/popup/NotifyManager.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +16,8 @@ struct Journal {
 // A source whose popup stays open until the test closes it.
 class Source final : public NotifyHelperBase {
 public:
-    Source(Journal& j, std::string name, int priority, NotifyStatus status, bool wants = true, bool accepts = true)
+    Source(Journal& j, std::string name, int priority, NotifyStatus status, bool wants = true,
+           bool accepts = true)
         : _journal(j), _name(std::move(name)), _wants(wants), _accepts(accepts) {
         Priority = priority;
         Status = status;
@@ -46,9 +46,10 @@ struct Queue {
     NotifyManager manager;
     Queue() { NotifyManager::ResetPopUpIsShowing(); }
     ~Queue() { NotifyManager::ResetPopUpIsShowing(); }
-    std::shared_ptr<Source> Add(std::string name, int priority, NotifyStatus status, bool wants = true,
-                                bool accepts = true) {
-        auto s = std::make_shared<Source>(journal, std::move(name), priority, status, wants, accepts);
+    std::shared_ptr<Source> Add(std::string name, int priority, NotifyStatus status,
+                                bool wants = true, bool accepts = true) {
+        auto s =
+            std::make_shared<Source>(journal, std::move(name), priority, status, wants, accepts);
         manager.Notifies.push_back(s);
         return s;
     }

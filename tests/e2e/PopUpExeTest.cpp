@@ -1,0 +1,96 @@
+// The game's text popup through the real executable: opened by the grown-ups' button on the
+// home page, closed by its OK button, checked by the colours of screenshots.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+std::string Temp(const std::string& name) {
+    return testing::TempDir() + std::to_string(getpid()) + "_" + name;
+}
+
+int RunGame(std::vector<std::string> args) {
+    args.insert(args.begin(), SORTING_GAME_EXE);
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Pixels of a screenshot within 12 of a colour in every channel.
+int CountColour(const std::string& path, unsigned rgb) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return -1;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    int n = 0;
+    auto near = [](unsigned a, unsigned b) { return (a > b ? a - b : b - a) <= 12; };
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (near((row[x] >> 16) & 255, (rgb >> 16) & 255) &&
+                near((row[x] >> 8) & 255, (rgb >> 8) & 255) && near(row[x] & 255, rgb & 255))
+                ++n;
+    }
+    SDL_FreeSurface(s);
+    return n;
+}
+
+constexpr unsigned Card = 0xfff7e8; // the dialog card's face
+
+// Hold the lower-right button of 1920 x 1080 for 2.5 s; then, optionally, a tap.
+int CardPixelsAfter(const std::string& name, const std::string& tap, int frames) {
+    const std::string script = Temp(name + ".txt");
+    std::ofstream(script) << "at 0.5 finger down 0 1814 106\n"
+                             "at 3.0 finger up 0 1814 106\n"
+                          << tap;
+    const std::string png = Temp(name + ".png");
+    const int code =
+        RunGame({"--headless", "--size", "1920x1080", "--seed", "1", "--prefs", Temp(name + ".db"),
+                 "--frames", std::to_string(frames), "--script", script, "--screenshot", png});
+    EXPECT_EQ(code, 0);
+    const int n = CountColour(png, Card);
+    std::remove(script.c_str());
+    std::remove(png.c_str());
+    std::remove(Temp(name + ".db").c_str());
+    return n;
+}
+
+} // namespace
+
+TEST(PopUpExe, TheGrownUpsButtonOpensTheTextPopupWhichTakesTapsAndOkClosesIt) {
+    const int before = CardPixelsAfter("popup_before", "", 20);
+    const int open = CardPixelsAfter("popup_open", "", 270);
+    // The OK plate: left of centre, low on the card.
+    const int closed = CardPixelsAfter("popup_closed", "at 4.0 tap finger 0 614 330\n", 360);
+    // Where the page's Play button lies under the card: the popup takes the tap.
+    const int tappedBehind = CardPixelsAfter("popup_behind", "at 4.0 tap finger 0 960 371\n", 360);
+    EXPECT_LT(before, 1000) << "no dialog on the home page at first";
+    // The card takes 0.75 x 0.65 of the screen (about a million pixels, less its words).
+    EXPECT_GT(open, 600000);
+    EXPECT_LT(closed, 1000) << "OK slides the dialog out and it is gone";
+    EXPECT_GT(tappedBehind, 600000) << "a tap on the card does not reach the page behind it";
+}
