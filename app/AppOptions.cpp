@@ -66,6 +66,10 @@ std::optional<int> AppOptions::Parse(int argc, const char* const argv[], AppOpti
     cli.add_option("--audio-record", options.audioRecord,
                    "With --headless: write what the silent audio device heard to this file at exit");
     cli.add_option("--prefs", options.prefs, "The options database to use (default: the user's data folder)");
+    cli.add_option("--game", options.game, "Open this mini-game directly (its game name, e.g. toys)");
+    cli.add_option("--difficulty", options.difficulty, "With --game: the difficulty")->check(CLI::Range(0, 100));
+    cli.add_option("--level", options.level, "With --game: the level index")->check(CLI::Range(0, 1000));
+    cli.add_flag("--autoplay", options.autoplay, "Play every sorting page by following its drag hint");
     cli.add_flag("--boxes", options.boxes, "Show the frame-loop demo (moving boxes) instead of the game");
     cli.add_option("--seed", options.seed, "Seed of the random numbers (default: a fresh one each run)");
     cli.add_flag("--bench", options.bench,

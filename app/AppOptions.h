@@ -26,6 +26,11 @@ struct AppOptions {
     std::string audioRecord; // write the silent device's records here at exit
     std::string loadType = "default"; // the game's resource loader: default, bytes or streaming
     std::string script;
+    // Automation: open one mini-game directly, and let the hand's hints play it.
+    std::string game;
+    int difficulty = 1;
+    int level = 0;
+    bool autoplay = false;
     std::string logFile;
     // An artist's preview of one asset instead of the game.
     std::string previewSkeleton;

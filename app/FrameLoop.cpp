@@ -28,6 +28,7 @@ FrameLoop::FrameLoop(engine::Backend& backend, engine::Log& log, Settings settin
 void FrameLoop::CollectEvents() {
     _events.clear();
     _backend.PollEvents(_events);
+    if (_feed) _feed(_events);
     if (!_script) return;
     _scripted.clear();
     _script->Poll(_scene.GetTime().TimeSinceStart(), _scripted);

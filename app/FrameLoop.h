@@ -8,6 +8,7 @@
 #include "engine/input/ScriptedInputSource.h"
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     // Build the scene's objects here before Run.
     engine::Scene& GetScene() { return _scene; }
     void SetScript(engine::ScriptedInputSource script) { _script = std::move(script); }
+    // Called each frame after the backend's events, to add generated ones (autoplay).
+    void SetInputFeed(std::function<void(std::vector<engine::InputEvent>&)> feed) { _feed = std::move(feed); }
 
     // Loads the scene and runs frames until the game quits or a limit is reached.
     // Returns the number of frames run.
@@ -56,6 +59,7 @@ private:
     engine::Clock& _clock;
     engine::Scene _scene;
     std::optional<engine::ScriptedInputSource> _script;
+    std::function<void(std::vector<engine::InputEvent>&)> _feed;
     std::vector<engine::InputEvent> _events;
     std::vector<engine::InputEvent> _scripted;
     engine::Subscription _drawStarted;

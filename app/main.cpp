@@ -3,6 +3,7 @@
 #include "app/GameAssets.h"
 #include "app/FrameLoop.h"
 #include "app/ScreenshotOnExit.h"
+#include "app/automation/Automation.h"
 #include "app/demo/DemoScene.h"
 #include "app/gallery/Gallery.h"
 #include "app/preview/AssetPreview.h"
@@ -90,6 +91,7 @@ int main(int argc, char* argv[]) {
         auto& application = game::GameScene::Build(scene, *store, audioKind, SORTING_GAME_RESOURCES, app::GameAssets::Open(log));
         using Load = orvanta::EntryPointBase::ResourcesLoadType;
         application.LoadType = options.loadType == "bytes" ? Load::Bytes : options.loadType == "streaming" ? Load::StreamingAssets : Load::Default;
+        app::automation::Automation::Attach(loop, application, {options.game, options.level, options.difficulty, options.autoplay, SORTING_GAME_RESOURCES});
     }
     loop.Run();
     // The registry's services hold on to the scene's log and audio; let them go first.

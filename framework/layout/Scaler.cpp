@@ -2,7 +2,11 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/UIPanel.h"
+#include "framework/application/EntryPointBase.h"
 #include "framework/layout/Stretch.h"
+#include "framework/resources-loader/GraphicCoefficient.h"
+
+#include <stdexcept>
 
 namespace orvanta {
 
@@ -23,12 +27,24 @@ float Scaler::GetSmartScaleCoefficient(bool isSmartScaler, bool isUniform,
     return GetSimpleScaleCoefficient(isUniform, containerSize, sourceSize);
 }
 
+float Scaler::ReadGraphicCoefficient() const {
+    const EntryPointBase* app = EntryPointBase::Current.Get();
+    if (!app || !app->Assets) return 1;
+    try {
+        return GraphicCoefficient::GetCoefficient(*app->Assets, GetScene().GetLog());
+    } catch (const std::invalid_argument& e) {
+        GetScene().GetLog().Error(std::string("Scaler: ") + e.what() + "; using 1", GetName());
+        return 1;
+    }
+}
+
 engine::Vector3 Scaler::ScaledSize() const {
     const engine::Vector2 screen = Stretch::ScreenSize(GetScene().GetScreen());
     const engine::UIPanel* container = Container.Get();
     const engine::Vector2 containerSize = container ? container->GetViewSize() : screen;
-    const float k = GetSmartScaleCoefficient(IsSmartScaler, IsUniform, containerSize, SourceSize,
-                                             WorkareaSize, screen, GraphicCoefficient);
+    const float k =
+        GetSmartScaleCoefficient(IsSmartScaler, IsUniform, containerSize, SourceSize, WorkareaSize,
+                                 screen, IsSmartScaler ? ReadGraphicCoefficient() : 1.0f);
     return {k, k, k};
 }
 

@@ -21,8 +21,6 @@ public:
     bool IsUniform = true;
     engine::Vector2 SourceSize{2560, 1536};
     engine::Vector2 WorkareaSize{2048, 1152}; // must stay visible
-    // The scaling rules' coefficient; 1 until the resources supply one.
-    float GraphicCoefficient = 1;
 
     void Scale();
     engine::Vector3 ScaledSize() const;
@@ -43,6 +41,8 @@ protected:
     void Start() override { Scale(); }
 
 private:
+    // The build's graphic coefficient from the scaling rules among the resources; 1 without them.
+    float ReadGraphicCoefficient() const;
     engine::Subscription _screenResized;
 };
 

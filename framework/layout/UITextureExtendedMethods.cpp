@@ -1,8 +1,13 @@
 #include "framework/layout/UITextureExtendedMethods.h"
 
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UITexture.h"
+#include "framework/application/EntryPointBase.h"
+#include "framework/resources-loader/ResourcesLoaderBase.h"
+
+#include <string>
 
 namespace orvanta {
 
@@ -40,6 +45,24 @@ float UITextureExtendedMethods::X(const engine::UITexture& widget) {
 }
 float UITextureExtendedMethods::Y(const engine::UITexture& widget) {
     return GetPosition(widget).y;
+}
+
+bool UITextureExtendedMethods::LoadTexture(engine::UITexture& widget, std::string_view path) {
+    engine::Log& log = widget.GetScene().GetLog();
+    ResourcesLoaderBase* loader = EntryPointBase::ResourcesLoader.get();
+    if (!loader) {
+        log.Error("LoadTexture: there is no resource loader for " + std::string(path),
+                  widget.GetName());
+        return false;
+    }
+    std::shared_ptr<engine::Texture> texture = loader->Load<engine::Texture>(path);
+    if (!texture) {
+        log.Error("LoadTexture: no texture " + std::string(path), widget.GetName());
+        return false;
+    }
+    widget.SetMainTexture(std::move(texture));
+    widget.MakePixelPerfect();
+    return true;
 }
 
 } // namespace orvanta

@@ -3,6 +3,8 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
+#include <string_view>
+
 namespace engine {
 class Texture;
 class UITexture;
@@ -21,6 +23,9 @@ struct UITextureExtendedMethods {
     static engine::Vector3 GetPosition(const engine::UITexture& widget);
     static float X(const engine::UITexture& widget);
     static float Y(const engine::UITexture& widget);
+    // Loads the texture through the registry's resource loader, shows it and sizes the widget
+    // to it. False (with a log line) when there is no loader or no such texture.
+    static bool LoadTexture(engine::UITexture& widget, std::string_view path);
 };
 
 } // namespace orvanta

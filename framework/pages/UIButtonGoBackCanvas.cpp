@@ -7,9 +7,12 @@
 
 namespace orvanta {
 
-void UIButtonGoBackCanvas::OnPointerClick() {
-    if (auto& nav = EntryPointBase::NavigationController)
-        nav->GoBack(std::any{}, EntryPointBase::LoadPage::LoadingPage);
+void UIButtonGoBackCanvas::Start() {
+    UIButtonNavigationBase::Start();
+    _navigate = Click.Subscribe([](UIButtonSimpleBase*, const engine::EventArgs&) {
+        if (auto& nav = EntryPointBase::NavigationController)
+            nav->GoBack(std::any{}, EntryPointBase::LoadPage::LoadingPage);
+    });
 }
 
 } // namespace orvanta

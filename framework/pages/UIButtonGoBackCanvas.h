@@ -4,11 +4,15 @@
 
 namespace orvanta {
 
-// The back button of screens built without the toolkit: it answers a plain pointer click and
-// always goes back behind the loading screen.
+// The back button of screens not built from toolkit widgets: it always goes back behind the
+// loading screen. OnPointerClick is their plain click; on a toolkit object the button's own
+// click (or hold) does the same.
 class UIButtonGoBackCanvas : public UIButtonNavigationBase {
 public:
-    void OnPointerClick();
+    void OnPointerClick() { HandleUsersAction(); }
+
+protected:
+    void Start() override;
 };
 
 } // namespace orvanta

@@ -41,8 +41,13 @@ public:
         return _loadedAssetBundlesFileNames;
     }
 
-    using ResourcesLoaderBase::Unload;
+    // Closes the archive when given one of the open ones; anything else is only let go of
+    // (what the caller still holds stays as it is).
     void Unload(const std::shared_ptr<AssetBundle>& bundle) override;
+    void Unload(const std::shared_ptr<engine::Texture>&) override { ReleaseUnusedAssets(); }
+    void Unload(const std::shared_ptr<engine::AudioClip>&) override { ReleaseUnusedAssets(); }
+    void Unload(engine::SceneObject&) override { ReleaseUnusedAssets(); }
+    void Unload(engine::Component&) override { ReleaseUnusedAssets(); }
     // Searches the path as given (no "Assets/Resources/" in front); no sprites anywhere
     // fails with std::invalid_argument.
     SpriteList ExtractSprites(std::string_view path,

@@ -24,6 +24,7 @@
 #include "framework/pages/UIButtonLockable.h"
 #include "framework/splash-screen/SplashScreenPage.h"
 #include "game/application/Application.h"
+#include "game/media/ButtonSound.h"
 #include "game/scene/DemoPage.h"
 #include "game/scene/PopUpTemplates.h"
 
@@ -91,6 +92,7 @@ T& MakeCornerButton(Scene& scene, SceneObject& page, const SharedArt& art, const
     layout.DefaultSize = CornerButtonSize;
     layout.ColliderExtensionMode = orvanta::BoxColliderExtension::FillCorner;
     object.AddComponent<UIButton>(); // the pressed tint
+    object.AddComponent<ButtonSound>();
     return object.AddComponent<T>();
 }
 

@@ -2,6 +2,9 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UISprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UITexture.h"
+#include "framework/application/ApplicationBase.h"
 #include "framework/layout/NotchLayoutUi.h"
 #include "framework/layout/OrientationManager.h"
 #include "framework/layout/Scaler.h"
@@ -9,6 +12,9 @@
 #include "framework/layout/Stretch.h"
 #include "framework/layout/UICornerLayout.h"
 #include "framework/layout/UIList.h"
+#include "framework/layout/UITextureExtendedMethods.h"
+#include "framework/pages/PageBase.h"
+#include "tests/support/TempAssets.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +191,84 @@ TEST(Scaler, ScalesItsObjectAtStartAndOnResize) {
     world.Events().push_back(engine::InputEvent::Size(1024, 768));
     world.StepFrames(1);
     EXPECT_FLOAT_EQ(scaler.GetScale(), 0.5f);
+}
+
+class StartPage final : public PageBase {};
+class TestApplication final : public ApplicationBase {
+protected:
+    void Awake() override {
+        Current = this;
+        ApplicationBase::Awake();
+    }
+};
+
+// An application over a resources folder, for what reads the resources through the registry.
+struct WithResources {
+    test::TestWorld world{test::TestWorld::Loading::Deferred};
+    test::TempAssets assets{world.Log()};
+    TestApplication* app = nullptr;
+    explicit WithResources(int w = 1920, int h = 1080) {
+        EntryPointBase::ResetRegistry();
+        world.Scene().GetScreen().SetSize(w, h);
+        engine::SceneObject& root = world.Scene().CreateObject("Application");
+        app = &root.AddComponent<TestApplication>();
+        app->Assets = assets.Shared();
+        app->StartPage =
+            &world.Scene().CreateObject("Start", &root.GetTransform()).AddComponent<StartPage>();
+    }
+    ~WithResources() { EntryPointBase::ResetRegistry(); }
+};
+
+TEST(Scaler, TheSmartScalerTakesTheBuildsGraphicCoefficient) {
+    struct Case {
+        const char* rules;
+        float k;
+    };
+    // 2800 x 1600 lies between the work area and the source size drawn at 1.25.
+    for (const Case c :
+         {Case{R"({"scaleCoeff":"1,25"})", 1.25f}, Case{R"({"scaleCoeff":"big"})", 1600.0f / 1536},
+          Case{nullptr, 1600.0f / 1536}}) {
+        WithResources r(2800, 1600);
+        if (c.rules) r.assets.Write("ScalingRules.json", c.rules);
+        auto& scaler = r.world.Scene().CreateObject("Content").AddComponent<Scaler>();
+        scaler.IsSmartScaler = true;
+        r.world.Scene().Load();
+        r.world.StepFrames(1);
+        EXPECT_NEAR(scaler.GetScale(), c.k, 1e-5) << (c.rules ? c.rules : "no rules");
+        if (c.rules && std::string(c.rules).find("big") != std::string::npos) {
+            EXPECT_TRUE(r.world.LogContains("Scaler:")) << "a bad coefficient is reported";
+        }
+    }
+}
+
+TEST(UITextureExtendedMethods, AccessorsAndLoadingThroughTheRegistry) {
+    WithResources r;
+    r.assets.Write(
+        "Art/flag.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20"><rect width="40" height="20" fill="#ff0000"/></svg>)");
+    r.world.Scene().Load();
+    engine::SceneObject& o = r.world.Scene().CreateObject("Picture");
+    auto& widget = o.AddComponent<engine::UITexture>();
+    UITextureExtendedMethods::SetScale(widget, {12.7f, 30.2f});
+    EXPECT_EQ(UITextureExtendedMethods::GetScale(widget), (Vector2{12, 30}));
+    UITextureExtendedMethods::SetPosition(widget, {5, 6, 0});
+    EXPECT_FLOAT_EQ(UITextureExtendedMethods::X(widget), 5);
+    EXPECT_FLOAT_EQ(UITextureExtendedMethods::Y(widget), 6);
+    o.GetTransform().SetLocalScale({2, 3, 1});
+    EXPECT_FLOAT_EQ(UITextureExtendedMethods::Widht(&widget), 2);
+    EXPECT_FLOAT_EQ(UITextureExtendedMethods::Height(&widget), 3);
+    EXPECT_FLOAT_EQ(UITextureExtendedMethods::Height(nullptr), 0);
+
+    ASSERT_TRUE(UITextureExtendedMethods::LoadTexture(widget, "Art/flag"));
+    ASSERT_TRUE(widget.GetMainTexture());
+    EXPECT_EQ(UITextureExtendedMethods::GetScale(*widget.GetMainTexture()),
+              (Vector2{static_cast<float>(widget.GetMainTexture()->Width()),
+                       static_cast<float>(widget.GetMainTexture()->Height())}));
+    EXPECT_EQ(UITextureExtendedMethods::GetScale(widget), (Vector2{40, 20}))
+        << "sized to the picture";
+    EXPECT_FALSE(UITextureExtendedMethods::LoadTexture(widget, "Art/missing"));
+    EXPECT_TRUE(r.world.LogContains("LoadTexture: no texture Art/missing"));
+    EXPECT_TRUE(widget.GetMainTexture()) << "the old picture stays";
 }
 
 struct List {

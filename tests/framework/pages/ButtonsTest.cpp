@@ -9,6 +9,7 @@
 #include "framework/pages/NavigationController.h"
 #include "framework/pages/PageBase.h"
 #include "framework/pages/UIButtonGoBack.h"
+#include "framework/pages/UIButtonGoBackCanvas.h"
 #include "framework/pages/UIButtonGoHome.h"
 #include "framework/pages/UIButtonNavigateTo.h"
 #include "framework/pages/UIButtonSimple.h"
@@ -194,6 +195,24 @@ TEST(NavigationButtons, EscapeFollowsThePagesOwnBackButtonInTheChildButtonStyle)
         EXPECT_EQ(EntryPointBase::Loading->IsActiveSelf(), c.coveredByLoadingScreen);
         p.world.StepSeconds(1.5);
         EXPECT_EQ(p.Shown(), p.pages[0]);
+    }
+}
+
+TEST(NavigationButtons, TheCanvasBackButtonAlwaysGoesBehindTheLoadingScreen) {
+    Pages p;
+    auto& back = p.ButtonOn<UIButtonGoBackCanvas>(1);
+    back.LoadTypyDefault = false;
+    back.LoadTypy = EntryPointBase::LoadPage::Scrolling; // not used by this kind
+    p.Load();
+    for (const bool plainClick : {true, false}) {
+        p.Go(1);
+        if (plainClick)
+            back.OnPointerClick();
+        else
+            p.world.Tap(p.centre);
+        EXPECT_TRUE(EntryPointBase::Loading->IsActiveSelf()) << plainClick;
+        p.world.StepSeconds(1.5);
+        EXPECT_EQ(p.Shown(), p.pages[0]) << plainClick;
     }
 }
 

@@ -118,6 +118,7 @@ TEST_F(StreamingLoader, UnloadingAnArchiveClosesIt) {
     const auto texture = loader.Load<engine::Texture>("Art/SeaLong");
     loader.Unload(texture);
     EXPECT_EQ(loader.GetLoadedAssetBundles().size(), 1u) << "unloading a texture closes no archive";
+    EXPECT_TRUE(texture->HasData()) << "and leaves the texture its caller still holds";
     const auto bundle = loader.GetLoadedAssetBundles()[0];
     loader.Unload(bundle);
     EXPECT_TRUE(loader.GetLoadedAssetBundles().empty());

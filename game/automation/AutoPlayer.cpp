@@ -1,0 +1,92 @@
+#include "game/automation/AutoPlayer.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "framework/application/EntryPointBase.h"
+#include "framework/hand-hint/DragHandHint.h"
+#include "framework/pages/NavigationControllerBase.h"
+#include "game/controllers/DragHintController.h"
+#include "game/sorting-core/ItemBase.h"
+#include "game/sorting-core/SortingPageBase.h"
+
+#include <algorithm>
+#include <string>
+
+namespace game {
+
+using engine::InputEvent;
+using engine::Vector2;
+
+void AutoPlayer::Feed(std::vector<InputEvent>& events) {
+    if (_plan.empty()) return;
+    events.insert(events.end(), _plan.front().begin(), _plan.front().end());
+    _plan.pop_front();
+}
+
+SortingPageBase* AutoPlayer::ActiveSortingPage() const {
+    auto& controller = orvanta::EntryPointBase::NavigationController;
+    if (!controller) return nullptr;
+    return dynamic_cast<SortingPageBase*>(controller->ActivPage());
+}
+
+void AutoPlayer::Update() {
+    if (!_plan.empty()) return;
+    const double now = GetScene().GetTime().TimeSinceStart();
+    if (now < _waitUntil) return;
+    SortingPageBase* page = ActiveSortingPage();
+    if (!page || !page->GetSceneObject().IsActiveInHierarchy() || page->GetActiveItem()) return;
+    const bool busy =
+        std::any_of(page->Items.begin(), page->Items.end(),
+                    [](const engine::Ref<ItemBase>& i) { return i && i->MovingBack; });
+    const bool open =
+        std::any_of(page->Items.begin(), page->Items.end(),
+                    [](const engine::Ref<ItemBase>& i) { return i && i->GetShow() && !i->IsSnap; });
+    if (busy || !open) return;
+    if (!PlanDragFromHint(*page)) _waitUntil = now + SettleSeconds;
+}
+
+bool AutoPlayer::PlanDragFromHint(SortingPageBase& page) {
+    DragHintController* hints = page.HintController.Get();
+    if (!hints || !hints->ShowHint || !hints->DragHandHint) {
+        GetScene().GetLog().Warning("autoplay: the page shows no drag hint", page.GetName());
+        return false;
+    }
+    hints->ShowHint();
+    orvanta::DragHandHint& hand = *hints->DragHandHint;
+    ItemBase* ghost = hints->HandHintObj.Get();
+    if (!hand.IsAnimating() || !ghost) {
+        GetScene().GetLog().Warning("autoplay: the drag hint showed nothing", page.GetName());
+        return false;
+    }
+    // The hint's positions, as the hand would place them, in the items' layout units.
+    auto toLayout = [&](Vector2 p) {
+        if (hand.IsLocalPosition) return p;
+        engine::Transform* parent = ghost->GetTransform().GetParent();
+        const engine::Vector3 local =
+            parent ? parent->InverseTransformPoint({p.x, p.y, 0}) : engine::Vector3{p.x, p.y, 0};
+        return Vector2{local.x, local.y};
+    };
+    const Vector2 from = page.ToScreen(toLayout(hand.InitPosition));
+    const Vector2 to = page.ToScreen(toLayout(hand.TargetPosition));
+    hints->StopHint();
+
+    _plan.push_back({InputEvent::Finger(InputEvent::Type::FingerDown, Finger, from)});
+    for (int i = 1; i <= MoveFrames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(MoveFrames);
+        _plan.push_back(
+            {InputEvent::Finger(InputEvent::Type::FingerMove, Finger, from + (to - from) * t)});
+    }
+    _plan.push_back({InputEvent::Finger(InputEvent::Type::FingerUp, Finger, to)});
+    ++_drags;
+    _waitUntil = GetScene().GetTime().TimeSinceStart() + (MoveFrames + 2) / 60.0 + SettleSeconds;
+    GetScene().GetLog().Info("autoplay: drag " + std::to_string(_drags) + " on " +
+                                 page.GetGameName() + " from (" +
+                                 std::to_string(static_cast<int>(from.x)) + ", " +
+                                 std::to_string(static_cast<int>(from.y)) + ") to (" +
+                                 std::to_string(static_cast<int>(to.x)) + ", " +
+                                 std::to_string(static_cast<int>(to.y)) + ")",
+                             page.GetName());
+    return true;
+}
+
+} // namespace game

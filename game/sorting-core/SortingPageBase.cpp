@@ -1,0 +1,200 @@
+#include "game/sorting-core/SortingPageBase.h"
+
+#include "engine/core/Prefab.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "framework/input/PointerManipulationReporterBase.h"
+#include "framework/layout/Scaler.h"
+#include "framework/layout/Stretch.h"
+#include "framework/pages/DispatcherTimer.h"
+#include "game/application/Application.h"
+#include "game/controllers/DragHintController.h"
+#include "game/media/MediaPlayer.h"
+#include "game/options/OptionsProvider.h"
+#include "game/sorting-core/ItemBase.h"
+#include "game/sorting-core/SortingGameTasksManager.h"
+
+#include <algorithm>
+#include <string>
+
+namespace game {
+
+using engine::Vector2;
+
+void SortingPageBase::SetTasksManager(std::shared_ptr<game::SortingGameTasksManager> tasksManager) {
+    SortingGameTasksManager = std::move(tasksManager);
+}
+
+void SortingPageBase::OnNavigatedTo(const std::any& arg) {
+    orvanta::PageBase::OnNavigatedTo(arg);
+    if (!SortingGameTasksManager) {
+        GetScene().GetLog().Warning("Sorting page has no tasks manager; using the stand-alone one",
+                                    GetName());
+        SortingGameTasksManager = std::make_shared<game::SortingGameTasksManager>();
+    }
+    SortingGameTasksManager->SetPageBase(*this);
+    if (!_application) {
+        _application = Application::Get();
+        if (_application) {
+            MediaPlayer = _application->AppMediaPlayer;
+            _optionsProvider = _application->AppOptions;
+        }
+    }
+    if (MediaPlayer) MediaPlayer->TuneBackroundVolumeTo(QuietMusicVolume);
+    if (ManipulationReporter)
+        _manipulated = ManipulationReporter->Manipulated.Subscribe(
+            [this](orvanta::PointerManipulationReporterBase*,
+                   const std::vector<orvanta::Pointer>& pointers) { OnManipulated(pointers); });
+    if (HintController) HintController->ResetHintInterval();
+    _currentLevel = SortingGameTasksManager->GetLevel(arg);
+    DifficultyLevel = SortingGameTasksManager->GetDifficultyLevel(arg);
+    if (_optionsProvider && !_optionsProvider->GetLevelFlag(_currentLevel))
+        _optionsProvider->SetPrevOpenLevel(_currentLevel);
+    std::vector<engine::SceneObject*> buttons;
+    if (HomeButton) buttons.push_back(HomeButton.Get());
+    SortingGameTasksManager->SetNavigationButtons(buttons, GetScene(), orvanta::Position::LeftTop);
+}
+
+void SortingPageBase::OnNavigatedToCompleted() {
+    orvanta::PageBase::OnNavigatedToCompleted();
+    if (MediaPlayer) {
+        MediaPlayer->PlayBackgroundMusic(GetBackgroundMusicName());
+        MediaPlayer->TuneBackroundVolumeTo(GameMusicVolume);
+    }
+    _scaleCoeff = Scaler ? Scaler->GetTransform().GetLocalScale().x : 1.0f;
+    if (_scaleCoeff <= 0) {
+        GetScene().GetLog().Warning("Sorting page layout scale is not positive; using 1",
+                                    GetName());
+        _scaleCoeff = 1;
+    }
+    const Vector2 screen = orvanta::Stretch::ScreenSize(GetScene().GetScreen());
+    _scaledScreenSize = {screen.x / _scaleCoeff, screen.y / _scaleCoeff};
+    StartGame();
+}
+
+Vector2 SortingPageBase::ToLayout(engine::Vector3 screenPoint) const {
+    const Vector2 screen = orvanta::Stretch::ScreenSize(GetScene().GetScreen());
+    return {(screenPoint.x - screen.x / 2) / _scaleCoeff,
+            (screenPoint.y - screen.y / 2) / _scaleCoeff};
+}
+
+Vector2 SortingPageBase::ToScreen(Vector2 layoutPoint) const {
+    const Vector2 screen = orvanta::Stretch::ScreenSize(GetScene().GetScreen());
+    return {layoutPoint.x * _scaleCoeff + screen.x / 2, layoutPoint.y * _scaleCoeff + screen.y / 2};
+}
+
+void SortingPageBase::OnManipulated(const std::vector<orvanta::Pointer>& pointers) {
+    if (!ActiveItem) {
+        for (const orvanta::Pointer& pointer : pointers) {
+            if (pointer.Action() == orvanta::PointerActionEnum::Up) continue;
+            const Vector2 p = ToLayout(pointer.Position());
+            for (const engine::Ref<ItemBase>& ref : Items) {
+                ItemBase* item = ref.Get();
+                if (!item || !item->GetShow() || item->IsSnap || item->MovingBack ||
+                    !item->IsNearly(p))
+                    continue;
+                if (HintController) {
+                    HintController->StopHint();
+                    HintController->StopHintTimer();
+                }
+                ActiveItem = item;
+                item->ShowParticle = [this](engine::Transform& t) { ShowParticle(t); };
+                if (MediaPlayer) MediaPlayer->PlaySound("item_pick", false, false);
+                const engine::Vector3 local = item->GetTransform().GetLocalPosition();
+                _delta = Vector2{local.x, local.y} - p;
+                item->UpDepth();
+                item->StopIdleAnimation();
+                item->Zoom(1, item->ZoomCoef, true, 8, orvanta::EasingMode::EaseInOut);
+                _activeTouchIndex = pointer.Id();
+                return;
+            }
+        }
+        return;
+    }
+    const auto carrier =
+        std::find_if(pointers.begin(), pointers.end(),
+                     [this](const orvanta::Pointer& p) { return p.Id() == _activeTouchIndex; });
+    if (carrier != pointers.end() && carrier->Action() != orvanta::PointerActionEnum::Up) {
+        ActiveItem->MoveTo(ToLayout(carrier->Position()) + _delta, _scaledScreenSize);
+        return;
+    }
+    // Lifted, left the reporter's area, or every pointer is gone: judged at once.
+    CheckCorrectPosition();
+    ActiveItem.Reset();
+    const bool itemsRemain = std::any_of(
+        Items.begin(), Items.end(), [](const engine::Ref<ItemBase>& i) { return i && !i->IsSnap; });
+    if (itemsRemain && HintController) HintController->RestartHintTimer();
+}
+
+void SortingPageBase::ShowParticle(engine::Transform& item) {
+    if (!ParticleTemplate) return;
+    engine::SceneObject& burst = ParticleTemplate->Instantiate(GetScene(), item.GetParent());
+    burst.GetTransform().SetLocalScale({1, 1, 1});
+    burst.GetTransform().SetLocalPosition(item.GetLocalPosition());
+    burst.GetTransform().SetLocalEulerAngles(
+        {0, 0, static_cast<float>(GetScene().GetRandom().Range(0, 360))});
+    _particles.emplace_back(burst);
+}
+
+void SortingPageBase::StoreLevelProgress() {
+    if (!_optionsProvider) {
+        GetScene().GetLog().Error("Sorting page has no options; the level's progress is not stored",
+                                  GetName());
+        return;
+    }
+    OptionsProvider& options = *_optionsProvider;
+    if (!options.GetLevelFlag(_currentLevel)) {
+        options.SetNewLevelOpen(true);
+        options.SetCurrency(options.GetCurrency() + 1);
+        options.SetEarnedCurrency(options.GetEarnedCurrency() + 1);
+        options.SetOpenLevels(options.GetOpenLevels() + 1);
+        options.SaveLevelFlag(_currentLevel, true);
+    }
+    if (!options.GetOpenNewHat() && !options.GetAllHatsOpen()) {
+        const int progress = options.GetPlimoHatProgress() + 1;
+        options.SetPlimoHatProgress(progress);
+        if (progress == options.GetNeedToNextHat()) {
+            options.SetNewHatStep(options.GetNewHatStep() + 1);
+            options.SetOpenNewHat(true);
+        }
+    }
+}
+
+void SortingPageBase::GoBack(float delay) {
+    if (MediaPlayer) MediaPlayer->PlaySound("level_done", false, false);
+    GetScene().GetLog().Info(
+        "Level " + std::to_string(_currentLevel) + " of " + GetGameName() + " done", GetName());
+    StoreLevelProgress();
+    if (_timer) {
+        _timer->Stop();
+        GetScene().Destroy(*_timer);
+    }
+    auto& timer = GetSceneObject().AddComponent<orvanta::DispatcherTimer>();
+    timer.Interval = engine::Seconds(delay);
+    _timer = timer;
+    // The celebration ride is not built yet; the level ends when the delay is over.
+    _timerTick = timer.Tick.Subscribe([this](orvanta::DispatcherTimer*, const engine::EventArgs&) {
+        if (SortingGameTasksManager) SortingGameTasksManager->OnGameFinish();
+    });
+    timer.Begin();
+}
+
+void SortingPageBase::OnNavigatedFrom() {
+    if (MediaPlayer) MediaPlayer->StopAllSoundsWithoutPlimo();
+    if (HintController) HintController->StopHint();
+    _manipulated.Release();
+    for (const engine::Ref<ItemBase>& item : Items)
+        if (item) GetScene().Destroy(item->GetSceneObject());
+    for (const engine::Ref<engine::SceneObject>& burst : _particles)
+        if (burst) GetScene().Destroy(*burst);
+    Items.clear();
+    _particles.clear();
+    ActiveItem.Reset();
+    // The progress is already stored; a page left during the wait does not end the game later.
+    if (_timer) GetScene().Destroy(*_timer);
+    _timerTick.Release();
+    StopAllRoutines();
+    orvanta::PageBase::OnNavigatedFrom();
+}
+
+} // namespace game

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+#include "framework/input/Pointer.h"
+#include "framework/pages/PageBase.h"
+#include "game/sorting-core/IModule.h"
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Prefab;
+class SceneObject;
+class Transform;
+} // namespace engine
+
+namespace orvanta {
+class DispatcherTimer;
+class PointerManipulationReporterBase;
+class Scaler;
+} // namespace orvanta
+
+namespace game {
+
+class Application;
+class DragHintController;
+class ItemBase;
+class MediaPlayer;
+class OptionsProvider;
+class SortingGameTasksManager;
+
+// The shared part of every sorting mini-game: level and difficulty from the argument, the
+// music, picking, carrying and dropping items through the touch reporter, the correct-answer
+// burst, the drag hint's timing and the stored progress at the end of a level.
+class SortingPageBase : public orvanta::PageBase, public IModule {
+public:
+    static constexpr float QuietMusicVolume = 0.07f;
+    static constexpr float GameMusicVolume = 0.5f;
+
+    engine::Ref<orvanta::PointerManipulationReporterBase> ManipulationReporter;
+    engine::Ref<orvanta::Scaler> Scaler;
+    engine::Ref<engine::Transform> ItemsContainer;
+    std::vector<engine::Ref<ItemBase>> Items; // the order is the pick priority
+    engine::Ref<DragHintController> HintController;
+    std::shared_ptr<const engine::Prefab> ParticleTemplate;
+    bool PlimoMustFly = false;
+    std::shared_ptr<game::SortingGameTasksManager> SortingGameTasksManager;
+    engine::Ref<engine::SceneObject> HomeButton;
+
+    void SetTasksManager(std::shared_ptr<game::SortingGameTasksManager> tasksManager) override;
+    virtual void StartGame() = 0;
+    virtual void CheckCorrectPosition() = 0;
+    virtual std::string GetGameName() const = 0;
+    virtual std::string GetBackgroundMusicName() const = 0;
+
+    void OnNavigatedTo(const std::any& arg) override;
+    void OnNavigatedToCompleted() override;
+    void OnNavigatedFrom() override;
+
+    // The level is done: its progress is stored now, the game ends after `delay` seconds.
+    void GoBack(float delay);
+
+    ItemBase* GetActiveItem() const { return ActiveItem.Get(); }
+    int GetDifficultyLevel() const { return DifficultyLevel; }
+    int GetCurrentLevel() const { return _currentLevel; }
+    // A screen point in the page's layout units (origin at the screen's centre).
+    engine::Vector2 ToLayout(engine::Vector3 screenPoint) const;
+    // Where a layout point lies on the screen, for whatever drives real pointers.
+    engine::Vector2 ToScreen(engine::Vector2 layoutPoint) const;
+
+protected:
+    void ShowParticle(engine::Transform& item);
+    void OnManipulated(const std::vector<orvanta::Pointer>& pointers);
+    void StoreLevelProgress();
+
+    engine::Ref<ItemBase> ActiveItem;
+    int DifficultyLevel = 0;
+    std::shared_ptr<game::MediaPlayer> MediaPlayer;
+
+private:
+    engine::Ref<Application> _application;
+    std::shared_ptr<OptionsProvider> _optionsProvider;
+    float _scaleCoeff = 1;
+    engine::Vector2 _scaledScreenSize{};
+    int _activeTouchIndex = 0;
+    engine::Vector2 _delta{};
+    int _currentLevel = 0;
+    engine::Ref<orvanta::DispatcherTimer> _timer;
+    engine::Subscription _timerTick;
+    std::vector<engine::Ref<engine::SceneObject>> _particles;
+    engine::Subscription _manipulated;
+};
+
+} // namespace game

@@ -1,0 +1,93 @@
+// Runs the real executable on the test mini-game and lets the auto player follow the hand.
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/storage/SqliteKeyValueStore.h"
+
+#include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::string ReadText(const std::string& path) {
+    std::ifstream f(path);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::string Temp(const std::string& name) {
+    return testing::TempDir() + std::to_string(getpid()) + "_" + name;
+}
+
+std::size_t CountOf(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+// Runs sorting-game (no shell) with its output thrown away; answers the exit code.
+int RunExe(std::vector<std::string> args) {
+    args.insert(args.begin(), SORTING_GAME_EXE);
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        if (null < 0) _exit(127);
+        dup2(null, 1);
+        dup2(null, 2);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(AutoplayExe, FollowingTheHandFinishesTheTestLevelThroughRealPointerEvents) {
+    const std::string log = Temp("autoplay.log");
+    const std::string prefs = Temp("autoplay.db");
+    std::remove(log.c_str());
+    std::remove(prefs.c_str());
+    ASSERT_EQ(
+        RunExe({"--headless", "--seconds", "20", "--seed", "7", "--game", "test", "--difficulty",
+                "2", "--level", "4", "--autoplay", "--prefs", prefs, "--log", log}),
+        0);
+    const std::string text = ReadText(log);
+    EXPECT_NE(text.find("Opening the game test at level 4, difficulty 2"), std::string::npos)
+        << text;
+    EXPECT_EQ(CountOf(text, "autoplay: drag "), 3u) << text;
+    EXPECT_NE(text.find("Level 4 of test done"), std::string::npos) << text;
+
+    engine::Log readLog;
+    readLog.SetEcho(false);
+    engine::VirtualClock clock;
+    engine::SqliteKeyValueStore store(prefs, readLog, clock);
+    EXPECT_EQ(store.GetInt("CurrencyValue"), 1) << "the first finish pays one coin";
+    EXPECT_EQ(store.GetInt("OpenLevelsValue"), 1);
+}
+
+TEST(AutoplayExe, WithoutTheAutoPlayerNothingIsPlayedAndAnUnknownGameIsLogged) {
+    const std::string log = Temp("noplay.log");
+    std::remove(log.c_str());
+    ASSERT_EQ(RunExe({"--headless", "--seconds", "8", "--game", "test", "--log", log}), 0);
+    std::string text = ReadText(log);
+    EXPECT_NE(text.find("Opening the game test"), std::string::npos) << text;
+    EXPECT_EQ(text.find("done"), std::string::npos) << text;
+
+    std::remove(log.c_str());
+    ASSERT_EQ(RunExe({"--headless", "--seconds", "3", "--game", "nosuch", "--log", log}), 0);
+    text = ReadText(log);
+    EXPECT_NE(text.find("No game named \"nosuch\""), std::string::npos) << text;
+}
+
+} // namespace

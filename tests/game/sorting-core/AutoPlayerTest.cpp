@@ -1,0 +1,81 @@
+#include "game/automation/AutoPlayer.h"
+
+#include "engine/anim/Animator.h"
+#include "framework/hand-hint/DragHandHint.h"
+#include "framework/input/PointerManipulationReporterBase.h"
+#include "framework/pages/NavigationControllerBase.h"
+#include "game/options/OptionsProvider.h"
+#include "game/sorting-core/SortingGameTasksManager.h"
+#include "tests/game/sorting-core/SortingWorld.h"
+#include "tests/game/sorting-core/TestSortingPage.h"
+#include "tests/support/HandAnimator.h"
+
+#include <any>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+class WholeScreenReporter final : public orvanta::PointerManipulationReporterBase {
+protected:
+    bool IsPointInner(engine::Vector3) const override { return true; }
+};
+
+// The test mini-game with its hand, played by the auto player through finger events only.
+struct Autoplay : testing::Test, sortingtest::SortingWorld {
+    sortingtest::TestSortingPage* page = nullptr;
+    game::AutoPlayer* player = nullptr;
+
+    Autoplay() {
+        engine::Scene& scene = world.Scene();
+        engine::SceneObject& object = scene.CreateObject("TestGame", &root->GetTransform());
+        object.SetActive(false);
+        page = &object.AddComponent<sortingtest::TestSortingPage>();
+        page->ManipulationReporter = &object.AddComponent<WholeScreenReporter>();
+        page->ItemsContainer = scene.CreateObject("Items", &object.GetTransform()).GetTransform();
+        auto& hints = scene.CreateObject("Hints", &object.GetTransform())
+                          .AddComponent<game::DragHintController>();
+        engine::SceneObject& handRoot = scene.CreateObject("Hand", &object.GetTransform());
+        engine::SceneObject& hand = scene.CreateObject("HandHint", &handRoot.GetTransform());
+        hand.AddComponent<engine::Animator>().SetController(test::DragHandController());
+        hints.DragHandHint = &hand.AddComponent<orvanta::DragHandHint>();
+        page->HintController = hints;
+        page->SortingGameTasksManager = std::make_shared<game::SortingGameTasksManager>();
+        player = &scene.CreateObject("AutoPlayer").AddComponent<game::AutoPlayer>();
+        scene.Load();
+        world.StepSeconds(2);
+        orvanta::EntryPointBase::NavigationController->NavitageTo(*page,
+                                                                  std::any(std::string("3 1")));
+    }
+
+    // Frames with the player's events, until the page is left or the time is up.
+    void Play(double seconds) {
+        bool seen = false;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            player->Feed(world.Events());
+            world.StepFrames(1);
+            seen = seen || page->IsActiv;
+            if (seen && !page->IsActiv) return;
+        }
+    }
+};
+
+TEST_F(Autoplay, FollowingTheHandFinishesTheLevelWithRealFingerEvents) {
+    Play(30);
+    EXPECT_EQ(page->Drops, (std::vector<std::string>{"right 0", "right 1"}));
+    EXPECT_EQ(player->DragsMade(), 2);
+    EXPECT_TRUE(app->AppOptions->GetLevelFlag(3));
+    EXPECT_TRUE(world.LogContains("Level 3 of test done"));
+    EXPECT_EQ(orvanta::EntryPointBase::NavigationController->ActivPage(), app->StartPage.Get());
+}
+
+TEST_F(Autoplay, AWrongHintMakesItFail) {
+    page->HintLies = true;
+    Play(10);
+    ASSERT_FALSE(page->Drops.empty());
+    EXPECT_EQ(page->Drops.front(), "wrong 0");
+    EXPECT_FALSE(app->AppOptions->GetLevelFlag(3));
+}
+
+} // namespace
