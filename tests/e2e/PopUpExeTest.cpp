@@ -59,10 +59,16 @@ int CountColour(const std::string& path, unsigned rgb) {
     return n;
 }
 
-constexpr unsigned Card = 0xfff7e8; // the dialog card's face
+constexpr unsigned Card = 0xfff7e8;  // the dialog card's face (the meadow's sky is close to it)
+constexpr unsigned Grass = 0x5cc15a; // the meadow's grass, seen only without a veil over it
+
+struct Shot {
+    int card = -1;
+    int grass = -1;
+};
 
 // Hold the lower-right button of 1920 x 1080 for 2.5 s; then, optionally, a tap.
-int CardPixelsAfter(const std::string& name, const std::string& tap, int frames) {
+Shot ShotAfter(const std::string& name, const std::string& tap, int frames) {
     const std::string script = Temp(name + ".txt");
     std::ofstream(script) << "at 0.5 finger down 0 1814 106\n"
                              "at 3.0 finger up 0 1814 106\n"
@@ -72,7 +78,7 @@ int CardPixelsAfter(const std::string& name, const std::string& tap, int frames)
         RunGame({"--headless", "--size", "1920x1080", "--seed", "1", "--prefs", Temp(name + ".db"),
                  "--frames", std::to_string(frames), "--script", script, "--screenshot", png});
     EXPECT_EQ(code, 0);
-    const int n = CountColour(png, Card);
+    const Shot n{CountColour(png, Card), CountColour(png, Grass)};
     std::remove(script.c_str());
     std::remove(png.c_str());
     std::remove(Temp(name + ".db").c_str());
@@ -82,15 +88,19 @@ int CardPixelsAfter(const std::string& name, const std::string& tap, int frames)
 } // namespace
 
 TEST(PopUpExe, TheGrownUpsButtonOpensTheTextPopupWhichTakesTapsAndOkClosesIt) {
-    const int before = CardPixelsAfter("popup_before", "", 20);
-    const int open = CardPixelsAfter("popup_open", "", 270);
+    const Shot before = ShotAfter("popup_before", "", 20);
+    const Shot open = ShotAfter("popup_open", "", 270);
     // The OK plate: left of centre, low on the card.
-    const int closed = CardPixelsAfter("popup_closed", "at 4.0 tap finger 0 614 330\n", 360);
+    const Shot closed = ShotAfter("popup_closed", "at 4.0 tap finger 0 614 330\n", 360);
     // Where the page's Play button lies under the card: the popup takes the tap.
-    const int tappedBehind = CardPixelsAfter("popup_behind", "at 4.0 tap finger 0 960 371\n", 360);
-    EXPECT_LT(before, 1000) << "no dialog on the home page at first";
+    const Shot tappedBehind = ShotAfter("popup_behind", "at 4.0 tap finger 0 960 371\n", 360);
+    EXPECT_LT(before.card, 1000) << "no dialog on the home page at first";
     // The card takes 0.75 x 0.65 of the screen (about a million pixels, less its words).
-    EXPECT_GT(open, 600000);
-    EXPECT_LT(closed, 1000) << "OK slides the dialog out and it is gone";
-    EXPECT_GT(tappedBehind, 600000) << "a tap on the card does not reach the page behind it";
+    EXPECT_GT(open.card, 600000);
+    EXPECT_LT(closed.card, 1000) << "OK slides the dialog out and it is gone";
+    EXPECT_GT(tappedBehind.card, 600000);
+    // Only the OK plate (about 36000 pixels) shows that green while the dialog is up; the
+    // meadow shows about 270000.
+    EXPECT_LT(tappedBehind.grass, 100000)
+        << "a tap on the card does not reach the Play button behind it (the meadow)";
 }
