@@ -1,39 +1,22 @@
 // The artists' preview through the real executable: the example skeleton and clip, written
 // as screenshots and checked by their colours.
+#include "tests/e2e/GameProcess.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
-int RunGame(std::vector<std::string> args) {
-    args.insert(args.begin(), SORTING_GAME_EXE);
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+int RunGame(const std::vector<std::string>& args) { return e2e::RunGame(args).exitCode; }
+std::string Temp(const std::string& name) { return e2e::TempPath(name); }
 
 // How many pixels of the picture lie within 12 of the colour in every channel.
 struct Picture {
@@ -63,10 +46,6 @@ struct Picture {
         return n;
     }
 };
-
-std::string Temp(const std::string& name) {
-    return testing::TempDir() + std::to_string(getpid()) + "_" + name;
-}
 
 constexpr unsigned Blue = 0x3f8cff, Red = 0xef4f43, Purple = 0xa066d3, Yellow = 0xffd23f,
                    Sky = 0xdbedfa;

@@ -2,6 +2,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/storage/SqliteKeyValueStore.h"
+#include "tests/e2e/GameProcess.h"
 
 #include <fcntl.h>
 #include <fstream>
@@ -14,43 +15,15 @@
 
 namespace {
 
-std::string ReadText(const std::string& path) {
-    std::ifstream f(path);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-std::string Temp(const std::string& name) {
-    return testing::TempDir() + std::to_string(getpid()) + "_" + name;
-}
+int RunExe(const std::vector<std::string>& args) { return e2e::RunGame(args).exitCode; }
+std::string Temp(const std::string& name) { return e2e::TempPath(name); }
+std::string ReadText(const std::string& path) { return e2e::ReadFile(path); }
 
 std::size_t CountOf(const std::string& text, const std::string& what) {
     std::size_t n = 0;
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
         ++n;
     return n;
-}
-
-// Runs sorting-game (no shell) with its output thrown away; answers the exit code.
-int RunExe(std::vector<std::string> args) {
-    args.insert(args.begin(), SORTING_GAME_EXE);
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        if (null < 0) _exit(127);
-        dup2(null, 1);
-        dup2(null, 2);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST(AutoplayExe, FollowingTheHandFinishesTheTestLevelThroughRealPointerEvents) {

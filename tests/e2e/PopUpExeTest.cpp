@@ -1,43 +1,22 @@
 // The game's text popup through the real executable: opened by the grown-ups' button on the
 // home page, closed by its OK button, checked by the colours of screenshots.
+#include "tests/e2e/GameProcess.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
-std::string Temp(const std::string& name) {
-    return testing::TempDir() + std::to_string(getpid()) + "_" + name;
-}
-
-int RunGame(std::vector<std::string> args) {
-    args.insert(args.begin(), SORTING_GAME_EXE);
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+int RunGame(const std::vector<std::string>& args) { return e2e::RunGame(args).exitCode; }
+std::string Temp(const std::string& name) { return e2e::TempPath(name); }
 
 // Pixels of a screenshot within 12 of a colour in every channel.
 int CountColour(const std::string& path, unsigned rgb) {

@@ -2,6 +2,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/storage/SqliteKeyValueStore.h"
+#include "tests/e2e/GameProcess.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,73 +17,19 @@
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream f(path);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-// ctest runs the cases in parallel, each in its own process: names carry the process id.
-std::string TempPath(const std::string& name) {
-    return testing::TempDir() + std::to_string(getpid()) + "_" + name;
-}
-
-std::string WriteTemp(const std::string& name, const std::string& text) {
-    const std::string path = TempPath(name);
-    std::ofstream(path) << text;
-    return path;
-}
-
-// Runs sorting-game with the arguments (no shell), capturing its output in files.
-RunResult RunGame(const std::vector<std::string>& args) {
-    const std::string outPath = TempPath("sorting_game_out.txt");
-    const std::string errPath = TempPath("sorting_game_err.txt");
-    std::vector<std::string> argv{SORTING_GAME_EXE};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> cargv;
-    for (auto& a : argv)
-        cargv.push_back(a.data());
-    cargv.push_back(nullptr);
-
-    RunResult r;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (out < 0 || err < 0) _exit(127);
-        dup2(out, 1);
-        dup2(err, 2);
-        // Keep the options of test runs out of the user's data folder.
-        setenv("XDG_DATA_HOME", TempPath("data").c_str(), 1);
-        const int devnull = open("/dev/null", O_RDONLY);
-        if (devnull >= 0) dup2(devnull, 0);
-        execv(cargv[0], cargv.data());
-        _exit(127);
-    }
-    if (pid < 0) return r;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    r.out = ReadFile(outPath);
-    r.err = ReadFile(errPath);
-    return r;
-}
+using e2e::ReadFile;
+using e2e::RunGame;
+using e2e::TempPath;
+using e2e::WriteTemp;
 
 TEST(SortingGameExe, HeadlessRunsTheAskedFramesAndExits) {
-    const RunResult r = RunGame({"--headless", "--frames", "120"});
+    const e2e::GameRun r = RunGame({"--headless", "--frames", "120"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("stopped after 120 frames (frame limit)"), std::string::npos) << r.err;
 }
 
 TEST(SortingGameExe, HeadlessSecondsAreSimulatedFrames) {
-    const RunResult r = RunGame({"--headless", "--seconds", "1.5", "--size", "640x480", "--bench"});
+    const e2e::GameRun r = RunGame({"--headless", "--seconds", "1.5", "--size", "640x480", "--bench"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("stopped after 90 frames (time limit)"), std::string::npos) << r.err;
     EXPECT_NE(r.out.find("bench: 90 frames; update median"), std::string::npos) << r.out;
@@ -93,7 +40,7 @@ TEST(SortingGameExe, ScriptedQuitEndsTheRunEarly) {
     const std::string script = WriteTemp("sorting_game_quit.txt", "# leave after half a second\n"
                                                                   "at 0.2 tap finger 0 100 100\n"
                                                                   "at 0.5 quit\n");
-    const RunResult r = RunGame({"--headless", "--frames", "600", "--script", script});
+    const e2e::GameRun r = RunGame({"--headless", "--frames", "600", "--script", script});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     // at 0.5 s is the 31st frame; the quit takes effect at the end of it
     EXPECT_NE(r.err.find("stopped after 31 frames (quit)"), std::string::npos) << r.err;
@@ -104,7 +51,7 @@ TEST(SortingGameExe, EscapeQuitsTheDemoAndTheLogFileGetsIt) {
         WriteTemp("sorting_game_escape.txt", "at 0 resize 800 600\nat 0.1 key escape\n");
     const std::string logPath = TempPath("sorting_game.log");
     std::remove(logPath.c_str());
-    const RunResult r =
+    const e2e::GameRun r =
         RunGame({"--headless", "--frames", "600", "--script", script, "--log", logPath});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     const std::string log = ReadFile(logPath);
@@ -113,7 +60,7 @@ TEST(SortingGameExe, EscapeQuitsTheDemoAndTheLogFileGetsIt) {
 }
 
 TEST(SortingGameExe, HelpPrintsUsage) {
-    const RunResult r = RunGame({"--help"});
+    const e2e::GameRun r = RunGame({"--help"});
     EXPECT_EQ(r.exitCode, 0);
     for (const char* flag : {"--size", "--fullscreen", "--headless", "--frames", "--seconds",
                              "--script", "--log", "--bench"})
@@ -133,7 +80,7 @@ void PrintTo(const BadCommandLine& c, std::ostream* os) {
 class SortingGameBadCommandLine : public testing::TestWithParam<BadCommandLine> {};
 
 TEST_P(SortingGameBadCommandLine, ExitsTwoWithAMessage) {
-    const RunResult r = RunGame(GetParam().args);
+    const e2e::GameRun r = RunGame(GetParam().args);
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
 }
@@ -155,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SortingGameExe, BadScriptExitsTwoNamingTheLine) {
     const std::string script =
         WriteTemp("sorting_game_bad.txt", "at 0 tap finger 0 1 1\nat 1 wiggle\n");
-    const RunResult r = RunGame({"--headless", "--frames", "10", "--script", script});
+    const e2e::GameRun r = RunGame({"--headless", "--frames", "10", "--script", script});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find(script + " line 2: unknown command \"wiggle\""), std::string::npos)
         << r.err;
@@ -164,7 +111,7 @@ TEST(SortingGameExe, BadScriptExitsTwoNamingTheLine) {
 TEST(SortingGameExe, DemoPlaysAClickSoundOnEveryPress) {
     const std::string script = WriteTemp("sorting_game_clicks.txt",
                                          "at 0.1 tap mouse 100 100\nat 0.5 tap finger 0 200 200\n");
-    const RunResult r = RunGame({"--headless", "--boxes", "--frames", "60", "--script", script});
+    const e2e::GameRun r = RunGame({"--headless", "--boxes", "--frames", "60", "--script", script});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     std::size_t clicks = 0;
     for (std::size_t at = r.err.find("click sound: button_click_"); at != std::string::npos;
@@ -191,7 +138,7 @@ TEST(SortingGameExe, TheDemoPagesPlayTheMenuMusicAndTheButtonClicks) {
     const std::string script = WriteTemp("sorting_game_music.txt", "at 1.5 tap mouse 640 250\n");
     const std::string record = TempPath("sorting_game_audio.txt");
     std::remove(record.c_str());
-    const RunResult r = RunGame({"--headless", "--frames", "150", "--script", script, "--audio-record", record,
+    const e2e::GameRun r = RunGame({"--headless", "--frames", "150", "--script", script, "--audio-record", record,
                                  "--prefs", TempPath("music.db")});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::string heard = ReadFile(record);
@@ -208,11 +155,11 @@ TEST(SortingGameExe, TheDemoPagesPlayTheMenuMusicAndTheButtonClicks) {
 }
 
 TEST(SortingGameExe, TheBytesLoaderReadsTheShippedAtlasesWithoutAnError) {
-    const RunResult r = RunGame({"--headless", "--frames", "5", "--load-type", "bytes", "--prefs", TempPath("bytes.db")});
+    const e2e::GameRun r = RunGame({"--headless", "--frames", "5", "--load-type", "bytes", "--prefs", TempPath("bytes.db")});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
     // The archive loader needs a helper in the scene to open archives; the game has none.
-    const RunResult bad = RunGame({"--headless", "--frames", "5", "--load-type", "streaming", "--prefs", TempPath("s.db")});
+    const e2e::GameRun bad = RunGame({"--headless", "--frames", "5", "--load-type", "streaming", "--prefs", TempPath("s.db")});
     EXPECT_EQ(bad.exitCode, 0) << bad.err;
     EXPECT_NE(bad.err.find("Can't find StreamingAssetsHelper."), std::string::npos) << bad.err;
 }
@@ -221,7 +168,7 @@ TEST(SortingGameExe, EveryRunCountsALaunchInTheOptionsFile) {
     const std::string prefs = TempPath("launches.db");
     std::remove(prefs.c_str());
     for (int run = 0; run < 2; ++run) {
-        const RunResult r = RunGame({"--headless", "--frames", "5", "--prefs", prefs});
+        const e2e::GameRun r = RunGame({"--headless", "--frames", "5", "--prefs", prefs});
         ASSERT_EQ(r.exitCode, 0) << r.err;
     }
     engine::Log log;
@@ -240,7 +187,7 @@ TEST(SortingGameExe, TheChildLockedButtonOpensOnlyAfterASteadyHold) {
                                                                        "at 2.3 finger up 0 1814 106\n"
                                                                        "at 3.5 finger down 0 1814 106\n"
                                                                        "at 6.0 finger up 0 1814 106\n");
-    const RunResult r = RunGame({"--headless", "--size", "1920x1080", "--frames", "420", "--script", script});
+    const e2e::GameRun r = RunGame({"--headless", "--size", "1920x1080", "--frames", "420", "--script", script});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     const std::string line = "unlocked: Parents";
     const auto first = r.err.find(line);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+struct GameRun {
+    int exitCode = -1; // 128 + signal when it was killed
+    std::string out;
+    std::string err;
+};
+
+// Runs sorting-game with the arguments (no shell), its output captured. Its data folder is a
+// temporary one, so test runs never touch the user's options.
+GameRun RunGame(const std::vector<std::string>& args);
+
+// A path in the test's temporary folder; ctest runs cases in parallel processes, so names carry
+// the process id.
+std::string TempPath(const std::string& name);
+std::string WriteTemp(const std::string& name, const std::string& text);
+std::string ReadFile(const std::string& path);
+
+} // namespace e2e
