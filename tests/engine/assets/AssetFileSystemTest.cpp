@@ -3,6 +3,7 @@
 #include "engine/assets/JsonReader.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "tests/support/TempAssets.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -30,55 +31,6 @@ void WriteFile(const fs::path& p, const std::string& bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::uint32_t Crc32(const std::string& data) {
-    std::uint32_t crc = 0xffffffffu;
-    for (unsigned char c : data) {
-        crc ^= c;
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-// A zip archive with stored (uncompressed) entries, in the given order.
-std::string Zip(const std::vector<std::pair<std::string, std::string>>& entries) {
-    std::string out, central;
-    auto put = [](std::string& s, std::uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-    };
-    for (const auto& [name, data] : entries) {
-        const auto offset = static_cast<std::uint32_t>(out.size());
-        const std::uint32_t crc = Crc32(data), size = static_cast<std::uint32_t>(data.size());
-        const auto nameLen = static_cast<std::uint32_t>(name.size());
-        put(out, 0x04034b50, 4); put(out, 20, 2); put(out, 0, 2); put(out, 0, 2); put(out, 0, 2); put(out, 0x21, 2);
-        put(out, crc, 4); put(out, size, 4); put(out, size, 4); put(out, nameLen, 2); put(out, 0, 2);
-        out += name;
-        out += data;
-        put(central, 0x02014b50, 4); put(central, 20, 2); put(central, 20, 2); put(central, 0, 2); put(central, 0, 2);
-        put(central, 0, 2); put(central, 0x21, 2); put(central, crc, 4); put(central, size, 4); put(central, size, 4);
-        put(central, nameLen, 2); put(central, 0, 2); put(central, 0, 2); put(central, 0, 2); put(central, 0, 2);
-        put(central, 0, 4); put(central, offset, 4);
-        central += name;
-    }
-    const auto centralAt = static_cast<std::uint32_t>(out.size());
-    out += central;
-    put(out, 0x06054b50, 4); put(out, 0, 2); put(out, 0, 2);
-    put(out, static_cast<std::uint32_t>(entries.size()), 2); put(out, static_cast<std::uint32_t>(entries.size()), 2);
-    put(out, static_cast<std::uint32_t>(central.size()), 4); put(out, centralAt, 4); put(out, 0, 2);
-    return out;
-}
-
-std::string Wav(int frames) {
-    std::string out;
-    auto put = [&](std::uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-    };
-    out += "RIFF"; put(36 + static_cast<std::uint32_t>(frames) * 2, 4); out += "WAVEfmt ";
-    put(16, 4); put(1, 2); put(1, 2); put(44100, 4); put(88200, 4); put(2, 2); put(16, 2);
-    out += "data"; put(static_cast<std::uint32_t>(frames) * 2, 4);
-    for (int i = 0; i < frames; ++i) put(static_cast<std::uint32_t>(i % 100), 2);
-    return out;
-}
-
 const char* RedSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4" viewBox="0 0 8 4">
 <rect x="0" y="0" width="4" height="4" fill="#ff0000"/><rect x="4" y="0" width="4" height="4" fill="#0000ff"/></svg>)";
 
@@ -98,13 +50,13 @@ protected:
         WriteFile(resources / "Art" / "x.meta.txt", "meta of x");
         WriteFile(resources / "Art" / "flag.svg", RedSvg);
         WriteFile(resources / "Art" / "broken.png", "\x89PNG\r\n\x1a\n not really");
-        WriteFile(resources / "Sounds" / "tone.wav", Wav(4410));
+        WriteFile(resources / "Sounds" / "tone.wav", test::TempAssets::Wav(0.1, 44100));
         WriteFile(resources / "Sounds" / "bad.wav", "RIFF....WAVEjunk");
         WriteFile(root / "secret.txt", "outside");
         fs::create_symlink(root / "secret.txt", resources / "Data" / "link.txt");
         WriteFile(streaming / "notes.txt", "streamed");
         WriteFile(streaming / "bundles" / "level1.zip",
-                  Zip({{"manifest.json", R"(["art/ball", "data/info"])"},
+                  test::TempAssets::Zip({{"manifest.json", R"(["art/ball", "data/info"])"},
                        {"Art/ball.svg", RedSvg},
                        {"Data/info.json", R"({"level": 1})"}}));
         WriteFile(streaming / "bundles" / "damaged.zip", "PK\x03\x04 this is not a zip at all");
