@@ -26,6 +26,9 @@ struct SceneArt {
     std::shared_ptr<engine::Atlas> popups;
     // The mascot's celebration at the end of a level (null until it exists).
     std::shared_ptr<const engine::Prefab> activityFinish;
+    // The level map's hats popup and the shop's reward popup (null until they exist).
+    std::shared_ptr<const engine::Prefab> hatsPopup;
+    std::shared_ptr<const engine::Prefab> rewardPopup;
 
     std::string Path(const std::string& relative) const { return resources + "/" + relative; }
     // An atlas of a folder relative to the resources folder.
