@@ -7,9 +7,8 @@
 #include "engine/core/Scene.h"
 #include "framework/application/EntryPointBase.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 namespace orvanta {
@@ -28,7 +27,8 @@ std::string Text(const Json& object, const char* key, std::string_view where, en
     const auto it = object.find(key);
     if (it == object.end() || it->is_null()) return {};
     if (it->is_string()) return it->get<std::string>();
-    log.Error(FileName() + ": \"" + key + "\" of " + std::string(where) + " is not a text; ignored");
+    log.Error(FileName() + ": \"" + key + "\" of " + std::string(where) +
+              " is not a text; ignored");
     return {};
 }
 
@@ -38,7 +38,8 @@ std::vector<std::string> TextList(const Json& object, const char* key, std::stri
     const auto it = object.find(key);
     if (it == object.end() || it->is_null()) return list;
     if (!it->is_array()) {
-        log.Error(FileName() + ": \"" + key + "\" of " + std::string(where) + " is not a list; ignored");
+        log.Error(FileName() + ": \"" + key + "\" of " + std::string(where) +
+                  " is not a list; ignored");
         return list;
     }
     for (const Json& item : *it) {
@@ -85,10 +86,11 @@ AppCatalogue::AppCatalogue(std::shared_ptr<const engine::AssetFileSystem> assets
 
 std::shared_ptr<AppCatalogue> AppCatalogue::ForApplication(EntryPointBase& application) {
     engine::Ref<EntryPointBase> app(&application);
-    return std::make_shared<AppCatalogue>(application.Assets, application.GetScene().GetLog(), [app] {
-        const EntryPointBase* current = app.Get();
-        return current ? AppIdentity{current->ShortName, current->BuildName} : AppIdentity{};
-    });
+    return std::make_shared<AppCatalogue>(
+        application.Assets, application.GetScene().GetLog(), [app] {
+            const EntryPointBase* current = app.Get();
+            return current ? AppIdentity{current->ShortName, current->BuildName} : AppIdentity{};
+        });
 }
 
 std::shared_ptr<AppCatalogue> AppCatalogue::FromRegistry() {
@@ -99,7 +101,8 @@ std::shared_ptr<AppCatalogue> AppCatalogue::FromRegistry() {
 void AppCatalogue::ReadAddsData() {
     _allBuilds.clear();
     _allAppsData.clear();
-    const std::optional<std::string> text = _assets ? _assets->LoadText(AppData::AppsDataJson) : std::nullopt;
+    const std::optional<std::string> text =
+        _assets ? _assets->LoadText(AppData::AppsDataJson) : std::nullopt;
     if (!text) {
         _log.Error("Can not find AppsDataJson:" + FileName());
         return;
@@ -114,7 +117,8 @@ void AppCatalogue::ReadAddsData() {
     if (const Json* stores = ArrayOf(*root, "buldsRelations", _log)) {
         for (const Json& store : *stores) {
             if (!store.is_object()) {
-                _log.Error(FileName() + ": an entry of \"buldsRelations\" is not an object; left out");
+                _log.Error(FileName() +
+                           ": an entry of \"buldsRelations\" is not an object; left out");
                 continue;
             }
             BuildsRelation relation;
@@ -182,7 +186,8 @@ const AppData* AppCatalogue::FindApp(std::string_view shortName) const {
     return it == _allAppsData.end() ? nullptr : &*it;
 }
 
-std::optional<AppBuildData> AppCatalogue::BuildDataOf(const AppData* app, std::string_view buildName) {
+std::optional<AppBuildData> AppCatalogue::BuildDataOf(const AppData* app,
+                                                      std::string_view buildName) {
     if (!app) {
         _log.Warning("Can not find app in AppData.");
         return std::nullopt;
@@ -207,7 +212,9 @@ std::string AppCatalogue::GetIdByShortName(std::string_view shortName) {
     return data ? data->Id : std::string{};
 }
 
-std::string AppCatalogue::GetId() { return GetIdByShortName(Current().ShortName); }
+std::string AppCatalogue::GetId() {
+    return GetIdByShortName(Current().ShortName);
+}
 
 std::string AppCatalogue::GetVersionId(std::string_view appShortName, RelationSelector relation) {
     const std::string buildName = Current().BuildName;
@@ -306,10 +313,12 @@ std::vector<AppBuildData> AppCatalogue::GetOtherApps() {
 std::optional<std::vector<std::string>> AppCatalogue::GetLanguages(std::string_view id,
                                                                    std::string_view buildName) {
     ReadIfEmpty();
-    const auto owner = std::find_if(_allAppsData.begin(), _allAppsData.end(), [&](const AppData& app) {
-        return std::any_of(app.StoreDatas().begin(), app.StoreDatas().end(),
-                           [&](const AppData::StoreData& entry) { return entry.second.Id == id; });
-    });
+    const auto owner =
+        std::find_if(_allAppsData.begin(), _allAppsData.end(), [&](const AppData& app) {
+            return std::any_of(
+                app.StoreDatas().begin(), app.StoreDatas().end(),
+                [&](const AppData::StoreData& entry) { return entry.second.Id == id; });
+        });
     const auto data = BuildDataOf(owner == _allAppsData.end() ? nullptr : &*owner, buildName);
     if (!data) return std::nullopt;
     return data->Languages;

@@ -55,7 +55,8 @@ public:
     const std::map<std::string, BuildsRelation, std::less<>>& GetAllBuilds();
     std::optional<BuildsRelation> GetBuildsRelation(std::string_view buildName);
 
-    std::optional<AppBuildData> GetAppBuildData(std::string_view shortName, std::string_view buildName);
+    std::optional<AppBuildData> GetAppBuildData(std::string_view shortName,
+                                                std::string_view buildName);
     std::optional<AppBuildData> GetAppBuildData(std::string_view shortName); // current build
     // Id (not RedirectId) of the app in the current build; empty when missing.
     std::string GetIdByShortName(std::string_view shortName);
@@ -78,7 +79,8 @@ public:
     std::vector<AppBuildData> GetOtherApps();
 
     // Languages, for `buildName`, of the app that has `id` as the Id of one of its builds.
-    std::optional<std::vector<std::string>> GetLanguages(std::string_view id, std::string_view buildName);
+    std::optional<std::vector<std::string>> GetLanguages(std::string_view id,
+                                                         std::string_view buildName);
 
     // Reads the text again, replacing what was read before.
     void ReadAddsData();

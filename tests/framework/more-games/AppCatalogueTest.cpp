@@ -4,7 +4,6 @@
 #include "tests/support/TempAssets.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -51,23 +50,28 @@ struct CatalogueFixture : ::testing::Test {
 
     static std::vector<std::string> Ids(const std::vector<AppBuildData>& apps) {
         std::vector<std::string> ids;
-        for (const auto& app : apps) ids.push_back(app.Id + "|" + app.Name + "|" + app.Icon);
+        for (const auto& app : apps)
+            ids.push_back(app.Id + "|" + app.Name + "|" + app.Icon);
         return ids;
     }
 };
 
-std::vector<std::string> RelatedOf(const AppBuildData& data) { return data.RelatedApps; }
+std::vector<std::string> RelatedOf(const AppBuildData& data) {
+    return data.RelatedApps;
+}
 
 } // namespace
 
 TEST_F(CatalogueFixture, KeepsTheAppsAndTheirBuildsInCatalogueOrder) {
     const auto& apps = catalogue.GetAllApps();
     std::vector<std::string> names;
-    for (const auto& app : apps) names.push_back(app.ShortName);
+    for (const auto& app : apps)
+        names.push_back(app.ShortName);
     EXPECT_EQ(names, (std::vector<std::string>{"home", "alpha", "beta", "gamma"}));
 
     std::vector<std::string> builds;
-    for (const auto& [build, data] : apps.front().StoreDatas()) builds.push_back(build);
+    for (const auto& [build, data] : apps.front().StoreDatas())
+        builds.push_back(build);
     EXPECT_EQ(builds, (std::vector<std::string>{"googlePlayFull", "googlePlayFree", "amazonFull"}))
         << "file order, not sorted, and \"default\" is not a build";
     EXPECT_EQ(apps.front().DefaultData.Name, "Home");
@@ -133,10 +137,12 @@ TEST_F(CatalogueFixture, RelatedAppsFallBackToTheDefaultListAndSkipUnpublishedOn
     // ghost is not in the catalogue, beta takes the full edition's icon, and gamma has no icon
     // in this store and is left out.
     EXPECT_EQ(Ids(catalogue.GetRelatedApps()),
-              (std::vector<std::string>{"com.t.alpha.new|Alpha|i_alpha", "com.t.beta.free|Beta|i_beta_full"}));
+              (std::vector<std::string>{"com.t.alpha.new|Alpha|i_alpha",
+                                        "com.t.beta.free|Beta|i_beta_full"}));
     EXPECT_TRUE(log.Contains("Can not find app: ghost"));
-    EXPECT_TRUE(log.Contains("Incorrect app data: icon= id=com.t.gamma name=Gamma Maybe this application "
-                             "is not published in this store."));
+    EXPECT_TRUE(
+        log.Contains("Incorrect app data: icon= id=com.t.gamma name=Gamma Maybe this application "
+                     "is not published in this store."));
 
     // The Amazon build's own list replaces the default one (not merged); alpha has no
     // edition there.
@@ -145,7 +151,8 @@ TEST_F(CatalogueFixture, RelatedAppsFallBackToTheDefaultListAndSkipUnpublishedOn
     EXPECT_TRUE(log.Contains("Incorrect app data: icon=i_alpha id= name=Alpha"));
 
     current.BuildName = "googlePlayFull";
-    EXPECT_EQ(Ids(catalogue.GetOtherApps()), (std::vector<std::string>{"com.t.beta.free|Beta|i_beta_full"}))
+    EXPECT_EQ(Ids(catalogue.GetOtherApps()),
+              (std::vector<std::string>{"com.t.beta.free|Beta|i_beta_full"}))
         << "the identifier prefers the free edition";
 }
 
@@ -156,7 +163,8 @@ TEST_F(CatalogueFixture, GetAppsReportsBadArguments) {
               (std::vector<std::string>{"com.t.alpha.new|Alpha|i_alpha"}));
 
     EXPECT_TRUE(catalogue.GetApps("ghost", "googlePlayFree", RelatedOf).empty());
-    EXPECT_TRUE(log.Contains("Can not find application:'ghost' Insert correct shortName for Application."));
+    EXPECT_TRUE(
+        log.Contains("Can not find application:'ghost' Insert correct shortName for Application."));
     EXPECT_TRUE(catalogue.GetApps("home", "", RelatedOf).empty());
     EXPECT_TRUE(log.Contains("Insert correct store name for Application."));
     log.Clear();
@@ -167,7 +175,8 @@ TEST_F(CatalogueFixture, GetAppsReportsBadArguments) {
 }
 
 TEST_F(CatalogueFixture, LanguagesOfTheAppOwningAnId) {
-    EXPECT_EQ(catalogue.GetLanguages("com.t.home", "googlePlayFree"), (std::vector<std::string>{"en", "de"}));
+    EXPECT_EQ(catalogue.GetLanguages("com.t.home", "googlePlayFree"),
+              (std::vector<std::string>{"en", "de"}));
     EXPECT_EQ(catalogue.GetLanguages("B0HOME", "amazonFull"), std::vector<std::string>{});
     EXPECT_FALSE(catalogue.GetLanguages("com.t.home", "nookFree"));
     EXPECT_TRUE(log.Contains("Can not find build nookFree"));
@@ -199,7 +208,8 @@ TEST_F(CatalogueFixture, AMalformedCatalogueIsOneLineAndEmptyAnswers) {
     } cases[] = {
         {R"({"buldsRelations": [], "apps": [)", "AppsData"},
         {R"([{"shortName": "home"}])", "AppsData: the catalogue is not a JSON object"},
-        {R"({"buldsRelations": [], "apps": {"shortName": "home"}})", "AppsData: \"apps\" is missing or not a list"},
+        {R"({"buldsRelations": [], "apps": {"shortName": "home"}})",
+         "AppsData: \"apps\" is missing or not a list"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
