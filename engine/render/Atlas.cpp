@@ -71,25 +71,38 @@ int NextPowerOfTwo(int v) {
 } // namespace
 
 Atlas::Atlas(std::string folder, std::shared_ptr<const FileSource> files, Log& log)
-    : _folder(std::move(folder)), _files(std::move(files)), _log(&log) {
-    while (_folder.size() > 1 && _folder.back() == '/')
-        _folder.pop_back();
+    : Atlas(std::vector<std::string>{std::move(folder)}, std::move(files), log) {}
+
+Atlas::Atlas(std::vector<std::string> folders, std::shared_ptr<const FileSource> files, Log& log)
+    : _files(std::move(files)), _log(&log) {
+    for (std::string& folder : folders)
+        while (folder.size() > 1 && folder.back() == '/')
+            folder.pop_back();
+    _folder = folders.empty() ? std::string() : folders.front();
     const std::size_t slash = _folder.find_last_of('/');
     _name = slash == std::string::npos ? _folder : _folder.substr(slash + 1);
     if (!_files) {
         _log->Error("atlas " + _name + " has no file source");
         return;
     }
-    const std::vector<std::string> names = _files->List(_folder);
-    if (names.empty()) _log->Error("atlas folder " + _folder + " is missing or empty");
     std::optional<std::vector<std::uint8_t>> borders;
+    for (const std::string& folderName : folders) {
+        AddFolder(folderName, borders);
+    }
+    ApplyBorders(borders);
+}
+
+void Atlas::AddFolder(const std::string& folder, std::optional<std::vector<std::uint8_t>>& borders) {
+    const std::vector<std::string> names = _files->List(folder);
+    if (names.empty()) _log->Error("atlas folder " + folder + " is missing or empty");
     for (const std::string& file : names) {
         const std::size_t dot = file.find_last_of('.');
         if (dot == std::string::npos || dot == 0) continue;
         const std::string ext = Lower(file.substr(dot + 1));
-        const std::string path = _folder + "/" + file;
+        const std::string path = folder + "/" + file;
         if (file == "borders.txt") {
-            borders = _files->Read(path);
+            // The first borders.txt found counts.
+            if (!borders) borders = _files->Read(path);
             continue;
         }
         if (ext != "svg" && ext != "png" && ext != "jpg" && ext != "jpeg") continue;
@@ -126,6 +139,9 @@ Atlas::Atlas(std::string folder, std::shared_ptr<const FileSource> files, Log& l
         _index.emplace(entry->name, _entries.size());
         _entries.push_back(std::move(entry));
     }
+}
+
+void Atlas::ApplyBorders(const std::optional<std::vector<std::uint8_t>>& borders) {
     if (borders) {
         std::istringstream in(std::string(borders->begin(), borders->end()));
         std::string line;

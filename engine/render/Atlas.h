@@ -32,6 +32,9 @@ class Texture;
 class Atlas {
 public:
     Atlas(std::string folder, std::shared_ptr<const FileSource> files, Log& log);
+    // Pictures from several folders in one atlas (a character's parts and the hats that all
+    // its skeletons share): named after the first, the first folder's picture wins a name.
+    Atlas(std::vector<std::string> folders, std::shared_ptr<const FileSource> files, Log& log);
     ~Atlas();
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
@@ -66,6 +69,8 @@ private:
     struct Entry;
     struct Packing;
 
+    void AddFolder(const std::string& folder, std::optional<std::vector<std::uint8_t>>& borders);
+    void ApplyBorders(const std::optional<std::vector<std::uint8_t>>& borders);
     const Entry* FindEntry(std::string_view name) const;
     Packing& Current();
     std::unique_ptr<Packing> Pack(float scale);

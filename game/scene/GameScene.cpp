@@ -27,6 +27,8 @@
 #include "game/media/ButtonSound.h"
 #include "game/scene/DemoPage.h"
 #include "game/scene/PopUpTemplates.h"
+#include "game/scene/SceneArt.h"
+#include "game/scene/SceneKit.h"
 
 #include <memory>
 #include <tuple>
@@ -37,10 +39,6 @@ namespace {
 using namespace engine;
 
 constexpr Color Ink{0x3a / 255.0f, 0x2a / 255.0f, 0x22 / 255.0f, 1};
-// Corner buttons: the corner layout's design screen with a button large enough for a child's
-// finger (at least 150 layout units across on every screen we aim at).
-constexpr Vector2 CornerButtonSize{56, 56};
-
 struct PageArt {
     const char* name;
     const char* background; // relative to the resources folder
@@ -49,60 +47,13 @@ struct PageArt {
     const char* buttonText;
 };
 
-struct SharedArt {
-    std::string resources;
-    std::shared_ptr<TextureCache> textures;
-    std::shared_ptr<Atlas> gallery;
-    std::shared_ptr<Atlas> buttons;
-    std::shared_ptr<Atlas> childLock;
-};
-
-// The page's content in layout units on the design canvas, scaled to fill the screen.
-SceneObject& MakeScaledContent(Scene& scene, SceneObject& parent, const char* name) {
-    SceneObject& content = scene.CreateObject(name, &parent.GetTransform());
-    auto& scaler = content.AddComponent<orvanta::Scaler>();
-    scaler.IsUniform = false;
-    scaler.SourceSize = {2560, 1536};
-    scaler.WorkareaSize = {2048, 1152};
-    return content;
-}
-
-UITexture& MakeFullPicture(Scene& scene, SceneObject& parent, const SharedArt& art,
-                           const char* path, int depth) {
-    auto& picture =
-        scene.CreateObject("Background", &parent.GetTransform()).AddComponent<UITexture>();
-    picture.SetSvg(art.textures, art.resources + "/" + path);
-    picture.SetDimensions(2560, 1536);
-    picture.SetDepth(depth);
-    return picture;
-}
-
-// A round button from the buttons atlas in a screen corner; T is the button component.
-template <class T>
-T& MakeCornerButton(Scene& scene, SceneObject& page, const SharedArt& art, const char* name,
-                    const char* sprite, orvanta::Position corner) {
-    SceneObject& object = scene.CreateObject(name, &page.GetTransform());
-    auto& plate = object.AddComponent<UISprite>();
-    plate.SetAtlas(art.buttons);
-    plate.SetSpriteName(sprite);
-    plate.SetDepth(20);
-    object.AddComponent<BoxCollider>();
-    auto& layout = object.AddComponent<orvanta::UICornerLayout>();
-    layout.PositionLayout = corner;
-    layout.DefaultSize = CornerButtonSize;
-    layout.ColliderExtensionMode = orvanta::BoxColliderExtension::FillCorner;
-    object.AddComponent<UIButton>(); // the pressed tint
-    object.AddComponent<ButtonSound>();
-    return object.AddComponent<T>();
-}
-
-DemoPage& MakePage(Scene& scene, SceneObject& app, const PageArt& page, const SharedArt& art) {
+DemoPage& MakePage(Scene& scene, SceneObject& app, const PageArt& page, const SceneArt& art) {
     SceneObject& pageObject = scene.CreateObject(page.name, &app.GetTransform());
     pageObject.AddComponent<UIPanel>();
     auto& demo = pageObject.AddComponent<DemoPage>();
 
-    SceneObject& content = MakeScaledContent(scene, pageObject, "Content");
-    MakeFullPicture(scene, content, art, page.background, 0);
+    SceneObject& content = SceneKit::MakeScaledContent(scene, pageObject, "Content");
+    SceneKit::MakeFullPicture(scene, content, art, page.background, 0);
 
     SceneObject& titleObject = scene.CreateObject("Title", &content.GetTransform());
     titleObject.GetTransform().SetLocalPosition({0, 330, 0});
@@ -136,7 +87,7 @@ DemoPage& MakePage(Scene& scene, SceneObject& app, const PageArt& page, const Sh
 
 // The countdown balloon of child-locked buttons. The tail's tip is the balloon's origin; the
 // body lies below and to the right of it until the balloon turns toward the screen's centre.
-std::shared_ptr<Prefab> MakeChildLockTemplate(const SharedArt& art) {
+std::shared_ptr<Prefab> MakeChildLockTemplate(const SceneArt& art) {
     return Prefab::Create("ChildLockBalloon", [atlas = art.childLock](SceneObject& root) {
         Scene& scene = root.GetScene();
         root.AddComponent<UIPanel>();
@@ -173,28 +124,28 @@ std::shared_ptr<Prefab> MakeChildLockTemplate(const SharedArt& art) {
 }
 
 // The cover of page changes made behind the loading screen; stored hidden.
-std::shared_ptr<Prefab> MakeLoadingTemplate(const SharedArt& art) {
+std::shared_ptr<Prefab> MakeLoadingTemplate(const SceneArt& art) {
     return Prefab::Create("Loading", [art](SceneObject& root) {
         Scene& scene = root.GetScene();
         root.AddComponent<UIPanel>().SetDepth(90);
-        SceneObject& content = MakeScaledContent(scene, root, "Content");
-        UITexture& cover = MakeFullPicture(scene, content, art, "Art/Loading/loading_cover.svg", 0);
+        SceneObject& content = SceneKit::MakeScaledContent(scene, root, "Content");
+        UITexture& cover = SceneKit::MakeFullPicture(scene, content, art, "Art/Loading/loading_cover.svg", 0);
         cover.GetSceneObject().AddComponent<orvanta::LoadingPageSplashScreen>();
         root.SetActive(false);
     });
 }
 
-std::shared_ptr<Prefab> MakeSplashTemplate(const SharedArt& art) {
+std::shared_ptr<Prefab> MakeSplashTemplate(const SceneArt& art) {
     return Prefab::Create("Splash", [art](SceneObject& root) {
         Scene& scene = root.GetScene();
         root.AddComponent<UIPanel>().SetDepth(100);
         auto& splash = root.AddComponent<orvanta::SplashScreenPage>();
-        SceneObject& content = MakeScaledContent(scene, root, "Content");
-        splash.Background = &MakeFullPicture(scene, content, art, "Art/Splash/splash_card.svg", 0);
+        SceneObject& content = SceneKit::MakeScaledContent(scene, root, "Content");
+        splash.Background = &SceneKit::MakeFullPicture(scene, content, art, "Art/Splash/splash_card.svg", 0);
         SceneObject& caption = scene.CreateObject("Loading", &content.GetTransform());
         caption.GetTransform().SetLocalPosition({0, -480, 0});
         auto& dots = caption.AddComponent<UITexture>();
-        dots.SetSvg(art.textures, art.resources + "/Art/Splash/splash_loading.svg");
+        dots.SetSvg(art.textures, art.Path("Art/Splash/splash_loading.svg"));
         dots.SetDimensions(420, 60);
         dots.SetDepth(1);
         splash.LoadingTexture = &dots;
@@ -208,11 +159,15 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     Log& log = scene.GetLog();
     scene.CreateObject("Audio").AddComponent<AudioSystem>(AudioDevice::Create(audio, log));
     auto files = std::make_shared<DiskFileSource>();
-    SharedArt art{
-        resources, std::make_shared<TextureCache>(files, log),
-        std::make_shared<Atlas>(resources + "/Gallery", files, log),
-        std::make_shared<Atlas>(resources + "/" + Application::ButtonsAtlasPath, files, log),
-        std::make_shared<Atlas>(resources + "/Art/ChildLock", files, log)};
+    SceneArt art;
+    art.resources = resources;
+    art.files = files;
+    art.log = &log;
+    art.textures = std::make_shared<TextureCache>(files, log);
+    art.gallery = art.MakeAtlas("Gallery");
+    art.buttons = art.MakeAtlas(Application::ButtonsAtlasPath);
+    art.childLock = art.MakeAtlas("Art/ChildLock");
+    art.popups = art.MakeAtlas("Art/Popups");
 
     SceneObject& rootObject = scene.CreateObject("UI Root");
     rootObject.AddComponent<UIRoot>().SetDefaultFont(Font::OpenDefault(log));
@@ -224,10 +179,9 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     app.ChildLockTemplate = MakeChildLockTemplate(art);
     app.LoadingSplashScreenTemplate = MakeLoadingTemplate(art);
     app.SplashScreenTemplate = MakeSplashTemplate(art);
-    auto popups = std::make_shared<Atlas>(resources + "/Art/Popups", files, log);
-    app.PopUpTemplate = PopUpTemplates::Text(popups, art.gallery, art.buttons);
-    app.ImagePopUpTemplate = PopUpTemplates::Image(popups, art.gallery, art.buttons);
-    app.InputPopUpTemplate = PopUpTemplates::Input(popups, art.gallery, art.buttons);
+    app.PopUpTemplate = PopUpTemplates::Text(art.popups, art.gallery, art.buttons);
+    app.ImagePopUpTemplate = PopUpTemplates::Image(art.popups, art.gallery, art.buttons);
+    app.InputPopUpTemplate = PopUpTemplates::Input(art.popups, art.gallery, art.buttons);
 
     DemoPage& home =
         MakePage(scene, appObject,
@@ -244,17 +198,17 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     for (auto [name, sprite, corner] :
          {std::tuple{"Rate us", "rate_us", orvanta::Position::RightTop},
           std::tuple{"Parents", "lock", orvanta::Position::RightBottom}}) {
-        auto& locked = MakeCornerButton<orvanta::UIButtonLockable>(scene, home.GetSceneObject(),
+        auto& locked = SceneKit::MakeCornerButton<orvanta::UIButtonLockable>(scene, home.GetSceneObject(),
                                                                    art, name, sprite, corner);
         locked.UseChildLock = true;
         home.LockedButtons.emplace_back(&locked);
         if (corner == orvanta::Position::RightBottom) home.PopUpButton = &locked;
         if (corner == orvanta::Position::RightTop) home.ImagePopUpButton = &locked;
     }
-    auto& back = MakeCornerButton<orvanta::UIButtonGoBack>(
+    auto& back = SceneKit::MakeCornerButton<orvanta::UIButtonGoBack>(
         scene, meadow.GetSceneObject(), art, "Back", "back", orvanta::Position::LeftTop);
     (void)back;
-    auto& homeButton = MakeCornerButton<orvanta::UIButtonGoHome>(
+    auto& homeButton = SceneKit::MakeCornerButton<orvanta::UIButtonGoHome>(
         scene, meadow.GetSceneObject(), art, "Home", "home", orvanta::Position::RightTop);
     // Home goes behind the loading screen, so that change is seen too.
     homeButton.LoadTypyDefault = false;

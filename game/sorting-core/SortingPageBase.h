@@ -47,6 +47,8 @@ public:
     std::vector<engine::Ref<ItemBase>> Items; // the order is the pick priority
     engine::Ref<DragHintController> HintController;
     std::shared_ptr<const engine::Prefab> ParticleTemplate;
+    // The mascot's ride at the end of a level (an ActivityFinish on its root).
+    std::shared_ptr<const engine::Prefab> ActivityFinishTemplate;
     bool PlimoMustFly = false;
     std::shared_ptr<game::SortingGameTasksManager> SortingGameTasksManager;
     engine::Ref<engine::SceneObject> HomeButton;

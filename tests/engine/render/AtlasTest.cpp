@@ -53,6 +53,22 @@ TEST_F(AtlasFixture, SvgIsRasterisedAtTheScaleAndCachedPerScale) {
     }
 }
 
+TEST_F(AtlasFixture, SeveralFoldersMakeOneAtlasAndTheFirstFolderWinsAName) {
+    files->Add("mascot/body.svg", SolidSvg(40, 40, "#ff0000"));
+    files->Add("mascot/hat_1.svg", SolidSvg(10, 10, "#ff0000"));
+    files->Add("hats/hat_1.svg", SolidSvg(20, 20, "#00ff00"));
+    files->Add("hats/hat_2.svg", SolidSvg(30, 20, "#0000ff"));
+    Atlas atlas(std::vector<std::string>{"mascot", "hats"}, files, log);
+    EXPECT_EQ(atlas.GetName(), "mascot");
+    EXPECT_EQ(atlas.SpriteCount(), 3);
+    ASSERT_TRUE(atlas.GetSpriteSize("hat_1"));
+    EXPECT_EQ(atlas.GetSpriteSize("hat_1")->x, 10) << "the first folder's picture is kept";
+    const Sprite* hat = atlas.GetSprite("hat_2");
+    ASSERT_TRUE(hat);
+    EXPECT_EQ(hat->GetSize().x, 30);
+    EXPECT_EQ(atlas.PageCount(), 1);
+}
+
 TEST_F(AtlasFixture, TextureCacheRasterisesAFileOncePerScale) {
     files->Add("bg.svg", SolidSvg(50, 40, "#0000ff"));
     TextureCache cache(files, log);

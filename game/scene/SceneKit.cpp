@@ -1,0 +1,62 @@
+#include "game/scene/SceneKit.h"
+
+#include "engine/core/Scene.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "framework/layout/BoxColliderExtension.h"
+#include "framework/layout/Scaler.h"
+#include "framework/layout/UICornerLayout.h"
+#include "game/media/ButtonSound.h"
+#include "game/scene/SceneArt.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+// Corner buttons: the corner layout's design screen with a button large enough for a child's
+// finger (at least 150 layout units across on every screen we aim at).
+constexpr Vector2 CornerButtonSize{56, 56};
+} // namespace
+
+SceneObject& SceneKit::MakeScaledContent(Scene& scene, SceneObject& parent, const char* name) {
+    SceneObject& content = scene.CreateObject(name, &parent.GetTransform());
+    auto& scaler = content.AddComponent<orvanta::Scaler>();
+    scaler.IsUniform = false;
+    scaler.SourceSize = {2560, 1536};
+    scaler.WorkareaSize = {2048, 1152};
+    return content;
+}
+
+UITexture& SceneKit::MakeFullPicture(Scene& scene, SceneObject& parent, const SceneArt& art,
+                                     const char* path, int depth) {
+    auto& picture =
+        scene.CreateObject("Background", &parent.GetTransform()).AddComponent<UITexture>();
+    picture.SetSvg(art.textures, art.Path(path));
+    picture.SetDimensions(2560, 1536);
+    picture.SetDepth(depth);
+    return picture;
+}
+
+SceneObject& SceneKit::MakeCornerButtonObject(Scene& scene, SceneObject& page, const SceneArt& art,
+                                              const char* name, const char* sprite,
+                                              orvanta::Position corner) {
+    SceneObject& object = scene.CreateObject(name, &page.GetTransform());
+    auto& plate = object.AddComponent<UISprite>();
+    plate.SetAtlas(art.buttons);
+    plate.SetSpriteName(sprite);
+    plate.SetDepth(20);
+    object.AddComponent<BoxCollider>();
+    auto& layout = object.AddComponent<orvanta::UICornerLayout>();
+    layout.PositionLayout = corner;
+    layout.DefaultSize = CornerButtonSize;
+    layout.ColliderExtensionMode = orvanta::BoxColliderExtension::FillCorner;
+    object.AddComponent<UIButton>(); // the pressed tint
+    object.AddComponent<ButtonSound>();
+    return object;
+}
+
+} // namespace game
