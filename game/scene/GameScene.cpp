@@ -29,6 +29,7 @@
 #include "game/scene/PopUpTemplates.h"
 #include "game/scene/SceneArt.h"
 #include "game/scene/SceneKit.h"
+#include "game/scene/ToysPageScene.h"
 
 #include <memory>
 #include <tuple>
@@ -193,6 +194,7 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     home.Textures = art.textures;
     home.PopUpPicturePath = resources + "/Art/Splash/splash_card.svg";
     app.StartPage = &home;
+    ToysPageScene::Build(appObject, art);
 
     // Grown-ups' corner: only a steady two-second hold opens it.
     for (auto [name, sprite, corner] :
