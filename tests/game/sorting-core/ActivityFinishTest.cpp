@@ -3,6 +3,8 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Prefab.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/DiskFileSource.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIRoot.h"
 #include "framework/input/PointerManipulationReporterBase.h"
@@ -10,6 +12,7 @@
 #include "framework/pages/NavigationControllerBase.h"
 #include "game/options/OptionsProvider.h"
 #include "game/scene/ActivityFinishScene.h"
+#include "game/scene/SceneArt.h"
 #include "game/sorting-core/SortingGameTasksManager.h"
 #include "tests/game/sorting-core/SortingWorld.h"
 #include "tests/game/sorting-core/TestSortingPage.h"
@@ -305,6 +308,38 @@ TEST_F(Paths, DisablingTheCelebrationDestroysTheMascot) {
     finish.GetSceneObject().SetActive(false);
     world.StepFrames(1);
     EXPECT_FALSE(mascot);
+}
+
+TEST(ShippedRide, EveryRideAndHatDrawsOnlyPartsItHasWithTheHatOnTheHead) {
+    test::TestWorld world;
+    game::SceneArt art;
+    art.resources = SORTING_GAME_RESOURCES;
+    art.files = std::make_shared<engine::DiskFileSource>();
+    art.log = &world.Log();
+    const auto celebration = game::ActivityFinishScene::Build(art);
+    engine::SceneObject& object = celebration->Instantiate(world.Scene());
+    auto& finish = *object.GetComponent<game::ActivityFinish>();
+    const engine::SkeletonData& data = *finish.Skeleton->GetSkeletonData();
+    ASSERT_GE(data.FindSlot("hat"), 0);
+    EXPECT_EQ(data.GetSlots()[static_cast<std::size_t>(data.FindSlot("hat"))].bone,
+              data.FindBone("head"));
+    engine::Atlas& atlas = *finish.Skeleton->GetAtlas();
+    for (int ride = 0; ride < 10; ++ride)
+        for (int hat = 0; hat <= 15; ++hat) {
+            finish.Show(hat, ride);
+            world.StepSeconds(0.3);
+            bool hatDrawn = false;
+            for (const auto& drawn : finish.Skeleton->GetDrawnAttachments()) {
+                EXPECT_TRUE(atlas.HasSprite(drawn.sprite)) << drawn.sprite;
+                hatDrawn = hatDrawn || drawn.sprite == "hat_" + std::to_string(hat);
+            }
+            EXPECT_EQ(hatDrawn, hat > 0) << "ride " << ride << ", hat " << hat;
+            // Plimo's six parts (and the hat), and at least one part of the vehicle.
+            EXPECT_GE(finish.Skeleton->GetDrawnAttachments().size(), hat > 0 ? 8u : 7u)
+                << "ride " << ride;
+        }
+    EXPECT_EQ(world.LogCount(engine::LogLevel::Warning), 0u);
+    EXPECT_EQ(world.LogCount(engine::LogLevel::Error), 0u);
 }
 
 } // namespace
