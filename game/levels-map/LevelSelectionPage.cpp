@@ -12,6 +12,7 @@
 #include "framework/popup/SimpleImagePopUpBase.h"
 #include "game/application/Application.h"
 #include "game/controllers/TapHintController.h"
+#include "game/levels-map/HatsPopup.h"
 #include "game/levels-map/LevelIcon.h"
 #include "game/levels-map/MapController.h"
 #include "game/levels-map/Plimo.h"
@@ -206,7 +207,12 @@ void LevelSelectionPage::OpenHatsPopup() {
 engine::Routine LevelSelectionPage::HatsPopupRoutine(engine::Ref<orvanta::SimpleImagePopUpBase> popup) {
     co_await engine::WaitSeconds(HatsPopupInitDelay);
     if (!popup || !_optionsProvider) co_return;
-    // The hats popup itself is wired in once it exists.
+    auto* hats = dynamic_cast<HatsPopup*>(popup.Get());
+    if (!hats) {
+        GetScene().GetLog().Error("The hats popup template holds no hats popup", GetName());
+        co_return;
+    }
+    hats->Init(_optionsProvider, [this] { OnNewHatUnlock(); });
     if (_optionsProvider->GetOpenNewHat()) Play("box_in");
 }
 

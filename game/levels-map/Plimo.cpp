@@ -154,8 +154,16 @@ void Plimo::SetDepth(int depth) {
 }
 
 void Plimo::DrawAtDepth(int depth) {
-    if (DepthLayer) DepthLayer->SetDepth(depth != 0 ? 15 : 0);
-    if (UiSortOrder) UiSortOrder->SetRenderQueue(depth != 0 ? FrontRenderQueue : BehindRenderQueue);
+    _drawnDepth = depth;
+    LateUpdate();
+}
+
+void Plimo::LateUpdate() {
+    if (!UiSortOrder) return;
+    if (DepthLayer)
+        UiSortOrder->SetRenderQueue(DepthLayer->GetRenderQueue() - (_drawnDepth != 0 ? 0 : 1));
+    else
+        UiSortOrder->SetRenderQueue(_drawnDepth != 0 ? FrontRenderQueue : BehindRenderQueue);
 }
 
 void Plimo::ChangeLayer(bool popupOpen) {

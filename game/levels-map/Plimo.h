@@ -31,11 +31,9 @@ class MediaPlayer;
 class Plimo final : public engine::Component {
 public:
     static constexpr float PlimoMoveDurationSec = 1.0f;
-    // The render queues of the mascot in front of and behind the front layer. The scene
-    // puts the front layer and the mascot in their own sorting order, so these only need
-    // to lie on either side of the layer's draw calls.
-    int FrontRenderQueue = 3004;
-    int BehindRenderQueue = 3002;
+    // Without a front layer: the fixed queues in front of and behind it.
+    static constexpr int FrontRenderQueue = 3004;
+    static constexpr int BehindRenderQueue = 3002;
 
     engine::Ref<engine::SkeletonAnimation> Skeleton;
     engine::Ref<engine::BezierPath> Curve;
@@ -58,6 +56,9 @@ public:
 
 protected:
     void OnEnable() override;
+    // Our toolkit numbers its draw calls afresh every frame, so the mascot's queue follows the
+    // front layer's call: at it (just above the layer) or one below (just under it).
+    void LateUpdate() override;
 
 private:
     engine::Routine Move(int index, int prevIndex, PlimoData plimoData,
@@ -77,6 +78,7 @@ private:
     engine::Subscription _layerTick;
     engine::Subscription _completed;
     int _depth = 0;
+    int _drawnDepth = 0;
     bool _flying = false;
 };
 

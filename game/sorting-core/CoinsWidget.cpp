@@ -19,13 +19,14 @@ namespace game {
 void CoinsWidget::Init(bool clickable) {
     if (TapCollider) TapCollider->SetEnabled(clickable);
     if (!clickable) return;
+    if (!TargetPage) {
+        // The mascot shop is not built yet: a tap does nothing.
+        GetScene().GetLog().Info("Coins widget has no shop page to open", GetName());
+        return;
+    }
     auto* button = GetComponent<orvanta::UIButtonNavigateTo>();
     if (!button) button = &GetSceneObject().AddComponent<orvanta::UIButtonNavigateTo>();
-    // Without a shop the button logs once and ignores taps.
-    if (TargetPage)
-        button->TargetPanel = TargetPage->GetSceneObject();
-    else
-        button->TargetPanel.Reset();
+    button->TargetPanel = TargetPage->GetSceneObject();
 }
 
 void CoinsWidget::Show(bool show) {

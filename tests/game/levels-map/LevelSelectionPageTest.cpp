@@ -303,3 +303,26 @@ TEST_F(Map, WithoutAHatsPopupADueHatIsLoggedAndTheMapStaysUsable) {
 }
 
 } // namespace
+
+#include "game/automation/AutoPlayer.h"
+
+namespace {
+
+TEST_F(Map, TheHandPointsAtTheNextLevelAndTheAutoPlayerTapsWhereItTaps) {
+    Options().SetOpenLevels(2);
+    Options().SaveLevelFlag(0, true);
+    Options().SaveLevelFlag(1, true);
+    Load();
+    auto& player = world.Scene().CreateObject("Auto Player").AddComponent<game::AutoPlayer>();
+    int frames = 0;
+    for (; frames < 60 * 12 && Shown() != game; ++frames) {
+        player.Feed(world.Events());
+        world.StepFrames(1);
+    }
+    ASSERT_EQ(Shown(), game) << "the player tapped where the hand pointed";
+    EXPECT_GT(frames, 60 * 6) << "the hand comes after seven quiet seconds";
+    EXPECT_EQ(player.MapTapsMade(), 1);
+    EXPECT_EQ(Options().GetPlimoMapIndex(), 2) << "icon 2 is the next open level";
+}
+
+} // namespace

@@ -16,7 +16,10 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "framework/application/EntryPointBase.h"
+#include "engine/anim/Animator.h"
+#include "framework/hand-hint/TapHandHint.h"
 #include "framework/input/PointerManipulationReporterBase.h"
+#include "game/controllers/TapHintController.h"
 #include "framework/pages/NavigationControllerBase.h"
 #include "framework/pages/UIButtonSimple.h"
 #include "game/application/Application.h"
@@ -28,6 +31,7 @@
 #include "game/sorting-core/CoinsWidget.h"
 #include "game/sorting-core/SortingGameTasksManager.h"
 #include "tests/game/sorting-core/TestSortingPage.h"
+#include "tests/support/HandAnimator.h"
 #include "tests/support/TempAssets.h"
 #include "tests/support/TestWorld.h"
 
@@ -202,6 +206,14 @@ public:
             coin = &o;
         });
         page->CoinsWidget = coins;
+
+        // The tapping hand, in the icons' frame.
+        engine::SceneObject& handRoot = scene.CreateObject("TapHand", iconsFrame);
+        engine::SceneObject& hand = scene.CreateObject("HandHint", &handRoot.GetTransform());
+        hand.AddComponent<engine::Animator>().SetController(test::TapHandController());
+        auto& hints = pageObject.AddComponent<game::TapHintController>();
+        hints.TapHandHint = &hand.AddComponent<orvanta::TapHandHint>();
+        page->TapHintController = hints;
     }
 
     engine::SkeletonAnimation* MakeBurst(const char* name, double seconds) {
