@@ -15,6 +15,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIRendererSort.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 #include "framework/pages/UIButtonSimple.h"
 #include "game/levels-map/HatsPopup.h"
 #include "game/scene/MapPopupFrame.h"
@@ -82,6 +83,8 @@ std::shared_ptr<Prefab> HatsPopupScene::Build(const SceneArt& art) {
         if (data) animation.SetSkeletonData(data);
         animation.SetAtlas(skeletonAtlas);
         skeleton.AddComponent<UIRendererSort>().SetWidget(&card);
+        // An empty widget over the card, so a tap on the box finds the box and not the veil.
+        skeleton.AddComponent<UIWidget>().SetDepth(3);
         auto& collider = skeleton.AddComponent<BoxCollider>();
         collider.SetSize({440, 400, 0});
         collider.SetCenter({0, 160, 0});

@@ -40,7 +40,6 @@ UISprite& MapPopupFrame::Build(SceneObject& root, CustomImagePopup& popup, const
     card.SetSpriteName("hats_card");
     card.SetDimensions(1400, 1040);
     card.SetDepth(1);
-    cardObject.AddComponent<BoxCollider>().ResizeToWidget(); // taps on the card stay on it
     auto& scaler = cardObject.AddComponent<orvanta::Scaler>();
     scaler.IsUniform = true;
     scaler.SourceSize = {2560, 1536};
