@@ -25,10 +25,12 @@
 #include "framework/splash-screen/SplashScreenPage.h"
 #include "game/application/Application.h"
 #include "game/media/ButtonSound.h"
+#include "game/scene/ActivityFinishScene.h"
 #include "game/scene/DemoPage.h"
 #include "game/scene/PopUpTemplates.h"
 #include "game/scene/SceneArt.h"
 #include "game/scene/SceneKit.h"
+#include "game/scene/ToysPageScene.h"
 
 #include <memory>
 #include <tuple>
@@ -168,6 +170,7 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     art.buttons = art.MakeAtlas(Application::ButtonsAtlasPath);
     art.childLock = art.MakeAtlas("Art/ChildLock");
     art.popups = art.MakeAtlas("Art/Popups");
+    art.activityFinish = ActivityFinishScene::Build(art);
 
     SceneObject& rootObject = scene.CreateObject("UI Root");
     rootObject.AddComponent<UIRoot>().SetDefaultFont(Font::OpenDefault(log));
@@ -193,6 +196,7 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     home.Textures = art.textures;
     home.PopUpPicturePath = resources + "/Art/Splash/splash_card.svg";
     app.StartPage = &home;
+    ToysPageScene::Build(appObject, art);
 
     // Grown-ups' corner: only a steady two-second hold opens it.
     for (auto [name, sprite, corner] :
