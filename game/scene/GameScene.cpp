@@ -27,12 +27,16 @@
 #include "game/media/ButtonSound.h"
 #include "game/scene/ActivityFinishScene.h"
 #include "game/scene/DemoPage.h"
+#include "game/levels-map/LevelSelectionPage.h"
+#include "game/scene/LevelMapScene.h"
 #include "game/scene/PopUpTemplates.h"
 #include "game/scene/SceneArt.h"
 #include "game/scene/SceneKit.h"
+#include "game/scene/ToysPageScene.h"
 
 #include <memory>
 #include <tuple>
+#include <vector>
 
 namespace game {
 
@@ -195,6 +199,7 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     home.Textures = art.textures;
     home.PopUpPicturePath = resources + "/Art/Splash/splash_card.svg";
     app.StartPage = &home;
+    ToysPageScene::Build(appObject, art);
 
     // Grown-ups' corner: only a steady two-second hold opens it.
     for (auto [name, sprite, corner] :
@@ -215,7 +220,17 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     // Home goes behind the loading screen, so that change is seen too.
     homeButton.LoadTypyDefault = false;
     homeButton.LoadTypy = orvanta::EntryPointBase::LoadPage::LoadingPage;
+    // Last: the map finds the mini-game pages built above by their game names. It is the
+    // start page until the start menu exists.
+    app.StartPage = &LevelMapScene::Build(scene, appObject, art);
     return app;
+}
+
+void GameScene::StartOnDemoPages(Application& app) {
+    std::vector<DemoPage*> pages;
+    app.GetSceneObject().GetComponentsInChildren<DemoPage>(pages, true);
+    for (DemoPage* page : pages)
+        if (page->GetName() == "Home") app.StartPage = page;
 }
 
 } // namespace game
