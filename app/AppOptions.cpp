@@ -84,9 +84,17 @@ std::optional<int> AppOptions::Parse(int argc, const char* const argv[], AppOpti
     cli.add_option("--animation", options.previewAnimation,
                    "With --preview-skeleton: the animation to loop")
         ->needs(skeleton);
-    cli.add_option("--preview-clip", options.previewClip,
-                   "Show the keyframe clip Clips/NAME alone, looping")
-        ->excludes(skeleton);
+    auto* clip = cli.add_option("--preview-clip", options.previewClip,
+                                "Show the keyframe clip Clips/NAME alone, looping")
+                     ->excludes(skeleton);
+    auto* ride = cli.add_option("--preview-ride", options.previewRide,
+                                "Show the level-finish ride NAME (balloon, bike, plane ...) "
+                                "over a page, again and again")
+                     ->excludes(skeleton)
+                     ->excludes(clip);
+    cli.add_option("--hat", options.previewHat, "With --preview-ride: the hat (0: none, 1 to 15)")
+        ->check(CLI::Range(0, 15))
+        ->needs(ride);
 
     try {
         cli.parse(argc, argv);

@@ -39,6 +39,8 @@ struct AppOptions {
     std::string previewSkin;
     std::string previewAnimation;
     std::string previewClip;
+    std::string previewRide;
+    int previewHat = 0;
 
     // Reads the command line. Returns the exit code when the program must stop at once: 0
     // after --help (usage on out), 2 for a bad command line (the reason on err).

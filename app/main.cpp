@@ -7,6 +7,7 @@
 #include "app/demo/DemoScene.h"
 #include "app/gallery/Gallery.h"
 #include "app/preview/AssetPreview.h"
+#include "app/preview/RidePreview.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/SdlWindowBackend.h"
 #include "engine/render/Renderer.h"
@@ -83,6 +84,10 @@ int main(int argc, char* argv[]) {
         const app::preview::PreviewRequest request{options.previewSkeleton, options.previewSkin,
                                                    options.previewAnimation, options.previewClip};
         if (!app::preview::AssetPreview::Build(scene, request, SORTING_GAME_RESOURCES, log))
+            return 1;
+    } else if (!options.previewRide.empty()) {
+        if (!app::preview::RidePreview::Build(scene, options.previewRide, options.previewHat,
+                                              SORTING_GAME_RESOURCES, log))
             return 1;
     } else if (options.gallery) {
         app::gallery::Gallery::Build(scene, SORTING_GAME_RESOURCES);
