@@ -20,8 +20,8 @@ ToysLayout ToysLayout::BuiltIn() {
     l.HardBoxesPositions = {{-765, -330}, {-255, -330}, {255, -330}, {765, -330}};
     l.EasyToysStartPositions = {{-620, 70}, {0, 70}, {620, 70}};
     l.HardToysStartPositions = {{-765, 70}, {-255, 70}, {255, 70}, {765, 70}};
-    l.EasyToysPositions = {{-95, 205}, {95, 195}, {0, 150}};
-    l.HardToysPositions = {{-105, 210}, {105, 205}, {-60, 150}, {65, 145}};
+    l.EasyToysPositions = {{-95, 150}, {95, 140}, {0, 110}};
+    l.HardToysPositions = {{-105, 155}, {105, 150}, {-55, 115}, {60, 105}};
     l.IconsPositions = {{-200, 0}, {0, 0}, {200, 0}};
     l.IconsHardPositions = {{-300, 0}, {-100, 0}, {100, 0}, {300, 0}};
     const char* types[] = {"car", "doll", "drum", "ship", "whirligig"};
