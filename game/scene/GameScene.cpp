@@ -25,6 +25,7 @@
 #include "framework/splash-screen/SplashScreenPage.h"
 #include "game/application/Application.h"
 #include "game/media/ButtonSound.h"
+#include "game/scene/ActivityFinishScene.h"
 #include "game/scene/DemoPage.h"
 #include "game/scene/PopUpTemplates.h"
 #include "game/scene/SceneArt.h"
@@ -169,6 +170,7 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     art.buttons = art.MakeAtlas(Application::ButtonsAtlasPath);
     art.childLock = art.MakeAtlas("Art/ChildLock");
     art.popups = art.MakeAtlas("Art/Popups");
+    art.activityFinish = ActivityFinishScene::Build(art);
 
     SceneObject& rootObject = scene.CreateObject("UI Root");
     rootObject.AddComponent<UIRoot>().SetDefaultFont(Font::OpenDefault(log));
