@@ -31,7 +31,8 @@ ToysLayout ToysLayout::BuiltIn() {
         for (int c = 0; c < 4; ++c)
             l.Toys.push_back({std::string("toys_") + types[t] + "_" + colors[c], t + 1, c + 1,
                               turns[t] + (c % 2 ? 4 : -4)});
-    for (int c = 0; c < 4; ++c) l.Boxes.push_back({std::string("toys_box_") + colors[c], c + 1});
+    for (int c = 0; c < 4; ++c)
+        l.Boxes.push_back({std::string("toys_box_") + colors[c], c + 1});
     return l;
 }
 
@@ -95,8 +96,7 @@ std::optional<ToysLayout> Read(const Json& root, std::string& error) {
     for (const Json& t : *toys) {
         ToysLayout::ToyTemplate toy;
         if (!t.is_object() || !ReadSprite(t, toy.sprite) || !ReadInt(t, "type", toy.type) ||
-            !ReadInt(t, "color", toy.color) ||
-            !ReadInt(t, "TargetRotation", toy.targetRotation)) {
+            !ReadInt(t, "color", toy.color) || !ReadInt(t, "TargetRotation", toy.targetRotation)) {
             error = "a toy needs \"sprite\", \"type\", \"color\" and \"TargetRotation\"";
             return std::nullopt;
         }
