@@ -31,6 +31,7 @@ struct AppOptions {
     int difficulty = 1;
     int level = 0;
     bool autoplay = false;
+    bool demoPages = false; // start on the demo pages instead of the level map
     std::string logFile;
     // An artist's preview of one asset instead of the game.
     std::string previewSkeleton;

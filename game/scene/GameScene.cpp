@@ -27,6 +27,8 @@
 #include "game/media/ButtonSound.h"
 #include "game/scene/ActivityFinishScene.h"
 #include "game/scene/DemoPage.h"
+#include "game/levels-map/LevelSelectionPage.h"
+#include "game/scene/LevelMapScene.h"
 #include "game/scene/PopUpTemplates.h"
 #include "game/scene/SceneArt.h"
 #include "game/scene/SceneKit.h"
@@ -34,6 +36,7 @@
 
 #include <memory>
 #include <tuple>
+#include <vector>
 
 namespace game {
 
@@ -217,7 +220,17 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     // Home goes behind the loading screen, so that change is seen too.
     homeButton.LoadTypyDefault = false;
     homeButton.LoadTypy = orvanta::EntryPointBase::LoadPage::LoadingPage;
+    // Last: the map finds the mini-game pages built above by their game names. It is the
+    // start page until the start menu exists.
+    app.StartPage = &LevelMapScene::Build(scene, appObject, art);
     return app;
+}
+
+void GameScene::StartOnDemoPages(Application& app) {
+    std::vector<DemoPage*> pages;
+    app.GetSceneObject().GetComponentsInChildren<DemoPage>(pages, true);
+    for (DemoPage* page : pages)
+        if (page->GetName() == "Home") app.StartPage = page;
 }
 
 } // namespace game
