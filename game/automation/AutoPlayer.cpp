@@ -50,8 +50,8 @@ void AutoPlayer::Update() {
     SortingPageBase* page = ActiveSortingPage();
     if (!page || !page->GetSceneObject().IsActiveInHierarchy() || page->GetActiveItem()) return;
     // An item still gliding home or flying in to its start place is not ready to be dragged.
-    const bool busy = std::any_of(
-        page->Items.begin(), page->Items.end(), [](const engine::Ref<ItemBase>& i) {
+    const bool busy =
+        std::any_of(page->Items.begin(), page->Items.end(), [](const engine::Ref<ItemBase>& i) {
             if (!i) return false;
             const engine::Vector3 p = i->GetTransform().GetLocalPosition();
             const bool away = i->GetShow() && !i->IsSnap &&

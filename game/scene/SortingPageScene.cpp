@@ -63,8 +63,8 @@ SceneObject& SortingPageScene::Equip(Scene& scene, SceneObject& pageObject, Sort
     page.HintController = hints;
 
     if (auto data = SkeletonData::LoadFile(art.Path(CorrectAnswerBurst::SkeletonPath), *art.log))
-        page.ParticleTemplate = CorrectAnswerBurst::MakeTemplate(
-            data, art.MakeAtlas(CorrectAnswerBurst::AtlasFolder));
+        page.ParticleTemplate =
+            CorrectAnswerBurst::MakeTemplate(data, art.MakeAtlas(CorrectAnswerBurst::AtlasFolder));
 
     auto& home = SceneKit::MakeCornerButton<orvanta::UIButtonGoBack>(
         scene, pageObject, art, "Home", "home", orvanta::Position::LeftTop);

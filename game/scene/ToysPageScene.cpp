@@ -44,8 +44,8 @@ SceneObject& MakeIconsRow(Scene& scene, Transform& parent, const std::shared_ptr
                           const char* name, const char* shelf, const std::vector<Vector2>& places,
                           std::vector<Ref<UISprite>>& icons) {
     SceneObject& row = scene.CreateObject(name, &parent);
-    SceneObject& board = MakeSprite(scene, row.GetTransform(), atlas, "Shelf", shelf, ShelfDepth)
-                             .GetSceneObject();
+    SceneObject& board =
+        MakeSprite(scene, row.GetTransform(), atlas, "Shelf", shelf, ShelfDepth).GetSceneObject();
     board.GetTransform().SetLocalPosition({0, -95, 0});
     for (std::size_t i = 0; i < places.size(); ++i) {
         UISprite& icon = MakeSprite(scene, row.GetTransform(), atlas, "Icon " + std::to_string(i),

@@ -34,10 +34,10 @@ TEST(ToysExe, AutoplayFinishesEveryDifficultyThroughRealPointerEventsAndStoresTh
         std::remove(log.c_str());
         std::remove(prefs.c_str());
         const std::string level = std::to_string(c.level);
-        const e2e::GameRun run = e2e::RunGame(
-            {"--headless", "--size", "800x480", "--seconds", c.seconds, "--seed", "11", "--game",
-             "toys", "--difficulty", std::to_string(c.difficulty), "--level", level, "--autoplay",
-             "--prefs", prefs, "--log", log});
+        const e2e::GameRun run =
+            e2e::RunGame({"--headless", "--size", "800x480", "--seconds", c.seconds, "--seed", "11",
+                          "--game", "toys", "--difficulty", std::to_string(c.difficulty), "--level",
+                          level, "--autoplay", "--prefs", prefs, "--log", log});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const std::string text = e2e::ReadFile(log);
         EXPECT_NE(text.find("Opening the game toys at level " + level), std::string::npos) << text;

@@ -99,7 +99,7 @@ def badge(colour, cx, cy, r):
     return circle(cx, cy, r, WHITE, 5) + emblem(colour, cx, cy, r * 0.68, 4)
 
 
-# ---- toys, 200 x 200 ----
+# ---- toys, 230 x 230 ----
 
 def car(colour, base, shadow):
     return (circle(52, 150, 26, INK, 0) + circle(52, 150, 14, "#d8d8d8", 5)
@@ -182,8 +182,9 @@ DRAW = {"car": car, "doll": doll, "drum": drum, "ship": ship, "whirligig": whirl
 
 
 def toy(kind, colour):
+    # Drawn on a 200 grid, shown at 230 so a small finger covers less of it.
     base, shadow = PALETTE[colour]
-    return svg(200, 200, DRAW[kind](colour, base, shadow))
+    return svg(230, 230, f'<g transform="scale(1.15)">{DRAW[kind](colour, base, shadow)}</g>')
 
 
 # ---- box fronts: 420 x 260, an open top the toys stick out of ----

@@ -23,7 +23,7 @@ public:
     static constexpr float ZoneHalfWidth = 300;
     static constexpr float ZoneBelow = 250;
     static constexpr float ZoneAbove = 300; // the reach above also covers the toys sticking out
-    static constexpr float RiseTo = 300;     // box-local height of the arc's top
+    static constexpr float RiseTo = 300;    // box-local height of the arc's top
     static constexpr int ArcMilliseconds = 300;
 
     ToysPage::Color Color = ToysPage::Color::Green;

@@ -35,7 +35,8 @@ protected:
     // Names the icons of `icons` after the item types.
     void NameIcons(const std::vector<engine::Ref<engine::UISprite>>& icons,
                    const std::vector<int>& itemsTypes);
-    engine::Vector3 IconPosition(const std::vector<engine::Ref<engine::UISprite>>& icons, int index);
+    engine::Vector3 IconPosition(const std::vector<engine::Ref<engine::UISprite>>& icons,
+                                 int index);
     static void ResetScales(const std::vector<engine::Ref<engine::UISprite>>& icons);
 
     engine::Ref<orvanta::Storyboard> _storyboard;

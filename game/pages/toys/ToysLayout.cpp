@@ -20,8 +20,8 @@ ToysLayout ToysLayout::BuiltIn() {
     l.HardBoxesPositions = {{-765, -330}, {-255, -330}, {255, -330}, {765, -330}};
     l.EasyToysStartPositions = {{-620, 70}, {0, 70}, {620, 70}};
     l.HardToysStartPositions = {{-765, 70}, {-255, 70}, {255, 70}, {765, 70}};
-    l.EasyToysPositions = {{-95, 205}, {95, 195}, {0, 150}};
-    l.HardToysPositions = {{-105, 210}, {105, 205}, {-60, 150}, {65, 145}};
+    l.EasyToysPositions = {{-95, 150}, {95, 140}, {0, 110}};
+    l.HardToysPositions = {{-105, 155}, {105, 150}, {-55, 115}, {60, 105}};
     l.IconsPositions = {{-200, 0}, {0, 0}, {200, 0}};
     l.IconsHardPositions = {{-300, 0}, {-100, 0}, {100, 0}, {300, 0}};
     const char* types[] = {"car", "doll", "drum", "ship", "whirligig"};
@@ -31,7 +31,8 @@ ToysLayout ToysLayout::BuiltIn() {
         for (int c = 0; c < 4; ++c)
             l.Toys.push_back({std::string("toys_") + types[t] + "_" + colors[c], t + 1, c + 1,
                               turns[t] + (c % 2 ? 4 : -4)});
-    for (int c = 0; c < 4; ++c) l.Boxes.push_back({std::string("toys_box_") + colors[c], c + 1});
+    for (int c = 0; c < 4; ++c)
+        l.Boxes.push_back({std::string("toys_box_") + colors[c], c + 1});
     return l;
 }
 
@@ -95,8 +96,7 @@ std::optional<ToysLayout> Read(const Json& root, std::string& error) {
     for (const Json& t : *toys) {
         ToysLayout::ToyTemplate toy;
         if (!t.is_object() || !ReadSprite(t, toy.sprite) || !ReadInt(t, "type", toy.type) ||
-            !ReadInt(t, "color", toy.color) ||
-            !ReadInt(t, "TargetRotation", toy.targetRotation)) {
+            !ReadInt(t, "color", toy.color) || !ReadInt(t, "TargetRotation", toy.targetRotation)) {
             error = "a toy needs \"sprite\", \"type\", \"color\" and \"TargetRotation\"";
             return std::nullopt;
         }

@@ -52,8 +52,8 @@ const std::vector<Vector2>& ToysPage::GetToysTargetPositions() const {
 
 int ToysPage::GetRandomColor() {
     if (_colors.empty()) return -1;
-    const auto at = static_cast<std::size_t>(
-        GetScene().GetRandom().Range(0, static_cast<int>(_colors.size())));
+    const auto at =
+        static_cast<std::size_t>(GetScene().GetRandom().Range(0, static_cast<int>(_colors.size())));
     const int color = _colors[at];
     _colors.erase(_colors.begin() + static_cast<std::ptrdiff_t>(at));
     return color;
@@ -101,11 +101,10 @@ void ToysPage::CreateItems() {
     for (int n = 0; n < _toysCount; ++n) {
         if (b == 0) type = GetRandomToy();
         const Box* box = _boxes[b].Get();
-        const auto templ = std::find_if(_enableItems.begin(), _enableItems.end(),
-                                        [&](const engine::Ref<Toy>& t) {
-                                            return t && box && static_cast<int>(t->Type) == type &&
-                                                   t->Color == box->Color;
-                                        });
+        const auto templ =
+            std::find_if(_enableItems.begin(), _enableItems.end(), [&](const engine::Ref<Toy>& t) {
+                return t && box && static_cast<int>(t->Type) == type && t->Color == box->Color;
+            });
         if (templ == _enableItems.end()) {
             GetScene().GetLog().Error("Toys page has no toy template of type " +
                                           std::to_string(type) + " for a box; stopped at " +
@@ -165,7 +164,8 @@ engine::Routine ToysPage::ShowItems(double delay) {
         for (const engine::Ref<ItemBase>& ref : Items) {
             auto* candidate = dynamic_cast<Toy*>(ref.Get());
             if (!candidate || static_cast<int>(candidate->Type) != type) continue;
-            if (std::find(_enableItems.begin(), _enableItems.end(), candidate) != _enableItems.end())
+            if (std::find(_enableItems.begin(), _enableItems.end(), candidate) !=
+                _enableItems.end())
                 continue;
             toy = candidate;
             break;

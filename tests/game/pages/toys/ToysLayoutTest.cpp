@@ -1,6 +1,7 @@
+#include "game/pages/toys/ToysLayout.h"
+
 #include "engine/core/Log.h"
 #include "engine/render/DiskFileSource.h"
-#include "game/pages/toys/ToysLayout.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -48,11 +49,14 @@ TEST(ToysLayout, ABadFileGivesOneLogLineAndTheBuiltInLayout) {
         {"two easy boxes",
          edited([](auto& j) { j["EasyBoxesPositions"].erase(j["EasyBoxesPositions"].begin()); }),
          "EasyBoxesPositions"},
-        {"three hard slots for four waves",
-         edited([](auto& j) { j["HardToysPositions"] = {{0, 0}, {1, 1}, {2, 2}}; }),
+        {"three hard slots for four waves", edited([](auto& j) {
+             j["HardToysPositions"] = {{0, 0}, {1, 1}, {2, 2}};
+         }),
          "HardToysPositions"},
-        {"a position that is not a pair",
-         edited([](auto& j) { j["EasyToysPositions"][0] = {1, 2, 3}; }), "EasyToysPositions"},
+        {"a position that is not a pair", edited([](auto& j) {
+             j["EasyToysPositions"][0] = {1, 2, 3};
+         }),
+         "EasyToysPositions"},
         {"a repeated toy", edited([](auto& j) { j["Toys"][1]["color"] = 1; }), "repeats"},
         {"a toy without its turn", edited([](auto& j) { j["Toys"][4].erase("TargetRotation"); }),
          "TargetRotation"},

@@ -1,5 +1,7 @@
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/ui/UISprite.h"
+#include "framework/hand-hint/DragHandHint.h"
+#include "game/controllers/DragHintController.h"
 #include "game/options/OptionsProvider.h"
 #include "tests/game/pages/toys/ToysWorld.h"
 
@@ -29,7 +31,8 @@ TEST_F(Toys, EachDifficultyHasItsBoxesWavesAndToysWithoutRepeats) {
         const auto& boxes = w.page->GetBoxes();
         ASSERT_EQ(boxes.size(), c.boxes);
         std::set<ToysPage::Color> colors;
-        for (const auto& box : boxes) colors.insert(box->Color);
+        for (const auto& box : boxes)
+            colors.insert(box->Color);
         EXPECT_EQ(colors.size(), c.boxes) << "no box colour repeats";
 
         const std::vector<int>& waves = w.page->GetCurrentLevelToys();
@@ -40,8 +43,10 @@ TEST_F(Toys, EachDifficultyHasItsBoxesWavesAndToysWithoutRepeats) {
         ASSERT_EQ(toys.size(), c.toys);
         // Each wave brings one toy of its type for every box colour.
         std::map<int, std::set<ToysPage::Color>> byType;
-        for (const Toy* toy : toys) byType[static_cast<int>(toy->Type)].insert(toy->Color);
-        for (int type : waves) EXPECT_EQ(byType[type], colors) << "type " << type;
+        for (const Toy* toy : toys)
+            byType[static_cast<int>(toy->Type)].insert(toy->Color);
+        for (int type : waves)
+            EXPECT_EQ(byType[type], colors) << "type " << type;
         EXPECT_EQ(byType.size(), c.waves);
         // The hard level shows the row of four icons, the others the row of three.
         EXPECT_TRUE(w.WaitForWave(c.boxes));
@@ -72,7 +77,7 @@ TEST_F(Toys, TheBoxZoneIsStrictAt300SidewaysAndAboveAnd250Below) {
         bool accepted;
     };
     const Case cases[] = {
-        {{-299, 299}, true}, {{-300, 0}, false}, {{299, 0}, true},  {{300, 0}, false},
+        {{-299, 299}, true}, {{-300, 0}, false}, {{299, 0}, true},   {{300, 0}, false},
         {{0, 300}, false},   {{0, -249}, true},  {{0, -250}, false},
     };
     for (const Case& c : cases) {
@@ -196,6 +201,32 @@ TEST_F(Toys, AWaveAppearsOneToyEveryFifthOfASecondInReverseOrderOfTheStartPlaces
     for (std::size_t i = 1; i < times.size(); ++i)
         EXPECT_NEAR(times[i] - times[i - 1], 0.2, 1.5 * test::TestWorld::FrameTime);
     EXPECT_EQ(Started("item_in"), 4u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Toys, FiveSecondsInTheHandDragsACopyOfTheFirstOpenToyToItsBox) {
+    Open(2);
+    const double opened = world.Scene().GetTime().TimeSinceStart();
+    world.StepSeconds(4.9 - (world.Scene().GetTime().TimeSinceStart() - opened));
+    EXPECT_FALSE(page->HintController->HandHintObj) << "no hint before five seconds";
+    world.StepSeconds(0.2);
+    game::ItemBase* ghost = page->HintController->HandHintObj.Get();
+    ASSERT_NE(ghost, nullptr);
+    // The first toy of the pick order that is on screen, and the box of its colour.
+    Toy* first = nullptr;
+    for (const auto& item : page->Items)
+        if (item->GetShow() && !item->IsSnap) {
+            first = dynamic_cast<Toy*>(item.Get());
+            break;
+        }
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(ghost->View->GetSpriteName(), first->View->GetSpriteName());
+    const orvanta::DragHandHint& hand = *page->HintController->DragHandHint;
+    EXPECT_EQ(hand.InitPosition, first->GetStartPosition());
+    EXPECT_EQ(hand.TargetPosition, BoxOf(first->Color)->Position);
 }
 
 } // namespace

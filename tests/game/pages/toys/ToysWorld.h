@@ -43,13 +43,16 @@ struct ToysWorld : sortingtest::SortingWorld {
         world.StepSeconds(1);
     }
 
-    static engine::Vector2 Screen(engine::Vector2 layout) { return layout + engine::Vector2{1280, 768}; }
+    static engine::Vector2 Screen(engine::Vector2 layout) {
+        return layout + engine::Vector2{1280, 768};
+    }
 
     // Opens the page at a difficulty and steps until its game has begun.
     void Open(int difficulty) {
         orvanta::EntryPointBase::NavigationController->NavitageTo(
             *page, std::any("3 " + std::to_string(difficulty)));
-        for (int i = 0; i < 600 && page->Items.empty(); ++i) world.StepFrames(1);
+        for (int i = 0; i < 600 && page->Items.empty(); ++i)
+            world.StepFrames(1);
     }
 
     std::vector<game::Toy*> Toys() const {
