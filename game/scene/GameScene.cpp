@@ -29,6 +29,8 @@
 #include "game/scene/PopUpTemplates.h"
 #include "game/scene/SceneArt.h"
 #include "game/scene/SceneKit.h"
+#include "game/scene/StartMenuScene.h"
+#include "game/start-menu/StartMenuPage.h"
 
 #include <memory>
 #include <tuple>
@@ -192,7 +194,9 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     home.Next = &meadow;
     home.Textures = art.textures;
     home.PopUpPicturePath = resources + "/Art/Splash/splash_card.svg";
-    app.StartPage = &home;
+    StartMenuPage& startMenu = StartMenuScene::Build(scene, appObject, art, &meadow.GetSceneObject());
+    app.RateUsTemplate = startMenu.RateUsTemplate;
+    app.StartPage = &startMenu;
 
     // Grown-ups' corner: only a steady two-second hold opens it.
     for (auto [name, sprite, corner] :
