@@ -8,6 +8,9 @@
 #include "game/controllers/DragHintController.h"
 #include "game/sorting-core/ItemBase.h"
 #include "game/sorting-core/SortingPageBase.h"
+#include "game/start-menu/StartMenuPage.h"
+#include "engine/anim/ClipPlayer.h"
+#include "framework/layout/Stretch.h"
 
 #include <algorithm>
 #include <string>
@@ -33,6 +36,11 @@ void AutoPlayer::Update() {
     if (!_plan.empty()) return;
     const double now = GetScene().GetTime().TimeSinceStart();
     if (now < _waitUntil) return;
+    auto& controller = orvanta::EntryPointBase::NavigationController;
+    if (auto* menu = controller ? dynamic_cast<StartMenuPage*>(controller->ActivPage()) : nullptr) {
+        if (!PlanPlayTap(*menu)) _waitUntil = now + SettleSeconds;
+        return;
+    }
     SortingPageBase* page = ActiveSortingPage();
     if (!page || !page->GetSceneObject().IsActiveInHierarchy() || page->GetActiveItem()) return;
     const bool busy =
@@ -43,6 +51,25 @@ void AutoPlayer::Update() {
                     [](const engine::Ref<ItemBase>& i) { return i && i->GetShow() && !i->IsSnap; });
     if (busy || !open) return;
     if (!PlanDragFromHint(*page)) _waitUntil = now + SettleSeconds;
+}
+
+bool AutoPlayer::PlanPlayTap(StartMenuPage& page) {
+    engine::ClipPlayer* play = page.PlayButtonAnimation.Get();
+    if (!play || !page.GetSceneObject().IsActiveInHierarchy() || !play->GetSceneObject().IsActiveInHierarchy())
+        return false;
+    // A tap before the button has popped in would miss it.
+    const bool popping = play->IsPlaying() && play->GetCurrentClip() == play->GetDefaultClip();
+    if (play->GetTransform().GetLocalScale().x < 0.99f || popping) return false;
+    const engine::Vector3 world = play->GetTransform().GetPosition();
+    const Vector2 screen = orvanta::Stretch::ScreenSize(GetScene().GetScreen());
+    const Vector2 at{world.x + screen.x / 2, world.y + screen.y / 2};
+    _plan.push_back({InputEvent::Finger(InputEvent::Type::FingerDown, Finger, at)});
+    _plan.push_back({InputEvent::Finger(InputEvent::Type::FingerUp, Finger, at)});
+    _waitUntil = GetScene().GetTime().TimeSinceStart() + SettleSeconds;
+    GetScene().GetLog().Info("autoplay: tap play at (" + std::to_string(static_cast<int>(at.x)) + ", " +
+                                 std::to_string(static_cast<int>(at.y)) + ")",
+                             page.GetName());
+    return true;
 }
 
 bool AutoPlayer::PlanDragFromHint(SortingPageBase& page) {

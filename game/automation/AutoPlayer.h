@@ -11,11 +11,13 @@
 namespace game {
 
 class SortingPageBase;
+class StartMenuPage;
 
 // Plays as a child who always obeys the hand: on a sorting page with an item to place, it
 // asks the page's drag hint what it would show, then drags that with real finger events
 // (press, several frames of movement, release) and waits for the page to settle. It reads
-// nothing but the hint, so a wrong hint makes it fail.
+// nothing but the hint, so a wrong hint makes it fail. On the start menu it taps play, once
+// the play button has popped in.
 class AutoPlayer final : public engine::Component {
 public:
     static constexpr int Finger = 0;
@@ -32,6 +34,7 @@ protected:
 private:
     SortingPageBase* ActiveSortingPage() const;
     bool PlanDragFromHint(SortingPageBase& page);
+    bool PlanPlayTap(StartMenuPage& page);
 
     // One entry per coming frame: the events of that frame.
     std::deque<std::vector<engine::InputEvent>> _plan;

@@ -185,30 +185,14 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     app.ImagePopUpTemplate = PopUpTemplates::Image(art.popups, art.gallery, art.buttons);
     app.InputPopUpTemplate = PopUpTemplates::Input(art.popups, art.gallery, art.buttons);
 
-    DemoPage& home =
-        MakePage(scene, appObject,
-                 {"Home", "Backgrounds/gallery_sky.svg", "Hello!", "button_green", "Play"}, art);
+    // The play button's page until the level map arrives.
     DemoPage& meadow =
         MakePage(scene, appObject,
                  {"Meadow", "Demo/meadow.svg", "The meadow", "button_orange", "Back"}, art);
-    home.Next = &meadow;
-    home.Textures = art.textures;
-    home.PopUpPicturePath = resources + "/Art/Splash/splash_card.svg";
     StartMenuPage& startMenu = StartMenuScene::Build(scene, appObject, art, &meadow.GetSceneObject());
     app.RateUsTemplate = startMenu.RateUsTemplate;
     app.StartPage = &startMenu;
 
-    // Grown-ups' corner: only a steady two-second hold opens it.
-    for (auto [name, sprite, corner] :
-         {std::tuple{"Rate us", "rate_us", orvanta::Position::RightTop},
-          std::tuple{"Parents", "lock", orvanta::Position::RightBottom}}) {
-        auto& locked = SceneKit::MakeCornerButton<orvanta::UIButtonLockable>(scene, home.GetSceneObject(),
-                                                                   art, name, sprite, corner);
-        locked.UseChildLock = true;
-        home.LockedButtons.emplace_back(&locked);
-        if (corner == orvanta::Position::RightBottom) home.PopUpButton = &locked;
-        if (corner == orvanta::Position::RightTop) home.ImagePopUpButton = &locked;
-    }
     auto& back = SceneKit::MakeCornerButton<orvanta::UIButtonGoBack>(
         scene, meadow.GetSceneObject(), art, "Back", "back", orvanta::Position::LeftTop);
     (void)back;
