@@ -19,6 +19,8 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace app::preview {
 
@@ -51,8 +53,16 @@ bool AssetPreview::BuildSkeleton(engine::Scene& scene, const PreviewRequest& req
         return false;
     }
     auto data = engine::SkeletonData::LoadFile(file, log);
-    auto atlas = std::make_shared<engine::Atlas>((folder / request.skeleton).string(),
-                                                 std::make_shared<engine::DiskFileSource>(), log);
+    // The skeleton's own parts first; the mascot's parts and hats are shared by every mascot
+    // skeleton, so they come along (a name in the skeleton's own folder wins).
+    std::vector<std::string> folders;
+    for (const std::filesystem::path& f :
+         {folder / request.skeleton, std::filesystem::path(resources) / "Art" / "Plimo",
+          std::filesystem::path(resources) / "Art" / "Hats"})
+        if (std::filesystem::is_directory(f)) folders.push_back(f.string());
+    if (folders.empty()) folders.push_back((folder / request.skeleton).string());
+    auto atlas =
+        std::make_shared<engine::Atlas>(folders, std::make_shared<engine::DiskFileSource>(), log);
 
     engine::SceneObject& object = scene.CreateObject(request.skeleton);
     auto& skeleton = object.AddComponent<engine::SkeletonAnimation>();
@@ -70,8 +80,10 @@ bool AssetPreview::BuildSkeleton(engine::Scene& scene, const PreviewRequest& req
     if (animation.empty() && !data->GetAnimations().empty())
         animation = data->GetAnimations().front().name;
     if (!animation.empty()) skeleton.SetAnimation(0, animation, true);
+    // Fit the animation's first pose: it may show parts the setup pose hides.
+    skeleton.UpdatePose();
 
-    // Fit the setup pose's bounds into the screen.
+    // Fit those bounds into the screen.
     float left = std::numeric_limits<float>::max(), bottom = left;
     float right = std::numeric_limits<float>::lowest(), top = right;
     for (const auto& d : skeleton.GetDrawnAttachments()) {

@@ -43,9 +43,15 @@ void AutoPlayer::Update() {
     }
     SortingPageBase* page = ActiveSortingPage();
     if (!page || !page->GetSceneObject().IsActiveInHierarchy() || page->GetActiveItem()) return;
-    const bool busy =
-        std::any_of(page->Items.begin(), page->Items.end(),
-                    [](const engine::Ref<ItemBase>& i) { return i && i->MovingBack; });
+    // An item still gliding home or flying in to its start place is not ready to be dragged.
+    const bool busy = std::any_of(
+        page->Items.begin(), page->Items.end(), [](const engine::Ref<ItemBase>& i) {
+            if (!i) return false;
+            const engine::Vector3 p = i->GetTransform().GetLocalPosition();
+            const bool away = i->GetShow() && !i->IsSnap &&
+                              Vector2::Distance({p.x, p.y}, i->GetStartPosition()) > 1;
+            return i->MovingBack || away;
+        });
     const bool open =
         std::any_of(page->Items.begin(), page->Items.end(),
                     [](const engine::Ref<ItemBase>& i) { return i && i->GetShow() && !i->IsSnap; });

@@ -25,11 +25,13 @@
 #include "framework/splash-screen/SplashScreenPage.h"
 #include "game/application/Application.h"
 #include "game/media/ButtonSound.h"
+#include "game/scene/ActivityFinishScene.h"
 #include "game/scene/DemoPage.h"
 #include "game/scene/PopUpTemplates.h"
 #include "game/scene/SceneArt.h"
 #include "game/scene/SceneKit.h"
 #include "game/scene/StartMenuScene.h"
+#include "game/scene/ToysPageScene.h"
 #include "game/start-menu/StartMenuPage.h"
 
 #include <memory>
@@ -170,6 +172,7 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     art.buttons = art.MakeAtlas(Application::ButtonsAtlasPath);
     art.childLock = art.MakeAtlas("Art/ChildLock");
     art.popups = art.MakeAtlas("Art/Popups");
+    art.activityFinish = ActivityFinishScene::Build(art);
 
     SceneObject& rootObject = scene.CreateObject("UI Root");
     rootObject.AddComponent<UIRoot>().SetDefaultFont(Font::OpenDefault(log));
@@ -192,6 +195,7 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     StartMenuPage& startMenu = StartMenuScene::Build(scene, appObject, art, &meadow.GetSceneObject());
     app.RateUsTemplate = startMenu.RateUsTemplate;
     app.StartPage = &startMenu;
+    ToysPageScene::Build(appObject, art);
 
     auto& back = SceneKit::MakeCornerButton<orvanta::UIButtonGoBack>(
         scene, meadow.GetSceneObject(), art, "Back", "back", orvanta::Position::LeftTop);

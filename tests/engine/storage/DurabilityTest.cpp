@@ -3,6 +3,8 @@
 #include "engine/core/Random.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 
+#include "IntegrityCheck.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -16,6 +18,7 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+using engine::test::IntegrityCheck;
 
 namespace {
 
@@ -35,20 +38,6 @@ namespace {
         if (write(reportFd, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(4);
     }
     _exit(0);
-}
-
-std::string IntegrityCheck(const fs::path& p) {
-    sqlite3* db = nullptr;
-    std::string answer = "cannot open";
-    if (sqlite3_open_v2(p.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK &&
-            sqlite3_step(s) == SQLITE_ROW)
-            answer = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-        sqlite3_finalize(s);
-    }
-    sqlite3_close(db);
-    return answer;
 }
 
 } // namespace
@@ -95,7 +84,7 @@ TEST(SqliteStoreDurability, EverySaveThatReturnedSurvivesSigkill) {
         }
         close(fds[0]);
 
-        ASSERT_EQ(IntegrityCheck(file), "ok") << "round " << round;
+        ASSERT_EQ(IntegrityCheck(file, true), "ok") << "round " << round;
         engine::Log log;
         log.SetEcho(false);
         engine::VirtualClock clock;

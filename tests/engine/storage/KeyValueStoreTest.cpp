@@ -4,6 +4,8 @@
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 
+#include "IntegrityCheck.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -18,6 +20,7 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using engine::test::IntegrityCheck;
 using namespace std::string_literals;
 
 namespace {
@@ -43,20 +46,6 @@ std::string ReadFile(const fs::path& p) {
 void WriteFile(const fs::path& p, const std::string& bytes) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string IntegrityCheck(const fs::path& p) {
-    sqlite3* db = nullptr;
-    std::string answer = "cannot open";
-    if (sqlite3_open_v2(p.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK &&
-            sqlite3_step(s) == SQLITE_ROW)
-            answer = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-        sqlite3_finalize(s);
-    }
-    sqlite3_close(db);
-    return answer;
 }
 
 std::vector<fs::path> DamagedCopies(const fs::path& dir) {
@@ -148,7 +137,7 @@ TEST_F(SqliteStoreTest, ValuesSurviveReopening) {
     EXPECT_EQ(store.GetInt("Currency"), 121);
     EXPECT_FLOAT_EQ(store.GetFloat("MusicVolume"), 0.5f);
     EXPECT_EQ(store.GetText("FirstLaunch"), "2026-01-01 12:00:00");
-    EXPECT_EQ(IntegrityCheck(file), "ok");
+    EXPECT_EQ(IntegrityCheck(file, false), "ok");
     EXPECT_TRUE(log.Lines().empty());
 }
 
