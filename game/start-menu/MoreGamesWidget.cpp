@@ -11,6 +11,9 @@
 #include "framework/pages/DispatcherTimer.h"
 #include "framework/pages/UIButtonLockable.h"
 #include "framework/pages/UIButtonSimple.h"
+#include "framework/more-games/AppCatalogue.h"
+#include "framework/native-plugins/INativePlugin.h"
+#include "framework/native-plugins/NativePluginFactory.h"
 
 namespace game {
 
@@ -26,8 +29,30 @@ void MoreGamesWidget::Start() {
                 [this, i](orvanta::UIButtonSimpleBase*, const engine::EventArgs&) { OpenApp(i); }));
 }
 
+MoreGamesWidget::MoreGamesWidget() = default;
+MoreGamesWidget::~MoreGamesWidget() = default;
+
 void MoreGamesWidget::OpenApp(std::size_t index) {
-    (void)index;
+    if (!_nativePluginFactory) _nativePluginFactory = std::make_unique<orvanta::NativePluginFactory>();
+    const std::shared_ptr<orvanta::INativePlugin> plugin = _nativePluginFactory->GetNativePlugin();
+    if (!plugin) return;
+    const std::string& name = _appsShortNames[index];
+    if (name == "moreGames") {
+        plugin->ShowPublisherApps();
+        return;
+    }
+    std::string id;
+    if (_amazon) {
+        if (index < AmazonUndergroundIds.size()) id = AmazonUndergroundIds[index];
+    } else if (std::shared_ptr<orvanta::AppCatalogue> catalogue = orvanta::AppCatalogue::FromRegistry()) {
+        id = catalogue->GetAnyVersionId(name);
+    }
+    // An app the current store does not have opens nothing.
+    if (id.empty()) {
+        GetScene().GetLog().Warning("more games: no store identifier for " + name, GetName());
+        return;
+    }
+    plugin->ShowOtherApp(id);
 }
 
 void MoreGamesWidget::SetShowed(bool showed) {

@@ -6,6 +6,7 @@
 #include "engine/math/Vector2.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ class Transform;
 
 namespace orvanta {
 class DispatcherTimer;
+class NativePluginFactory;
 class Storyboard;
 class UIButtonLockable;
 class UIButtonSimple;
@@ -36,8 +38,7 @@ public:
     engine::Ref<engine::Transform> ButtonTransform;    // back at the closed place when disabled
     std::vector<engine::Ref<orvanta::UIButtonLockable>> AppsButtonsList; // in the app list's order
     // The store identifiers of "quellin", "tobbar", "mirrow2" and "plovet" in the Amazon store.
-    std::vector<std::string> AmazonUndergroundIds{"amzn.quellin", "amzn.tobbar", "amzn.mirrow2",
-                                                  "amzn.plovet"};
+    std::vector<std::string> AmazonUndergroundIds{"B0ORVQLN01", "B0ORVTOB01", "B0ORVMIR02", "B0ORVPLV01"};
 
     bool Showed() const { return _showed; }
     // After `delay` seconds opens the panel, unless it is open by then, and calls back.
@@ -48,6 +49,9 @@ public:
     // The closed place (local); open is (0, 0).
     static constexpr engine::Vector2 StartPosition{230, 0};
     const std::vector<std::string>& AppsShortNames() const { return _appsShortNames; }
+
+    MoreGamesWidget();
+    ~MoreGamesWidget() override;
 
 protected:
     void Start() override;
@@ -67,6 +71,7 @@ private:
     engine::Subscription _slideTick;
     engine::Subscription _slideDone;
     std::vector<engine::Subscription> _appClicks;
+    std::unique_ptr<orvanta::NativePluginFactory> _nativePluginFactory; // the bridge, made on first use
 };
 
 } // namespace game

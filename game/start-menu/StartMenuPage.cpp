@@ -6,6 +6,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UISprite.h"
+#include "framework/native-plugins/INativePlugin.h"
+#include "framework/native-plugins/NativePluginFactory.h"
 #include "framework/pages/DispatcherTimer.h"
 #include "framework/pages/NavigationControllerBase.h"
 #include "framework/pages/UIButtonLockable.h"
@@ -32,6 +34,9 @@ template <class F> engine::Subscription OnClick(orvanta::UIButtonSimpleBase* but
         [handler](orvanta::UIButtonSimpleBase*, const engine::EventArgs&) { handler(); });
 }
 } // namespace
+
+StartMenuPage::StartMenuPage() = default;
+StartMenuPage::~StartMenuPage() = default;
 
 std::string StartMenuPage::NormalSpriteName(const std::string& name, bool on) {
     return "mainscreen_" + name + (on ? "_on" : "_off") + "_normal";
@@ -149,7 +154,10 @@ void StartMenuPage::ShowRateUsPopUp() {
     _popUp.push_back(popup->ClosedEvent.Subscribe([this] { _menuBusy = false; }));
 }
 
-void StartMenuPage::RateThisApp() {}
+void StartMenuPage::RateThisApp() {
+    if (!_nativePluginFactory) _nativePluginFactory = std::make_unique<orvanta::NativePluginFactory>();
+    if (std::shared_ptr<orvanta::INativePlugin> plugin = _nativePluginFactory->GetNativePlugin()) plugin->RateThisApp();
+}
 
 bool StartMenuPage::PanelMayShow() {
     const Application* app = Application::Get();

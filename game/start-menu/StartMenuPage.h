@@ -17,6 +17,7 @@ class SceneObject;
 
 namespace orvanta {
 class DispatcherTimer;
+class NativePluginFactory;
 class UIButtonLockable;
 class UIButtonSimple;
 class UIButtonSimpleBase;
@@ -60,6 +61,9 @@ public:
     std::vector<engine::Ref<AnimationController>> ItemsAnimations;
     engine::Ref<engine::SceneObject> Clouds;
 
+    StartMenuPage();
+    ~StartMenuPage() override;
+
     void OnNavigatedTo(const std::any& arg) override;
     void OnNavigatedToCompleted() override;
     void OnNavigatedFrom() override;
@@ -97,6 +101,7 @@ private:
     std::vector<engine::Subscription> _popUp;
     engine::Subscription _playButtonTick;
     engine::Subscription _animationsTick;
+    std::unique_ptr<orvanta::NativePluginFactory> _nativePluginFactory; // the bridge, made on first use
 };
 
 } // namespace game

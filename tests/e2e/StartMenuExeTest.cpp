@@ -93,6 +93,27 @@ TEST(StartMenuExe, TheRateButtonOpensItsPopupOnlyAfterASteadyHoldAndTheCardTakes
     EXPECT_GT(later.ribbon, 50000) << "back on the unveiled start menu";
 }
 
+std::size_t CountOf(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// The yes button, left of centre low on the card.
+TEST(StartMenuExe, TheRatePopupsYesAsksTheBridgeToRateOnlyAfterASteadyTwoSecondHold) {
+    const std::string rate = "EditorNativePlugin.RateThisApp";
+    const Shot tapped = ShotAfter("rate_yes_tap", std::string(HoldRate) + "at 7.0 tap finger 0 817 240\n", 540);
+    const Shot shortHold = ShotAfter("rate_yes_short",
+                                     std::string(HoldRate) + "at 7.0 finger down 0 817 240\nat 8.8 finger up 0 817 240\n", 600);
+    const Shot held = ShotAfter("rate_yes_held",
+                                std::string(HoldRate) + "at 7.0 finger down 0 817 240\nat 9.5 finger up 0 817 240\n", 660);
+    EXPECT_EQ(CountOf(tapped.log, rate), 0u) << tapped.log;
+    EXPECT_GT(tapped.card, 250000) << "a tap leaves the popup open";
+    EXPECT_EQ(CountOf(shortHold.log, rate), 0u) << shortHold.log;
+    EXPECT_EQ(CountOf(held.log, rate), 1u) << held.log;
+    EXPECT_LT(held.card, 1000) << "the popup closes after asking";
+}
+
 // What the silent device heard, by kind and clip prefix: "<time> <kind> <object> <clip> ...".
 std::vector<std::string> AudioLines(const std::string& record, const std::string& kind, const std::string& clip) {
     std::vector<std::string> found;

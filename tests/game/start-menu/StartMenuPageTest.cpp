@@ -192,6 +192,44 @@ TEST(StartMenuPanelButtons, TheTabSlidesThePanelAndTheScreenCatcherClosesIt) {
     EXPECT_EQ(w.Started("more_games"), 2u);
 }
 
+struct AppButtonCase {
+    const char* label;
+    const char* build;
+    std::size_t button;
+    const char* opened; // the bridge's log line
+};
+
+class StartMenuAppButtons : public testing::TestWithParam<AppButtonCase> {};
+
+TEST_P(StartMenuAppButtons, EachOpensItsAppInTheCurrentStoreThroughTheBridge) {
+    const AppButtonCase c = GetParam();
+    StartMenuWorld w([&c](StartMenuWorld& s) { s.app->BuildName = c.build; });
+    w.Start();
+    ASSERT_TRUE(w.StepUntilShown());
+    w.panel->AppsButtonsList[c.button]->HandleUsersAction();
+    w.world.StepFrames(1);
+    EXPECT_TRUE(w.world.LogContains(c.opened)) << w.world.LastLogLines(3)[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartMenuAppButtons,
+    testing::Values(
+        AppButtonCase{"FreeEditionFirst", "googlePlayFree", 0, "EditorNativePlugin.ShowOtherApp(com.orvanta.tobbar.free)"},
+        AppButtonCase{"FullEditionWhenNoFree", "googlePlayFree", 3, "EditorNativePlugin.ShowOtherApp(com.orvanta.corvillo)"},
+        AppButtonCase{"AmazonBuildsUseTheAmazonList", "amazonFull", 0, "EditorNativePlugin.ShowOtherApp(B0ORVQLN01)"},
+        AppButtonCase{"AmazonListInOrder", "amazonFree", 3, "EditorNativePlugin.ShowOtherApp(B0ORVPLV01)"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(StartMenuAppButtonsMissing, AnAppTheStoreLacksOpensNothingAndSaysSo) {
+    StartMenuWorld w([](StartMenuWorld& s) { s.app->BuildName = "samsungFull"; });
+    w.Start();
+    ASSERT_TRUE(w.StepUntilShown());
+    w.panel->AppsButtonsList[1]->HandleUsersAction(); // mirrow2 is not in that store
+    w.world.StepFrames(1);
+    EXPECT_TRUE(w.world.LogContains("more games: no store identifier for mirrow2"));
+    EXPECT_FALSE(w.world.LogContains("ShowOtherApp"));
+}
+
 TEST(StartMenuLinks, WithoutExternalLinksTheGrownUpsButtonsAreHiddenAndDeadWhileTheSwitchesWork) {
     StartMenuWorld w([](StartMenuWorld& s) {
         s.FirstLaunchHoursAgo(5);
@@ -230,6 +268,21 @@ TEST(StartMenuRateUs, OneRatePopupAtATimeAndLaterClosesIt) {
     w.world.StepFrames(2);
     EXPECT_EQ(std::count_if(w.page->PopUps.begin(), w.page->PopUps.end(), [](const auto& p) { return bool(p); }), 1)
         << "it opens again once closed";
+}
+
+TEST(StartMenuRateUs, YesAsksTheBridgeToRateTheAppAndCloses) {
+    StartMenuWorld w;
+    w.Start();
+    ASSERT_TRUE(w.StepUntilShown());
+    w.rate->OnClick();
+    w.world.StepFrames(2);
+    auto* popup = dynamic_cast<orvanta::SimpleImagePopUpBase*>(w.page->PopUps.at(0).Get());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(w.world.LogContains("EditorNativePlugin.RateThisApp"));
+    popup->YesButton->HandleUsersAction();
+    w.world.StepSeconds(1.0);
+    EXPECT_TRUE(w.world.LogContains("EditorNativePlugin.RateThisApp"));
+    EXPECT_TRUE(std::none_of(w.page->PopUps.begin(), w.page->PopUps.end(), [](const auto& p) { return bool(p); }));
 }
 
 TEST(StartMenuLeaving, LeavingStopsTheSoundsButNotTheMusic) {

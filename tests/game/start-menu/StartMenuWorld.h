@@ -24,6 +24,8 @@
 #include "tests/support/TempAssets.h"
 #include "tests/support/TestWorld.h"
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,12 @@ inline std::string PopClip(const std::string& name, const char* wrap = "once") {
            R"(", "tracks": [{"property": "scale", "keys": [[0, 0], [0.1, 1]]}]})";
 }
 
+// The catalogue the game ships, so the panel asks for real store identifiers.
+inline std::string ReadShippedCatalogue() {
+    std::ifstream in(std::string(SORTING_GAME_RESOURCES) + "/AppsData.json", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 // A headless game application whose start page is a start menu built by hand.
 struct StartMenuWorld {
     test::TestWorld world{test::TestWorld::Loading::Deferred};
@@ -83,6 +91,7 @@ struct StartMenuWorld {
         orvanta::EntryPointBase::ResetRegistry();
         for (const char* name : {"menu_music", "more_games", "cat_meow", "splash_1", "splash_2", "button_click_1"})
             assets.Write(std::string("Sounds/") + name + ".wav", test::TempAssets::Wav(0.2));
+        assets.Write("AppsData.json", ReadShippedCatalogue());
         world.Audio();
         engine::Scene& scene = world.Scene();
         engine::SceneObject& appObject = scene.CreateObject("Application");
@@ -131,6 +140,9 @@ struct StartMenuWorld {
         screen.SetActive(false);
         panel->TapCollider = &panelObject.AddComponent<engine::BoxCollider>();
         panel->ButtonTransform = &panelObject.GetTransform();
+        for (int i = 0; i < 4; ++i)
+            panel->AppsButtonsList.emplace_back(&scene.CreateObject("App " + std::to_string(i), &panelObject.GetTransform())
+                                                     .AddComponent<orvanta::UIButtonLockable>());
         page->GetAppButton = panel;
         page->ExternalLinks = {&rateObject, &panelObject};
 
