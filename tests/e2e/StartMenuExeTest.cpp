@@ -78,19 +78,16 @@ TEST(StartMenuExe, ThePlayButtonLeadsToThePlayTarget) {
 TEST(StartMenuExe, TheRateButtonOpensItsPopupOnlyAfterASteadyHoldAndTheCardTakesTheTaps) {
     const Shot shortHold = ShotAfter("rate_short", "at 3.5 finger down 0 1814 974\nat 5.3 finger up 0 1814 974\n", 420);
     const Shot open = ShotAfter("rate_open", HoldRate, 420);
-    // Where the play button lies under the card: the popup takes the tap, so later brings
-    // back the start menu rather than the play target.
+    // Where the play button lies under the card: the popup takes the tap, so later (right of
+    // centre low on the card) brings back the start menu rather than the play target.
     const Shot tapBehind = ShotAfter(
         "rate_behind", std::string(HoldRate) + "at 7.0 tap finger 0 960 510\nat 8.0 tap finger 0 1102 240\n", 600);
-    // The later button, right of centre low on the card.
-    const Shot later = ShotAfter("rate_later", std::string(HoldRate) + "at 7.0 tap finger 0 1102 240\n", 540);
     EXPECT_LT(shortHold.card, 1000) << "let go after 1.8 s: no popup";
     EXPECT_GT(shortHold.ribbon, 50000);
     // The card is 900 x 600 pixels; the stars and the mascot cover part of its face.
     EXPECT_GT(open.card, 250000);
     EXPECT_GT(tapBehind.ribbon, 50000) << "a tap on the card does not reach the play button behind it";
-    EXPECT_LT(later.card, 1000) << "later slides the popup away";
-    EXPECT_GT(later.ribbon, 50000) << "back on the unveiled start menu";
+    EXPECT_LT(tapBehind.card, 1000) << "later slides the popup away";
 }
 
 std::size_t CountOf(const std::string& text, const std::string& what) {
@@ -102,14 +99,15 @@ std::size_t CountOf(const std::string& text, const std::string& what) {
 // The yes button, left of centre low on the card.
 TEST(StartMenuExe, TheRatePopupsYesAsksTheBridgeToRateOnlyAfterASteadyTwoSecondHold) {
     const std::string rate = "EditorNativePlugin.RateThisApp";
-    const Shot tapped = ShotAfter("rate_yes_tap", std::string(HoldRate) + "at 7.0 tap finger 0 817 240\n", 540);
-    const Shot shortHold = ShotAfter("rate_yes_short",
-                                     std::string(HoldRate) + "at 7.0 finger down 0 817 240\nat 8.8 finger up 0 817 240\n", 600);
+    // A tap, then a hold let go after 1.8 s.
+    const Shot tooShort = ShotAfter("rate_yes_short", std::string(HoldRate) +
+                                                          "at 7.0 tap finger 0 817 240\n"
+                                                          "at 7.5 finger down 0 817 240\nat 9.3 finger up 0 817 240\n",
+                                    600);
     const Shot held = ShotAfter("rate_yes_held",
                                 std::string(HoldRate) + "at 7.0 finger down 0 817 240\nat 9.5 finger up 0 817 240\n", 660);
-    EXPECT_EQ(CountOf(tapped.log, rate), 0u) << tapped.log;
-    EXPECT_GT(tapped.card, 250000) << "a tap leaves the popup open";
-    EXPECT_EQ(CountOf(shortHold.log, rate), 0u) << shortHold.log;
+    EXPECT_EQ(CountOf(tooShort.log, rate), 0u) << tooShort.log;
+    EXPECT_GT(tooShort.card, 250000) << "the popup stays open";
     EXPECT_EQ(CountOf(held.log, rate), 1u) << held.log;
     EXPECT_LT(held.card, 1000) << "the popup closes after asking";
 }
