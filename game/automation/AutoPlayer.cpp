@@ -2,10 +2,14 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Screen.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/hand-hint/DragHandHint.h"
+#include "framework/hand-hint/TapHandHint.h"
 #include "framework/pages/NavigationControllerBase.h"
 #include "game/controllers/DragHintController.h"
+#include "game/controllers/TapHintController.h"
+#include "game/levels-map/LevelSelectionPage.h"
 #include "game/sorting-core/ItemBase.h"
 #include "game/sorting-core/SortingPageBase.h"
 #include "game/start-menu/StartMenuPage.h"
@@ -37,8 +41,17 @@ void AutoPlayer::Update() {
     const double now = GetScene().GetTime().TimeSinceStart();
     if (now < _waitUntil) return;
     auto& controller = orvanta::EntryPointBase::NavigationController;
-    if (auto* menu = controller ? dynamic_cast<StartMenuPage*>(controller->ActivPage()) : nullptr) {
+    orvanta::NavigationControl* shown = controller ? controller->ActivPage() : nullptr;
+    // A popup closes by itself (or waits for a grown-up); the child waits.
+    if (shown && std::any_of(shown->PopUps.begin(), shown->PopUps.end(),
+                             [](const engine::Ref<orvanta::PopUpBase>& p) { return bool(p); }))
+        return;
+    if (auto* menu = dynamic_cast<StartMenuPage*>(shown)) {
         if (!PlanPlayTap(*menu)) _waitUntil = now + SettleSeconds;
+        return;
+    }
+    if (auto* map = dynamic_cast<LevelSelectionPage*>(shown)) {
+        PlanTapFromMapHint(*map);
         return;
     }
     SortingPageBase* page = ActiveSortingPage();
@@ -76,6 +89,28 @@ bool AutoPlayer::PlanPlayTap(StartMenuPage& page) {
                                  std::to_string(static_cast<int>(at.y)) + ")",
                              page.GetName());
     return true;
+}
+
+void AutoPlayer::PlanTapFromMapHint(LevelSelectionPage& map) {
+    if (!map.GetSceneObject().IsActiveInHierarchy() || !map.TapHintController) return;
+    orvanta::TapHandHint* hand = map.TapHintController->TapHandHint.Get();
+    if (!hand || !hand->IsAnimating()) return; // the hand has not come yet
+    // Where the hand taps: its target in the frame of the transform it moves.
+    engine::Transform* moved = hand->GetTransform().GetParent();
+    engine::Transform* frame = moved ? moved->GetParent() : nullptr;
+    const engine::Vector3 local{hand->TargetPosition.x, hand->TargetPosition.y, 0};
+    const engine::Vector3 world = frame ? frame->TransformPoint(local) : local;
+    const engine::Screen& screen = GetScene().GetScreen();
+    const Vector2 at{world.x + static_cast<float>(screen.Width()) / 2,
+                     world.y + static_cast<float>(screen.Height()) / 2};
+    _plan.push_back({InputEvent::Finger(InputEvent::Type::FingerDown, Finger, at)});
+    _plan.push_back({InputEvent::Finger(InputEvent::Type::FingerUp, Finger, at)});
+    ++_mapTaps;
+    _waitUntil = GetScene().GetTime().TimeSinceStart() + MapSettleSeconds;
+    GetScene().GetLog().Info("autoplay: map tap " + std::to_string(_mapTaps) + " at (" +
+                                 std::to_string(static_cast<int>(at.x)) + ", " +
+                                 std::to_string(static_cast<int>(at.y)) + ")",
+                             map.GetName());
 }
 
 bool AutoPlayer::PlanDragFromHint(SortingPageBase& page) {

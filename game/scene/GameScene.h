@@ -16,7 +16,6 @@ namespace game {
 class Application;
 
 // Builds the game's scene by code: the UI root, the application object and its pages.
-// Until the game's pages arrive, two demo pages that navigate to each other.
 class GameScene {
 public:
     // resources: the folder of the game's resources (assets/Resources); assets: what the

@@ -37,12 +37,12 @@ int CountColour(const std::string& path, unsigned rgb) {
 
 constexpr unsigned Ribbon = 0xef4f43; // the title's ribbon, seen only on the start menu without a veil
 constexpr unsigned Card = 0xfff7e8;   // the rate-us card's face
-constexpr unsigned MeadowSky = 0xfff6e9;
+constexpr unsigned MapFloor = 0xd9a066; // the floor of the level map's first room
 
 struct Shot {
     int ribbon = -1;
     int card = -1;
-    int meadow = -1;
+    int map = -1;
     std::string log;
 };
 
@@ -56,7 +56,7 @@ Shot ShotAfter(const std::string& name, const std::string& script, int frames) {
                                          TempPath(name + ".db"), "--frames", std::to_string(frames), "--script",
                                          scriptPath, "--screenshot", png, "--log", log});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    Shot shot{CountColour(png, Ribbon), CountColour(png, Card), CountColour(png, MeadowSky), ReadFile(log)};
+    Shot shot{CountColour(png, Ribbon), CountColour(png, Card), CountColour(png, MapFloor), ReadFile(log)};
     std::remove(png.c_str());
     std::remove(TempPath(name + ".db").c_str());
     return shot;
@@ -67,19 +67,20 @@ constexpr const char* TapPlay = "at 3.5 tap finger 0 960 510\n";
 // The rate button in the upper-right corner.
 constexpr const char* HoldRate = "at 3.5 finger down 0 1814 974\nat 6.0 finger up 0 1814 974\n";
 
-TEST(StartMenuExe, ThePlayButtonLeadsToThePlayTarget) {
+TEST(StartMenuExe, ThePlayButtonLeadsToTheLevelMap) {
     const Shot menu = ShotAfter("menu_idle", "", 240);
     const Shot played = ShotAfter("menu_play", TapPlay, 300);
     EXPECT_GT(menu.ribbon, 50000) << "the title is shown";
-    EXPECT_LT(played.ribbon, 5000) << "the start menu is gone (the meadow's red flowers remain)";
-    EXPECT_GT(played.meadow, 500000) << "the play target is shown";
+    EXPECT_LT(menu.map, 1000);
+    EXPECT_LT(played.ribbon, 5000) << "the start menu is gone";
+    EXPECT_GT(played.map, 100000) << "the level map is shown";
 }
 
 TEST(StartMenuExe, TheRateButtonOpensItsPopupOnlyAfterASteadyHoldAndTheCardTakesTheTaps) {
     const Shot shortHold = ShotAfter("rate_short", "at 3.5 finger down 0 1814 974\nat 5.3 finger up 0 1814 974\n", 420);
     const Shot open = ShotAfter("rate_open", HoldRate, 420);
     // Where the play button lies under the card: the popup takes the tap, so later (right of
-    // centre low on the card) brings back the start menu rather than the play target.
+    // centre low on the card) brings back the start menu rather than the level map.
     const Shot tapBehind = ShotAfter(
         "rate_behind", std::string(HoldRate) + "at 7.0 tap finger 0 960 510\nat 8.0 tap finger 0 1102 240\n", 600);
     EXPECT_LT(shortHold.card, 1000) << "let go after 1.8 s: no popup";
