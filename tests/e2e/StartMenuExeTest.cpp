@@ -146,3 +146,22 @@ TEST(StartMenuExe, TheMenuMusicPlaysAndThePlayButtonClicks) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(StartMenuExe, AutoplayTapsPlayOnTheStartMenuAndGoesOnOnTheMap) {
+    const std::string log = TempPath("menu_autoplay.log");
+    std::remove(log.c_str());
+    const e2e::GameRun r = e2e::RunGame({"--headless", "--seconds", "12", "--seed", "3", "--autoplay", "--prefs",
+                                         TempPath("menu_autoplay.db"), "--log", log});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string text = ReadFile(log);
+    const auto play = text.find("autoplay: tap play at (640, 340)");
+    const auto map = text.find("autoplay: map tap 1 ");
+    ASSERT_NE(play, std::string::npos) << text;
+    ASSERT_NE(map, std::string::npos) << "the map's hand is followed after the start menu: " << text;
+    EXPECT_LT(play, map);
+    EXPECT_EQ(text.find("autoplay: tap play", play + 1), std::string::npos) << "play is tapped once";
+}
+
+} // namespace
