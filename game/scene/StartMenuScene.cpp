@@ -23,6 +23,7 @@
 #include "framework/pages/UIImageButtonSimple.h"
 #include "framework/popup/SimpleImagePopUp.h"
 #include "game/media/ButtonSound.h"
+#include "game/media/SoundName.h"
 #include "game/scene/SceneArt.h"
 #include "game/scene/SceneKit.h"
 #include "game/start-menu/AnimationController.h"
@@ -55,7 +56,8 @@ SceneObject& Child(SceneObject& parent, const std::string& name, Vector2 at = {}
     return o;
 }
 
-UISprite& Sprite(SceneObject& o, const std::shared_ptr<Atlas>& atlas, const char* sprite, Vector2 size, int depth) {
+UISprite& Sprite(SceneObject& o, const std::shared_ptr<Atlas>& atlas, const char* sprite,
+                 Vector2 size, int depth) {
     auto& s = o.AddComponent<UISprite>();
     s.SetAtlas(atlas);
     s.SetSpriteName(sprite);
@@ -74,11 +76,13 @@ template <class T> T& Button(SceneObject& o) {
 
 std::shared_ptr<const AnimationClip> Clip(const SceneArt& art, const char* name) {
     const FieldRegistry fields;
-    return AnimationClip::LoadFile(art.Path(std::string("Clips/StartMenu/") + name + ".json"), fields, *art.log);
+    return AnimationClip::LoadFile(art.Path(std::string("Clips/StartMenu/") + name + ".json"),
+                                   fields, *art.log);
 }
 
 // A clip player that waits for the page to play it; the object starts shrunk to nothing.
-ClipPlayer& Clips(SceneObject& o, const SceneArt& art, std::initializer_list<const char*> clips, bool hidden) {
+ClipPlayer& Clips(SceneObject& o, const SceneArt& art, std::initializer_list<const char*> clips,
+                  bool hidden) {
     auto& player = o.AddComponent<ClipPlayer>();
     player.PlayAutomatically = false;
     for (const char* name : clips)
@@ -90,7 +94,8 @@ ClipPlayer& Clips(SceneObject& o, const SceneArt& art, std::initializer_list<con
 AnimationController& MakeCharacter(SceneObject& parent, const SceneArt& art, const Character& c) {
     SceneObject& o = Child(parent, c.name, c.position);
     auto& skeleton = o.AddComponent<SkeletonAnimation>();
-    if (auto data = SkeletonData::LoadFile(art.Path(std::string("Skeletons/") + c.name + ".json"), *art.log))
+    if (auto data = SkeletonData::LoadFile(art.Path(std::string("Skeletons/") + c.name + ".json"),
+                                           *art.log))
         skeleton.SetSkeletonData(std::move(data));
     skeleton.SetAtlas(art.MakeAtlas(std::string("Skeletons/") + c.name));
     if (c.inOut) skeleton.StartSkin = "1";
@@ -113,34 +118,36 @@ AnimationController& MakeCharacter(SceneObject& parent, const SceneArt& art, con
 
 // The rate-us card: five stars over the mascot; yes (held two seconds) and later below.
 std::shared_ptr<Prefab> MakeRateUsTemplate(const SceneArt& art, std::shared_ptr<Atlas> atlas) {
-    return Prefab::Create("RateUsPopUp", [popups = art.popups, buttons = art.buttons, atlas](SceneObject& root) {
-        root.AddComponent<UIPanel>().SetDepth(PopUpDepth);
-        auto& popup = root.AddComponent<orvanta::SimpleImagePopUp>();
-        SceneObject& veilObject = Child(root, "Background");
-        auto& veil = veilObject.AddComponent<UISprite>();
-        veil.SetAtlas(popups);
-        veil.SetSpriteName("veil");
-        veil.SetColor({0.08f, 0.07f, 0.1f, 0});
-        veilObject.AddComponent<UIStretch>();
-        veilObject.AddComponent<BoxCollider>().SetSize({100000, 100000, 0});
-        popup.Background = &veil;
-        SceneObject& content = SceneKit::MakeScaledContent(root.GetScene(), root, "Content");
-        SceneObject& card = Child(content, "PopUpWidget");
-        popup.PopUpWidget = &Sprite(card, atlas, "rate_card", {1200, 800}, 1);
-        card.AddComponent<BoxCollider>().ResizeToWidget(); // a tap on the card stays on it
-        SceneObject& yes = Child(card, "YesButton", {-190, -400});
-        Sprite(yes, buttons, "yes", {240, 240}, 3);
-        auto& yesButton = Button<orvanta::UIButtonLockable>(yes);
-        yesButton.UseChildLock = true;
-        popup.YesButton = &yesButton;
-        SceneObject& later = Child(card, "LaterButton", {190, -400});
-        Sprite(later, buttons, "later", {240, 240}, 3);
-        popup.LaterButton = &Button<orvanta::UIButtonSimple>(later);
-    });
+    return Prefab::Create(
+        "RateUsPopUp", [popups = art.popups, buttons = art.buttons, atlas](SceneObject& root) {
+            root.AddComponent<UIPanel>().SetDepth(PopUpDepth);
+            auto& popup = root.AddComponent<orvanta::SimpleImagePopUp>();
+            SceneObject& veilObject = Child(root, "Background");
+            auto& veil = veilObject.AddComponent<UISprite>();
+            veil.SetAtlas(popups);
+            veil.SetSpriteName("veil");
+            veil.SetColor({0.08f, 0.07f, 0.1f, 0});
+            veilObject.AddComponent<UIStretch>();
+            veilObject.AddComponent<BoxCollider>().SetSize({100000, 100000, 0});
+            popup.Background = &veil;
+            SceneObject& content = SceneKit::MakeScaledContent(root.GetScene(), root, "Content");
+            SceneObject& card = Child(content, "PopUpWidget");
+            popup.PopUpWidget = &Sprite(card, atlas, "rate_card", {1200, 800}, 1);
+            card.AddComponent<BoxCollider>().ResizeToWidget(); // a tap on the card stays on it
+            SceneObject& yes = Child(card, "YesButton", {-190, -400});
+            Sprite(yes, buttons, "yes", {240, 240}, 3);
+            auto& yesButton = Button<orvanta::UIButtonLockable>(yes);
+            yesButton.UseChildLock = true;
+            popup.YesButton = &yesButton;
+            SceneObject& later = Child(card, "LaterButton", {190, -400});
+            Sprite(later, buttons, "later", {240, 240}, 3);
+            popup.LaterButton = &Button<orvanta::UIButtonSimple>(later);
+        });
 }
 
 // The panel at the right edge of the screen, drawn in layout units.
-MoreGamesWidget& MakePanel(Scene& scene, SceneObject& page, const SceneArt& art, const std::shared_ptr<Atlas>& atlas) {
+MoreGamesWidget& MakePanel(Scene& scene, SceneObject& page, const SceneArt& art,
+                           const std::shared_ptr<Atlas>& atlas) {
     SceneObject& side = Child(page, "Right Side");
     side.AddComponent<UIAnchor>().SetSide(UIAnchor::Side::Right);
     auto& scaler = side.AddComponent<orvanta::Scaler>();
@@ -185,9 +192,10 @@ MoreGamesWidget& MakePanel(Scene& scene, SceneObject& page, const SceneArt& art,
     return widget;
 }
 
-orvanta::UIButtonSimple& MakeSwitch(Scene& scene, SceneObject& page, const SceneArt& art, const char* name,
-                                    const char* sprite, Vector2 margin) {
-    SceneObject& o = SceneKit::MakeCornerButtonObject(scene, page, art, name, sprite, orvanta::Position::LeftTop);
+orvanta::UIButtonSimple& MakeSwitch(Scene& scene, SceneObject& page, const SceneArt& art,
+                                    const char* name, const char* sprite, Vector2 margin) {
+    SceneObject& o = SceneKit::MakeCornerButtonObject(scene, page, art, name, sprite,
+                                                      orvanta::Position::LeftTop);
     auto* layout = o.GetComponent<orvanta::UICornerLayout>();
     layout->DefaultMarginSize = margin;
     layout->ColliderExtensionMode = orvanta::BoxColliderExtension::None; // two share the corner
@@ -197,7 +205,8 @@ orvanta::UIButtonSimple& MakeSwitch(Scene& scene, SceneObject& page, const Scene
 }
 } // namespace
 
-StartMenuPage& StartMenuScene::Build(Scene& scene, SceneObject& app, const SceneArt& art, SceneObject* playTarget) {
+StartMenuPage& StartMenuScene::Build(Scene& scene, SceneObject& app, const SceneArt& art,
+                                     SceneObject* playTarget) {
     const std::shared_ptr<Atlas> atlas = art.MakeAtlas("Art/StartMenu");
     SceneObject& pageObject = scene.CreateObject("Start Menu", &app.GetTransform());
     pageObject.AddComponent<UIPanel>();
@@ -236,21 +245,29 @@ StartMenuPage& StartMenuScene::Build(Scene& scene, SceneObject& app, const Scene
     Sprite(play, art.buttons, "play", {340, 340}, 6);
     auto& navigate = Button<orvanta::UIButtonNavigateTo>(play);
     navigate.TargetPanel = playTarget;
-    page.PlayButtonAnimation = &Clips(play, art, {"menu_play_button_pop", StartMenuPage::PlayButtonIdleClip}, true);
+    page.PlayButtonAnimation =
+        &Clips(play, art, {"menu_play_button_pop", StartMenuPage::PlayButtonIdleClip}, true);
 
     const Character characters[] = {
-        {"menu_alien", {-860, -560}, {220, 330}, false, {"menu_alien_giggle"}},
-        {"menu_monkey", {-480, -560}, {260, 360}, false, {"menu_monkey_ooh"}},
-        {"menu_robot", {480, -560}, {240, 380}, false, {"menu_robot_beep"}},
-        {"menu_hippo", {840, -560}, {420, 380}, true, {"menu_hippo_splash_1", "menu_hippo_splash_2"}},
+        {"menu_alien", {-860, -560}, {220, 330}, false, {SoundName::MenuAlienGiggle}},
+        {"menu_monkey", {-480, -560}, {260, 360}, false, {SoundName::MenuMonkeyOoh}},
+        {"menu_robot", {480, -560}, {240, 380}, false, {SoundName::MenuRobotBeep}},
+        {"menu_hippo",
+         {840, -560},
+         {420, 380},
+         true,
+         {SoundName::MenuHippoSplash1, SoundName::MenuHippoSplash2}},
     };
-    for (const Character& c : characters) page.ItemsAnimations.emplace_back(&MakeCharacter(content, art, c));
+    for (const Character& c : characters)
+        page.ItemsAnimations.emplace_back(&MakeCharacter(content, art, c));
 
-    page.ToggleMusicButton = &MakeSwitch(scene, pageObject, art, "Music", "mainscreen_music_on_normal", {10, 10});
-    page.ToggleSoundButton = &MakeSwitch(scene, pageObject, art, "Sound", "mainscreen_sound_on_normal", {76, 10});
+    page.ToggleMusicButton =
+        &MakeSwitch(scene, pageObject, art, "Music", "mainscreen_music_on_normal", {10, 10});
+    page.ToggleSoundButton =
+        &MakeSwitch(scene, pageObject, art, "Sound", "mainscreen_sound_on_normal", {76, 10});
 
-    auto& rate = SceneKit::MakeCornerButton<orvanta::UIButtonLockable>(scene, pageObject, art, "Rate us", "rate_us",
-                                                                        orvanta::Position::RightTop);
+    auto& rate = SceneKit::MakeCornerButton<orvanta::UIButtonLockable>(
+        scene, pageObject, art, "Rate us", "rate_us", orvanta::Position::RightTop);
     rate.UseChildLock = true;
     page.RateUsButton = &rate;
     page.RateUsTemplate = MakeRateUsTemplate(art, atlas);

@@ -20,12 +20,16 @@ void AnimationController::Start() {
     if (Application* app = Application::Get()) _mediaPlayer = app->AppMediaPlayer;
     if (InOut) std::erase(_skins, _prevSkin);
     if (orvanta::UIButtonSimple* button = Button.Get())
-        _clicked = button->Click.Subscribe(
-            [this](orvanta::UIButtonSimpleBase*, const engine::EventArgs&) { StartAnimation(true); });
+        _clicked =
+            button->Click.Subscribe([this](orvanta::UIButtonSimpleBase*, const engine::EventArgs&) {
+                StartAnimation(true);
+            });
     if (engine::SkeletonAnimation* skeleton = Skeleton.Get())
-        _completed = skeleton->Completed.Subscribe([this](engine::TrackEntry& e) { OnCompleted(e); });
+        _completed =
+            skeleton->Completed.Subscribe([this](engine::TrackEntry& e) { OnCompleted(e); });
     else
-        GetScene().GetLog().Warning("the character " + AnimationName + " has no skeleton", GetName());
+        GetScene().GetLog().Warning("the character " + AnimationName + " has no skeleton",
+                                    GetName());
 }
 
 void AnimationController::SetIdle() {
@@ -85,8 +89,8 @@ void AnimationController::OnCompleted(engine::TrackEntry& entry) {
     }
     if (name != AnimationName + "_animation_in") return;
     if (_skins.empty()) RefillSkins();
-    const auto at = static_cast<std::size_t>(
-        GetScene().GetRandom().Range(0, static_cast<int>(_skins.size())));
+    const auto at =
+        static_cast<std::size_t>(GetScene().GetRandom().Range(0, static_cast<int>(_skins.size())));
     _prevSkin = _skins[at];
     _skins.erase(_skins.begin() + static_cast<std::ptrdiff_t>(at));
     engine::SkeletonAnimation* skeleton = Skeleton.Get();

@@ -8,12 +8,12 @@
 #include "framework/animations/Storyboard.h"
 #include "framework/animations/Vector2Animation.h"
 #include "framework/application/EntryPointBase.h"
-#include "framework/pages/DispatcherTimer.h"
-#include "framework/pages/UIButtonLockable.h"
-#include "framework/pages/UIButtonSimple.h"
 #include "framework/more-games/AppCatalogue.h"
 #include "framework/native-plugins/INativePlugin.h"
 #include "framework/native-plugins/NativePluginFactory.h"
+#include "framework/pages/DispatcherTimer.h"
+#include "framework/pages/UIButtonLockable.h"
+#include "framework/pages/UIButtonSimple.h"
 
 namespace game {
 
@@ -33,7 +33,8 @@ MoreGamesWidget::MoreGamesWidget() = default;
 MoreGamesWidget::~MoreGamesWidget() = default;
 
 void MoreGamesWidget::OpenApp(std::size_t index) {
-    if (!_nativePluginFactory) _nativePluginFactory = std::make_unique<orvanta::NativePluginFactory>();
+    if (!_nativePluginFactory)
+        _nativePluginFactory = std::make_unique<orvanta::NativePluginFactory>();
     const std::shared_ptr<orvanta::INativePlugin> plugin = _nativePluginFactory->GetNativePlugin();
     if (!plugin) return;
     const std::string& name = _appsShortNames[index];
@@ -44,7 +45,8 @@ void MoreGamesWidget::OpenApp(std::size_t index) {
     std::string id;
     if (_amazon) {
         if (index < AmazonUndergroundIds.size()) id = AmazonUndergroundIds[index];
-    } else if (std::shared_ptr<orvanta::AppCatalogue> catalogue = orvanta::AppCatalogue::FromRegistry()) {
+    } else if (std::shared_ptr<orvanta::AppCatalogue> catalogue =
+                   orvanta::AppCatalogue::FromRegistry()) {
         id = catalogue->GetAnyVersionId(name);
     }
     // An app the current store does not have opens nothing.
@@ -57,7 +59,8 @@ void MoreGamesWidget::OpenApp(std::size_t index) {
 
 void MoreGamesWidget::SetShowed(bool showed) {
     _showed = showed;
-    if (orvanta::UIButtonSimple* screen = ScreenButton.Get()) screen->GetSceneObject().SetActive(showed);
+    if (orvanta::UIButtonSimple* screen = ScreenButton.Get())
+        screen->GetSceneObject().SetActive(showed);
 }
 
 void MoreGamesWidget::DropTimer() {
@@ -74,12 +77,12 @@ void MoreGamesWidget::ShowMoreGamesWidget(float delay, std::function<void()> cal
     auto& timer = GetSceneObject().AddComponent<orvanta::DispatcherTimer>();
     timer.Interval = engine::Seconds(delay);
     _timer = timer;
-    _timerTick = timer.Tick.Subscribe(
-        [this, callback = std::move(callback)](orvanta::DispatcherTimer*, const engine::EventArgs&) {
-            if (_showed) return;
-            SetButton(true);
-            if (callback) callback();
-        });
+    _timerTick = timer.Tick.Subscribe([this, callback = std::move(callback)](
+                                          orvanta::DispatcherTimer*, const engine::EventArgs&) {
+        if (_showed) return;
+        SetButton(true);
+        if (callback) callback();
+    });
     timer.Begin();
 }
 
@@ -100,15 +103,17 @@ void MoreGamesWidget::SetButton(bool show) {
         const engine::Vector2 p = std::get<engine::Vector2>(v);
         if (transform) transform->SetLocalPosition({p.x, p.y, 0});
     });
-    _slideDone = storyboard.Completed.Subscribe([this](orvanta::Storyboard*, const engine::EventArgs&) {
-        if (engine::BoxCollider* collider = TapCollider.Get()) collider->SetEnabled(true);
-    });
+    _slideDone =
+        storyboard.Completed.Subscribe([this](orvanta::Storyboard*, const engine::EventArgs&) {
+            if (engine::BoxCollider* collider = TapCollider.Get()) collider->SetEnabled(true);
+        });
     _storyboard = storyboard;
     storyboard.Begin();
 }
 
 void MoreGamesWidget::OnDisable() {
-    if (engine::Transform* t = ButtonTransform.Get()) t->SetLocalPosition({StartPosition.x, StartPosition.y, 0});
+    if (engine::Transform* t = ButtonTransform.Get())
+        t->SetLocalPosition({StartPosition.x, StartPosition.y, 0});
     if (orvanta::Storyboard* running = _storyboard.Get()) running->Stop();
     _storyboard.Reset();
     DropTimer();

@@ -38,7 +38,8 @@ public:
     engine::Ref<engine::Transform> ButtonTransform;    // back at the closed place when disabled
     std::vector<engine::Ref<orvanta::UIButtonLockable>> AppsButtonsList; // in the app list's order
     // The store identifiers of "quellin", "tobbar", "mirrow2" and "plovet" in the Amazon store.
-    std::vector<std::string> AmazonUndergroundIds{"B0ORVQLN01", "B0ORVTOB01", "B0ORVMIR02", "B0ORVPLV01"};
+    std::vector<std::string> AmazonUndergroundIds{"B0ORVQLN01", "B0ORVTOB01", "B0ORVMIR02",
+                                                  "B0ORVPLV01"};
 
     bool Showed() const { return _showed; }
     // After `delay` seconds opens the panel, unless it is open by then, and calls back.
@@ -71,7 +72,8 @@ private:
     engine::Subscription _slideTick;
     engine::Subscription _slideDone;
     std::vector<engine::Subscription> _appClicks;
-    std::unique_ptr<orvanta::NativePluginFactory> _nativePluginFactory; // the bridge, made on first use
+    std::unique_ptr<orvanta::NativePluginFactory>
+        _nativePluginFactory; // the bridge, made on first use
 };
 
 } // namespace game

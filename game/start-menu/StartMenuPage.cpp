@@ -16,6 +16,7 @@
 #include "framework/popup/SimpleImagePopUpBase.h"
 #include "game/application/Application.h"
 #include "game/media/MediaPlayer.h"
+#include "game/media/SoundName.h"
 #include "game/options/OptionsProvider.h"
 #include "game/start-menu/AnimationController.h"
 #include "game/start-menu/MoreGamesWidget.h"
@@ -54,7 +55,8 @@ std::vector<MoreGamesWidget*> StartMenuPage::Panels() const {
 }
 
 bool StartMenuPage::MenuBusy() const {
-    const bool open = std::any_of(PopUps.begin(), PopUps.end(), [](const auto& p) { return static_cast<bool>(p); });
+    const bool open = std::any_of(PopUps.begin(), PopUps.end(),
+                                  [](const auto& p) { return static_cast<bool>(p); });
     return open && _menuBusy;
 }
 
@@ -92,10 +94,12 @@ void StartMenuPage::InitButtons() {
     }
 }
 
-void StartMenuPage::UpdateSwitch(orvanta::UIButtonSimple* button, const std::string& name, bool on) {
+void StartMenuPage::UpdateSwitch(orvanta::UIButtonSimple* button, const std::string& name,
+                                 bool on) {
     if (!button) return;
     engine::SceneObject& object = button->GetSceneObject();
-    if (auto* sprite = object.GetComponent<engine::UISprite>()) sprite->SetSpriteName(NormalSpriteName(name, on));
+    if (auto* sprite = object.GetComponent<engine::UISprite>())
+        sprite->SetSpriteName(NormalSpriteName(name, on));
     if (auto* image = object.GetComponent<orvanta::UIImageButtonSimple>()) {
         image->NormalSpriteName = NormalSpriteName(name, on);
         image->PressedSpriteName = PressedSpriteName(name, on);
@@ -124,17 +128,21 @@ void StartMenuPage::ToggleSound() {
 
 void StartMenuPage::PanelClick() {
     _getAppButtonShowed = !_getAppButtonShowed;
-    if (std::shared_ptr<MediaPlayer> player = _mediaPlayer.lock()) player->PlaySound(MoreGamesSound, false, false);
-    for (MoreGamesWidget* panel : Panels()) panel->SetButton(_getAppButtonShowed);
+    if (std::shared_ptr<MediaPlayer> player = _mediaPlayer.lock())
+        player->PlaySound(SoundName::MoreGames, false, false);
+    for (MoreGamesWidget* panel : Panels())
+        panel->SetButton(_getAppButtonShowed);
 }
 
 void StartMenuPage::ScreenClick() {
     // Only when every panel there is stands open; a single panel counts alone.
     const std::vector<MoreGamesWidget*> panels = Panels();
-    if (panels.empty() || !std::all_of(panels.begin(), panels.end(), [](MoreGamesWidget* p) { return p->Showed(); }))
+    if (panels.empty() ||
+        !std::all_of(panels.begin(), panels.end(), [](MoreGamesWidget* p) { return p->Showed(); }))
         return;
     _getAppButtonShowed = false;
-    for (MoreGamesWidget* panel : panels) panel->SetButton(false);
+    for (MoreGamesWidget* panel : panels)
+        panel->SetButton(false);
 }
 
 void StartMenuPage::ShowRateUsPopUp() {
@@ -155,13 +163,16 @@ void StartMenuPage::ShowRateUsPopUp() {
 }
 
 void StartMenuPage::RateThisApp() {
-    if (!_nativePluginFactory) _nativePluginFactory = std::make_unique<orvanta::NativePluginFactory>();
-    if (std::shared_ptr<orvanta::INativePlugin> plugin = _nativePluginFactory->GetNativePlugin()) plugin->RateThisApp();
+    if (!_nativePluginFactory)
+        _nativePluginFactory = std::make_unique<orvanta::NativePluginFactory>();
+    if (std::shared_ptr<orvanta::INativePlugin> plugin = _nativePluginFactory->GetNativePlugin())
+        plugin->RateThisApp();
 }
 
 bool StartMenuPage::PanelMayShow() {
     const Application* app = Application::Get();
-    if (!app || !_optionsProvider || app->BuildName == "amazonUnderground" || !app->ShowExternalLinks)
+    if (!app || !_optionsProvider || app->BuildName == "amazonUnderground" ||
+        !app->ShowExternalLinks)
         return false;
     const engine::DateTime first = _optionsProvider->GetFirstLaunch();
     const engine::DateTime now = GetScene().GetClock().LocalNow();
@@ -170,10 +181,12 @@ bool StartMenuPage::PanelMayShow() {
 
 void StartMenuPage::OnNavigatedToCompleted() {
     PageBase::OnNavigatedToCompleted();
-    if (MoreGamesWidget* panel = GetAppButton.Get()) panel->GetSceneObject().SetActive(PanelMayShow());
+    if (MoreGamesWidget* panel = GetAppButton.Get())
+        panel->GetSceneObject().SetActive(PanelMayShow());
     for (const auto& character : ItemsAnimations) {
         if (!character) continue;
-        if (!character->GetSceneObject().IsActiveSelf()) character->GetSceneObject().SetActive(true);
+        if (!character->GetSceneObject().IsActiveSelf())
+            character->GetSceneObject().SetActive(true);
         character->SetIdle();
     }
     if (Clouds && !Clouds->IsActiveSelf()) Clouds->SetActive(true);
@@ -199,9 +212,11 @@ void StartMenuPage::StartPlayButtonTimer() {
     }
     auto& timer = GetSceneObject().AddComponent<orvanta::DispatcherTimer>();
     timer.Interval = engine::Seconds(PlayButtonIdleAfterVisitSeconds);
-    _playButtonTick = timer.Tick.Subscribe([this](orvanta::DispatcherTimer*, const engine::EventArgs&) {
-        if (engine::ClipPlayer* play = PlayButtonAnimation.Get()) play->Play(PlayButtonIdleClip);
-    });
+    _playButtonTick =
+        timer.Tick.Subscribe([this](orvanta::DispatcherTimer*, const engine::EventArgs&) {
+            if (engine::ClipPlayer* play = PlayButtonAnimation.Get())
+                play->Play(PlayButtonIdleClip);
+        });
     _playButtonTimer = timer;
     timer.Begin();
 }
@@ -216,7 +231,8 @@ engine::Routine StartMenuPage::Entrance() {
         if (clip) clip->Play();
     if (engine::ClipPlayer* play = PlayButtonAnimation.Get()) play->Play();
     for (MoreGamesWidget* panel : Panels())
-        panel->ShowMoreGamesWidget(PanelOpenDelaySeconds, [this] { _getAppButtonShowed = !_getAppButtonShowed; });
+        panel->ShowMoreGamesWidget(PanelOpenDelaySeconds,
+                                   [this] { _getAppButtonShowed = !_getAppButtonShowed; });
     co_await engine::WaitSeconds(PlayButtonIdleSeconds);
     if (engine::ClipPlayer* play = PlayButtonAnimation.Get()) play->Play(PlayButtonIdleClip);
 }
@@ -241,14 +257,17 @@ void StartMenuPage::OnAnimationsTick() {
     for (const auto& c : ItemsAnimations)
         if (c) characters.push_back(c.Get());
     if (characters.empty()) return;
-    const bool tapped = std::any_of(characters.begin(), characters.end(), [](AnimationController* c) { return c->Clicked; });
+    const bool tapped = std::any_of(characters.begin(), characters.end(),
+                                    [](AnimationController* c) { return c->Clicked; });
     if (!tapped) {
-        const auto at = static_cast<std::size_t>(GetScene().GetRandom().Range(0, static_cast<int>(characters.size())));
+        const auto at = static_cast<std::size_t>(
+            GetScene().GetRandom().Range(0, static_cast<int>(characters.size())));
         characters[at]->PlayAnimation();
         return;
     }
     if (orvanta::DispatcherTimer* timer = _animationsTimer.Get()) timer->Stop();
-    for (AnimationController* c : characters) c->Restart();
+    for (AnimationController* c : characters)
+        c->Restart();
     StartRandomAnimations(AnimationsIntervalAfterTapSeconds);
 }
 

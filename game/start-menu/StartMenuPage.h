@@ -37,7 +37,6 @@ class OptionsProvider;
 class StartMenuPage final : public orvanta::PageBase {
 public:
     static constexpr const char* PlayButtonIdleClip = "menu_play_button_idle";
-    static constexpr const char* MoreGamesSound = "more_games";
     static constexpr double FirstStepSeconds = 1.0;
     static constexpr double SecondStepSeconds = 0.3;
     static constexpr double PlayButtonIdleSeconds = 1.5;
@@ -101,7 +100,8 @@ private:
     std::vector<engine::Subscription> _popUp;
     engine::Subscription _playButtonTick;
     engine::Subscription _animationsTick;
-    std::unique_ptr<orvanta::NativePluginFactory> _nativePluginFactory; // the bridge, made on first use
+    std::unique_ptr<orvanta::NativePluginFactory>
+        _nativePluginFactory; // the bridge, made on first use
 };
 
 } // namespace game

@@ -25,18 +25,20 @@ int CountColour(const std::string& path, unsigned rgb) {
     int n = 0;
     auto near = [](unsigned a, unsigned b) { return (a > b ? a - b : b - a) <= 12; };
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x)
-            if (near((row[x] >> 16) & 255, (rgb >> 16) & 255) && near((row[x] >> 8) & 255, (rgb >> 8) & 255) &&
-                near(row[x] & 255, rgb & 255))
+            if (near((row[x] >> 16) & 255, (rgb >> 16) & 255) &&
+                near((row[x] >> 8) & 255, (rgb >> 8) & 255) && near(row[x] & 255, rgb & 255))
                 ++n;
     }
     SDL_FreeSurface(s);
     return n;
 }
 
-constexpr unsigned Ribbon = 0xef4f43; // the title's ribbon, seen only on the start menu without a veil
-constexpr unsigned Card = 0xfff7e8;   // the rate-us card's face
+constexpr unsigned Ribbon =
+    0xef4f43; // the title's ribbon, seen only on the start menu without a veil
+constexpr unsigned Card = 0xfff7e8;     // the rate-us card's face
 constexpr unsigned MapFloor = 0xd9a066; // the floor of the level map's first room
 
 struct Shot {
@@ -52,11 +54,13 @@ Shot ShotAfter(const std::string& name, const std::string& script, int frames) {
     const std::string png = TempPath(name + ".png");
     const std::string log = TempPath(name + ".log");
     std::remove(log.c_str());
-    const e2e::GameRun r = e2e::RunGame({"--headless", "--size", "1920x1080", "--seed", "1", "--prefs",
-                                         TempPath(name + ".db"), "--frames", std::to_string(frames), "--script",
-                                         scriptPath, "--screenshot", png, "--log", log});
+    const e2e::GameRun r =
+        e2e::RunGame({"--headless", "--size", "1920x1080", "--seed", "1", "--prefs",
+                      TempPath(name + ".db"), "--frames", std::to_string(frames), "--script",
+                      scriptPath, "--screenshot", png, "--log", log});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    Shot shot{CountColour(png, Ribbon), CountColour(png, Card), CountColour(png, MapFloor), ReadFile(log)};
+    Shot shot{CountColour(png, Ribbon), CountColour(png, Card), CountColour(png, MapFloor),
+              ReadFile(log)};
     std::remove(png.c_str());
     std::remove(TempPath(name + ".db").c_str());
     return shot;
@@ -77,23 +81,27 @@ TEST(StartMenuExe, ThePlayButtonLeadsToTheLevelMap) {
 }
 
 TEST(StartMenuExe, TheRateButtonOpensItsPopupOnlyAfterASteadyHoldAndTheCardTakesTheTaps) {
-    const Shot shortHold = ShotAfter("rate_short", "at 3.5 finger down 0 1814 974\nat 5.3 finger up 0 1814 974\n", 420);
+    const Shot shortHold = ShotAfter(
+        "rate_short", "at 3.5 finger down 0 1814 974\nat 5.3 finger up 0 1814 974\n", 420);
     const Shot open = ShotAfter("rate_open", HoldRate, 420);
     // Where the play button lies under the card: the popup takes the tap, so later (right of
     // centre low on the card) brings back the start menu rather than the level map.
     const Shot tapBehind = ShotAfter(
-        "rate_behind", std::string(HoldRate) + "at 7.0 tap finger 0 960 510\nat 8.0 tap finger 0 1102 240\n", 600);
+        "rate_behind",
+        std::string(HoldRate) + "at 7.0 tap finger 0 960 510\nat 8.0 tap finger 0 1102 240\n", 600);
     EXPECT_LT(shortHold.card, 1000) << "let go after 1.8 s: no popup";
     EXPECT_GT(shortHold.ribbon, 50000);
     // The card is 900 x 600 pixels; the stars and the mascot cover part of its face.
     EXPECT_GT(open.card, 250000);
-    EXPECT_GT(tapBehind.ribbon, 50000) << "a tap on the card does not reach the play button behind it";
+    EXPECT_GT(tapBehind.ribbon, 50000)
+        << "a tap on the card does not reach the play button behind it";
     EXPECT_LT(tapBehind.card, 1000) << "later slides the popup away";
 }
 
 std::size_t CountOf(const std::string& text, const std::string& what) {
     std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
     return n;
 }
 
@@ -101,12 +109,14 @@ std::size_t CountOf(const std::string& text, const std::string& what) {
 TEST(StartMenuExe, TheRatePopupsYesAsksTheBridgeToRateOnlyAfterASteadyTwoSecondHold) {
     const std::string rate = "EditorNativePlugin.RateThisApp";
     // A tap, then a hold let go after 1.8 s.
-    const Shot tooShort = ShotAfter("rate_yes_short", std::string(HoldRate) +
-                                                          "at 7.0 tap finger 0 817 240\n"
-                                                          "at 7.5 finger down 0 817 240\nat 9.3 finger up 0 817 240\n",
-                                    600);
-    const Shot held = ShotAfter("rate_yes_held",
-                                std::string(HoldRate) + "at 7.0 finger down 0 817 240\nat 9.5 finger up 0 817 240\n", 660);
+    const Shot tooShort = ShotAfter(
+        "rate_yes_short",
+        std::string(HoldRate) + "at 7.0 tap finger 0 817 240\n"
+                                "at 7.5 finger down 0 817 240\nat 9.3 finger up 0 817 240\n",
+        600);
+    const Shot held = ShotAfter(
+        "rate_yes_held",
+        std::string(HoldRate) + "at 7.0 finger down 0 817 240\nat 9.5 finger up 0 817 240\n", 660);
     EXPECT_EQ(CountOf(tooShort.log, rate), 0u) << tooShort.log;
     EXPECT_GT(tooShort.card, 250000) << "the popup stays open";
     EXPECT_EQ(CountOf(held.log, rate), 1u) << held.log;
@@ -114,7 +124,8 @@ TEST(StartMenuExe, TheRatePopupsYesAsksTheBridgeToRateOnlyAfterASteadyTwoSecondH
 }
 
 // What the silent device heard, by kind and clip prefix: "<time> <kind> <object> <clip> ...".
-std::vector<std::string> AudioLines(const std::string& record, const std::string& kind, const std::string& clip) {
+std::vector<std::string> AudioLines(const std::string& record, const std::string& kind,
+                                    const std::string& clip) {
     std::vector<std::string> found;
     std::istringstream lines(record);
     for (std::string line; std::getline(lines, line);) {
@@ -130,8 +141,9 @@ TEST(StartMenuExe, TheMenuMusicPlaysAndThePlayButtonClicks) {
     const std::string script = WriteTemp("menu_music.txt", TapPlay);
     const std::string record = TempPath("menu_audio.txt");
     std::remove(record.c_str());
-    const e2e::GameRun r = e2e::RunGame({"--headless", "--size", "1920x1080", "--frames", "300", "--script", script,
-                                         "--audio-record", record, "--prefs", TempPath("menu_music.db")});
+    const e2e::GameRun r =
+        e2e::RunGame({"--headless", "--size", "1920x1080", "--frames", "300", "--script", script,
+                      "--audio-record", record, "--prefs", TempPath("menu_music.db")});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::string heard = ReadFile(record);
     const auto music = AudioLines(heard, "Started", "menu_music");
@@ -142,7 +154,8 @@ TEST(StartMenuExe, TheMenuMusicPlaysAndThePlayButtonClicks) {
     const auto clicks = AudioLines(heard, "Started", "button_click_");
     ASSERT_EQ(clicks.size(), 1u) << heard;
     EXPECT_GE(std::stod(clicks[0]), 3.5) << "heard when the button was pressed";
-    EXPECT_TRUE(AudioLines(heard, "Stopped", "menu_music").empty()) << "the next page keeps the music playing";
+    EXPECT_TRUE(AudioLines(heard, "Stopped", "menu_music").empty())
+        << "the next page keeps the music playing";
 }
 
 } // namespace
@@ -152,16 +165,19 @@ namespace {
 TEST(StartMenuExe, AutoplayTapsPlayOnTheStartMenuAndGoesOnOnTheMap) {
     const std::string log = TempPath("menu_autoplay.log");
     std::remove(log.c_str());
-    const e2e::GameRun r = e2e::RunGame({"--headless", "--seconds", "12", "--seed", "3", "--autoplay", "--prefs",
-                                         TempPath("menu_autoplay.db"), "--log", log});
+    const e2e::GameRun r =
+        e2e::RunGame({"--headless", "--seconds", "12", "--seed", "3", "--autoplay", "--prefs",
+                      TempPath("menu_autoplay.db"), "--log", log});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::string text = ReadFile(log);
     const auto play = text.find("autoplay: tap play at (640, 340)");
     const auto map = text.find("autoplay: map tap 1 ");
     ASSERT_NE(play, std::string::npos) << text;
-    ASSERT_NE(map, std::string::npos) << "the map's hand is followed after the start menu: " << text;
+    ASSERT_NE(map, std::string::npos)
+        << "the map's hand is followed after the start menu: " << text;
     EXPECT_LT(play, map);
-    EXPECT_EQ(text.find("autoplay: tap play", play + 1), std::string::npos) << "play is tapped once";
+    EXPECT_EQ(text.find("autoplay: tap play", play + 1), std::string::npos)
+        << "play is tapped once";
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 // The start menu's characters: their random rhythm, taps, sounds and the costume cycle.
 #include "tests/game/start-menu/StartMenuWorld.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 #include <vector>
 
@@ -27,7 +26,8 @@ struct Watch {
     // A new entry that is neither an idle loop nor the second half of a costume change.
     void Look(game::AnimationController* c, std::shared_ptr<engine::TrackEntry>& last) {
         auto entry = c->Skeleton->GetCurrent(0);
-        if (entry && entry != last && !entry->GetLoop() && !entry->GetAnimationName().ends_with("_out"))
+        if (entry && entry != last && !entry->GetLoop() &&
+            !entry->GetAnimationName().ends_with("_out"))
             started.emplace_back(w.Now(), entry->GetAnimationName());
         last = entry;
     }
@@ -72,7 +72,8 @@ TEST(StartMenuCharacters, AfterATapTheNextTickRestsAndTheRhythmSlowsToSevenSecon
     ASSERT_GE(watch.started.size(), 2u);
     EXPECT_EQ(watch.started[0].second, "cat_animation") << "the tap";
     std::vector<double> automatic;
-    for (std::size_t i = 1; i < watch.started.size(); ++i) automatic.push_back(watch.started[i].first - shown);
+    for (std::size_t i = 1; i < watch.started.size(); ++i)
+        automatic.push_back(watch.started[i].first - shown);
     ASSERT_EQ(automatic.size(), 2u);
     EXPECT_NEAR(automatic[0], 6.0 + 7.0, 0.1) << "the tick at 6 s rests; the next comes 7 s later";
     EXPECT_NEAR(automatic[1] - automatic[0], 7.0, 0.04);
@@ -101,7 +102,8 @@ TEST(StartMenuCharacters, ATapWhileTheCharacterAnimatesDoesNothingAndIsNotCounte
     EXPECT_EQ(w.Started("cat_meow"), 2u);
 }
 
-TEST(StartMenuCharacters, TheHidingCharacterCyclesItsFiveCostumesWithoutRepeatsAndAlternatesItsSounds) {
+TEST(StartMenuCharacters,
+     TheHidingCharacterCyclesItsFiveCostumesWithoutRepeatsAndAlternatesItsSounds) {
     StartMenuWorld w;
     w.Start();
     ASSERT_TRUE(w.StepUntilShown());
@@ -124,11 +126,13 @@ TEST(StartMenuCharacters, TheHidingCharacterCyclesItsFiveCostumesWithoutRepeatsA
     // Each cycle shows the four skins other than the one it starts from, so with that one
     // every skin is seen once.
     for (std::size_t at = 4; at + 4 <= skins.size(); at += 4) {
-        std::set<int> cycle(skins.begin() + static_cast<long>(at), skins.begin() + static_cast<long>(at) + 4);
+        std::set<int> cycle(skins.begin() + static_cast<long>(at),
+                            skins.begin() + static_cast<long>(at) + 4);
         EXPECT_EQ(cycle.size(), 4u) << "cycle from " << at;
         EXPECT_FALSE(cycle.contains(skins[at - 1])) << "cycle from " << at;
     }
-    for (std::size_t i = 1; i < skins.size(); ++i) EXPECT_NE(skins[i], skins[i - 1]) << i;
+    for (std::size_t i = 1; i < skins.size(); ++i)
+        EXPECT_NE(skins[i], skins[i - 1]) << i;
 
     const auto sounds = w.world.Audio().Find(engine::AudioRecord::Kind::Started);
     std::vector<std::string> splashes;
@@ -136,7 +140,8 @@ TEST(StartMenuCharacters, TheHidingCharacterCyclesItsFiveCostumesWithoutRepeatsA
         if (r.clip.rfind("splash_", 0) == 0) splashes.push_back(r.clip);
     ASSERT_GE(splashes.size(), 4u);
     EXPECT_EQ(splashes[0], "splash_2") << "the second name first";
-    for (std::size_t i = 1; i < splashes.size(); ++i) EXPECT_NE(splashes[i], splashes[i - 1]);
+    for (std::size_t i = 1; i < splashes.size(); ++i)
+        EXPECT_NE(splashes[i], splashes[i - 1]);
 }
 
 } // namespace

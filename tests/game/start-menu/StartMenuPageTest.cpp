@@ -2,9 +2,8 @@
 // popup, and the characters that play by themselves or when tapped.
 #include "tests/game/start-menu/StartMenuWorld.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace {
@@ -14,7 +13,9 @@ using startmenutest::StartMenuWorld;
 constexpr double Frame = 1.0 / 60.0;
 constexpr double FixedStep = 0.02;
 
-bool Grown(const engine::SceneObject* o) { return o->GetTransform().GetLocalScale().x > 0; }
+bool Grown(const engine::SceneObject* o) {
+    return o->GetTransform().GetLocalScale().x > 0;
+}
 
 TEST(StartMenuEntrance, TitleAtOneSecondThenTheSecondStepThePanelAndThePlayButtonsIdle) {
     StartMenuWorld w([](StartMenuWorld& s) { s.FirstLaunchHoursAgo(4); });
@@ -39,7 +40,8 @@ TEST(StartMenuEntrance, TitleAtOneSecondThenTheSecondStepThePanelAndThePlayButto
     EXPECT_NEAR(first, 1.0, 2 * Frame);
     EXPECT_NEAR(second, 1.3, 2 * Frame);
     EXPECT_NEAR(play, 1.3, 2 * Frame);
-    EXPECT_NEAR(panel, 1.8, 2 * Frame + FixedStep) << "the panel opens half a second after the second step";
+    EXPECT_NEAR(panel, 1.8, 2 * Frame + FixedStep)
+        << "the panel opens half a second after the second step";
     EXPECT_NEAR(idle, 2.8, 2 * Frame);
     EXPECT_TRUE(w.page->GetSceneObject().GetComponentInChildren<game::MoreGamesWidget>()->Showed());
     EXPECT_TRUE(w.clouds->IsActiveSelf());
@@ -59,10 +61,12 @@ TEST(StartMenuEntrance, ALaterVisitSkipsTheEntranceAndBreathesThePlayButtonAfter
     ASSERT_TRUE(w.StepUntilShown());
     const double shown = w.shownAt;
     w.world.StepFrames(1);
-    EXPECT_EQ(w.play->GetTransform().GetLocalScale().x, 1.0f) << "the play button is shown at full size at once";
+    EXPECT_EQ(w.play->GetTransform().GetLocalScale().x, 1.0f)
+        << "the play button is shown at full size at once";
     double idle = -1;
     for (int i = 0; i < 400 && idle < 0; ++i) {
-        EXPECT_FALSE(w.title->GetComponent<engine::ClipPlayer>()->IsPlaying()) << "no second entrance";
+        EXPECT_FALSE(w.title->GetComponent<engine::ClipPlayer>()->IsPlaying())
+            << "no second entrance";
         w.world.StepFrames(1);
         if (w.play->IsPlaying(game::StartMenuPage::PlayButtonIdleClip)) idle = w.Now() - shown;
     }
@@ -109,8 +113,10 @@ TEST(StartMenuSwitchesSound, TheSwitchesShowTheStoredStatesAndSilenceWhatTheyTur
     StartMenuWorld w([](StartMenuWorld& s) { s.Options().SetPlaySounds(false); });
     w.Start();
     ASSERT_TRUE(w.StepUntilShown());
-    EXPECT_EQ(w.sound->GetSceneObject().GetComponent<engine::UISprite>()->GetSpriteName(), "mainscreen_sound_off_normal");
-    EXPECT_EQ(w.music->GetSceneObject().GetComponent<engine::UISprite>()->GetSpriteName(), "mainscreen_music_on_normal");
+    EXPECT_EQ(w.sound->GetSceneObject().GetComponent<engine::UISprite>()->GetSpriteName(),
+              "mainscreen_sound_off_normal");
+    EXPECT_EQ(w.music->GetSceneObject().GetComponent<engine::UISprite>()->GetSpriteName(),
+              "mainscreen_music_on_normal");
     EXPECT_EQ(w.Started("menu_music"), 1u) << "the menu music plays on arrival";
     w.cat->Button->OnClick();
     w.world.StepFrames(2);
@@ -175,7 +181,8 @@ TEST(StartMenuPanelButtons, TheTabSlidesThePanelAndTheScreenCatcherClosesIt) {
     w.panel->ScreenButton->OnClick();
     w.world.StepSeconds(0.7);
     EXPECT_FALSE(w.panel->Showed());
-    EXPECT_NEAR(w.panel->GetTransform().GetLocalPosition().x, 230, 0.01) << "slid back to its closed place";
+    EXPECT_NEAR(w.panel->GetTransform().GetLocalPosition().x, 230, 0.01)
+        << "slid back to its closed place";
     EXPECT_FALSE(w.panel->ScreenButton->GetSceneObject().IsActiveSelf());
     EXPECT_TRUE(w.panel->TapCollider->IsEnabled());
 
@@ -213,11 +220,14 @@ TEST_P(StartMenuAppButtons, EachOpensItsAppInTheCurrentStoreThroughTheBridge) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartMenuAppButtons,
-    testing::Values(
-        AppButtonCase{"FreeEditionFirst", "googlePlayFree", 0, "EditorNativePlugin.ShowOtherApp(com.orvanta.tobbar.free)"},
-        AppButtonCase{"FullEditionWhenNoFree", "googlePlayFree", 3, "EditorNativePlugin.ShowOtherApp(com.orvanta.corvillo)"},
-        AppButtonCase{"AmazonBuildsUseTheAmazonList", "amazonFull", 0, "EditorNativePlugin.ShowOtherApp(B0ORVQLN01)"},
-        AppButtonCase{"AmazonListInOrder", "amazonFree", 3, "EditorNativePlugin.ShowOtherApp(B0ORVPLV01)"}),
+    testing::Values(AppButtonCase{"FreeEditionFirst", "googlePlayFree", 0,
+                                  "EditorNativePlugin.ShowOtherApp(com.orvanta.tobbar.free)"},
+                    AppButtonCase{"FullEditionWhenNoFree", "googlePlayFree", 3,
+                                  "EditorNativePlugin.ShowOtherApp(com.orvanta.corvillo)"},
+                    AppButtonCase{"AmazonBuildsUseTheAmazonList", "amazonFull", 0,
+                                  "EditorNativePlugin.ShowOtherApp(B0ORVQLN01)"},
+                    AppButtonCase{"AmazonListInOrder", "amazonFree", 3,
+                                  "EditorNativePlugin.ShowOtherApp(B0ORVPLV01)"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(StartMenuAppButtonsMissing, AnAppTheStoreLacksOpensNothingAndSaysSo) {
@@ -263,10 +273,13 @@ TEST(StartMenuRateUs, OneRatePopupAtATimeAndLaterClosesIt) {
     ASSERT_NE(popup, nullptr);
     popup->LaterButton->HandleUsersAction();
     w.world.StepSeconds(1.0);
-    EXPECT_TRUE(std::none_of(w.page->PopUps.begin(), w.page->PopUps.end(), [](const auto& p) { return bool(p); }));
+    EXPECT_TRUE(std::none_of(w.page->PopUps.begin(), w.page->PopUps.end(),
+                             [](const auto& p) { return bool(p); }));
     w.rate->OnClick();
     w.world.StepFrames(2);
-    EXPECT_EQ(std::count_if(w.page->PopUps.begin(), w.page->PopUps.end(), [](const auto& p) { return bool(p); }), 1)
+    EXPECT_EQ(std::count_if(w.page->PopUps.begin(), w.page->PopUps.end(),
+                            [](const auto& p) { return bool(p); }),
+              1)
         << "it opens again once closed";
 }
 
@@ -282,7 +295,8 @@ TEST(StartMenuRateUs, YesAsksTheBridgeToRateTheAppAndCloses) {
     popup->YesButton->HandleUsersAction();
     w.world.StepSeconds(1.0);
     EXPECT_TRUE(w.world.LogContains("EditorNativePlugin.RateThisApp"));
-    EXPECT_TRUE(std::none_of(w.page->PopUps.begin(), w.page->PopUps.end(), [](const auto& p) { return bool(p); }));
+    EXPECT_TRUE(std::none_of(w.page->PopUps.begin(), w.page->PopUps.end(),
+                             [](const auto& p) { return bool(p); }));
 }
 
 TEST(StartMenuLeaving, LeavingStopsTheSoundsButNotTheMusic) {

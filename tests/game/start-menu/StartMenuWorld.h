@@ -89,7 +89,8 @@ struct StartMenuWorld {
     // `configure` runs after the application woke and before anything started.
     template <class F> explicit StartMenuWorld(F configure) {
         orvanta::EntryPointBase::ResetRegistry();
-        for (const char* name : {"menu_music", "more_games", "cat_meow", "splash_1", "splash_2", "button_click_1"})
+        for (const char* name :
+             {"menu_music", "more_games", "cat_meow", "splash_1", "splash_2", "button_click_1"})
             assets.Write(std::string("Sounds/") + name + ".wav", test::TempAssets::Wav(0.2));
         assets.Write("AppsData.json", ReadShippedCatalogue());
         world.Audio();
@@ -99,7 +100,8 @@ struct StartMenuWorld {
         app->Assets = assets.Shared();
         app->BuildName = "googlePlayFree";
 
-        engine::SceneObject& pageObject = scene.CreateObject("Start Menu", &appObject.GetTransform());
+        engine::SceneObject& pageObject =
+            scene.CreateObject("Start Menu", &appObject.GetTransform());
         page = &pageObject.AddComponent<game::StartMenuPage>();
         page->WaitTimeLoadScreen = 0;
         title = &Clipped(pageObject, "Title", "title_drop");
@@ -110,11 +112,13 @@ struct StartMenuWorld {
         page->SecondAnimations.emplace_back(second->GetComponent<engine::ClipPlayer>());
         engine::SceneObject& playObject = Clipped(pageObject, "Play", "play_pop");
         play = playObject.GetComponent<engine::ClipPlayer>();
-        play->AddClip(engine::AnimationClip::Parse(std::string_view(PopClip(game::StartMenuPage::PlayButtonIdleClip, "loop")), fields,
-                                                   world.Log(), "idle"));
+        play->AddClip(engine::AnimationClip::Parse(
+            std::string_view(PopClip(game::StartMenuPage::PlayButtonIdleClip, "loop")), fields,
+            world.Log(), "idle"));
         page->PlayButtonAnimation = play;
 
-        auto data = engine::SkeletonData::Parse(std::string_view(CharacterJson), world.Log(), "friends");
+        auto data =
+            engine::SkeletonData::Parse(std::string_view(CharacterJson), world.Log(), "friends");
         cat = &Character(pageObject, data, "cat", false);
         cat->SoundName = "cat_meow";
         hippo = &Character(pageObject, data, "hippo", true);
@@ -134,15 +138,17 @@ struct StartMenuWorld {
 
         engine::SceneObject& panelObject = scene.CreateObject("Panel", &pageObject.GetTransform());
         panel = &panelObject.AddComponent<game::MoreGamesWidget>();
-        panel->Button = &scene.CreateObject("Tab", &panelObject.GetTransform()).AddComponent<orvanta::UIButtonSimple>();
+        panel->Button = &scene.CreateObject("Tab", &panelObject.GetTransform())
+                             .AddComponent<orvanta::UIButtonSimple>();
         engine::SceneObject& screen = scene.CreateObject("Screen", &pageObject.GetTransform());
         panel->ScreenButton = &screen.AddComponent<orvanta::UIButtonSimple>();
         screen.SetActive(false);
         panel->TapCollider = &panelObject.AddComponent<engine::BoxCollider>();
         panel->ButtonTransform = &panelObject.GetTransform();
         for (int i = 0; i < 4; ++i)
-            panel->AppsButtonsList.emplace_back(&scene.CreateObject("App " + std::to_string(i), &panelObject.GetTransform())
-                                                     .AddComponent<orvanta::UIButtonLockable>());
+            panel->AppsButtonsList.emplace_back(
+                &scene.CreateObject("App " + std::to_string(i), &panelObject.GetTransform())
+                     .AddComponent<orvanta::UIButtonLockable>());
         page->GetAppButton = panel;
         page->ExternalLinks = {&rateObject, &panelObject};
 
@@ -151,8 +157,10 @@ struct StartMenuWorld {
         page->RateUsTemplate = engine::Prefab::Create("RateUs", [](engine::SceneObject& root) {
             auto& popup = root.AddComponent<orvanta::SimpleImagePopUp>();
             engine::Scene& scene = root.GetScene();
-            popup.YesButton = &scene.CreateObject("Yes", &root.GetTransform()).AddComponent<orvanta::UIButtonLockable>();
-            popup.LaterButton = &scene.CreateObject("Later", &root.GetTransform()).AddComponent<orvanta::UIButtonSimple>();
+            popup.YesButton = &scene.CreateObject("Yes", &root.GetTransform())
+                                   .AddComponent<orvanta::UIButtonLockable>();
+            popup.LaterButton = &scene.CreateObject("Later", &root.GetTransform())
+                                     .AddComponent<orvanta::UIButtonSimple>();
         });
         app->StartPage = page;
         configure(*this);
@@ -160,16 +168,19 @@ struct StartMenuWorld {
     StartMenuWorld() : StartMenuWorld([](StartMenuWorld&) {}) {}
     ~StartMenuWorld() { orvanta::EntryPointBase::ResetRegistry(); }
 
-    engine::SceneObject& Clipped(engine::SceneObject& parent, const char* name, const std::string& clip) {
+    engine::SceneObject& Clipped(engine::SceneObject& parent, const char* name,
+                                 const std::string& clip) {
         engine::SceneObject& o = world.Scene().CreateObject(name, &parent.GetTransform());
         auto& player = o.AddComponent<engine::ClipPlayer>();
         player.PlayAutomatically = false;
-        player.AddClip(engine::AnimationClip::Parse(std::string_view(PopClip(clip)), fields, world.Log(), clip));
+        player.AddClip(engine::AnimationClip::Parse(std::string_view(PopClip(clip)), fields,
+                                                    world.Log(), clip));
         o.GetTransform().SetLocalScale({0, 0, 1});
         return o;
     }
 
-    game::AnimationController& Character(engine::SceneObject& parent, std::shared_ptr<const engine::SkeletonData> data,
+    game::AnimationController& Character(engine::SceneObject& parent,
+                                         std::shared_ptr<const engine::SkeletonData> data,
                                          const char* name, bool inOut) {
         engine::SceneObject& o = world.Scene().CreateObject(name, &parent.GetTransform());
         auto& skeleton = o.AddComponent<engine::SkeletonAnimation>();
@@ -191,9 +202,7 @@ struct StartMenuWorld {
     }
 
     // Starts the application; the start menu then shows itself.
-    void Start() {
-        world.Scene().Load();
-    }
+    void Start() { world.Scene().Load(); }
     // Frames until the page has completed its appearance (the characters are set to idle
     // anew), then one more so the characters listen to taps; false after 5 s. shownAt is the
     // time of the completion.
@@ -202,7 +211,8 @@ struct StartMenuWorld {
         for (int i = 0; i < 300; ++i) {
             world.StepFrames(1);
             const auto now = cat->Skeleton->GetCurrent(0);
-            if (now && now != before && now->GetLoop() && page->GetSceneObject().IsActiveInHierarchy()) {
+            if (now && now != before && now->GetLoop() &&
+                page->GetSceneObject().IsActiveInHierarchy()) {
                 shownAt = Now();
                 world.StepFrames(1);
                 return true;
@@ -219,7 +229,9 @@ struct StartMenuWorld {
         world.Clock().SetLocalNow(now);
     }
     // The stored options, as the next launch would read them.
-    game::OptionsProvider Options() { return game::OptionsProvider(world.Store(), world.Log(), world.Clock()); }
+    game::OptionsProvider Options() {
+        return game::OptionsProvider(world.Store(), world.Log(), world.Clock());
+    }
     double Now() { return world.Scene().GetTime().TimeSinceStart(); }
     std::string Playing(const game::AnimationController* c) const {
         auto entry = c->Skeleton->GetCurrent(0);
@@ -231,7 +243,9 @@ struct StartMenuWorld {
     std::size_t Stopped(const char* clip) {
         return world.Audio().Find(engine::AudioRecord::Kind::Stopped, clip).size();
     }
-    orvanta::NavigationControllerBase& Nav() { return *orvanta::EntryPointBase::NavigationController; }
+    orvanta::NavigationControllerBase& Nav() {
+        return *orvanta::EntryPointBase::NavigationController;
+    }
 };
 
 } // namespace startmenutest
