@@ -251,9 +251,9 @@ StartMenuPage& StartMenuScene::Build(Scene& scene, SceneObject& app, const Scene
     const Character characters[] = {
         {"menu_alien", {-860, -560}, {220, 330}, false, {SoundName::MenuAlienGiggle}},
         {"menu_monkey", {-480, -560}, {260, 360}, false, {SoundName::MenuMonkeyOoh}},
-        {"menu_robot", {480, -560}, {240, 380}, false, {SoundName::MenuRobotBeep}},
+        {"menu_robot", {430, -560}, {240, 380}, false, {SoundName::MenuRobotBeep}},
         {"menu_hippo",
-         {840, -560},
+         {790, -560},
          {420, 380},
          true,
          {SoundName::MenuHippoSplash1, SoundName::MenuHippoSplash2}},

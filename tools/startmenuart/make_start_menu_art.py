@@ -323,14 +323,15 @@ def hippo_skeleton():
         skins[str(i)] = {"body": {"body": att(f"hippo_body_{i}", 240, 200, 0, 60)},
                          "head": {"head": att(f"hippo_head_{i}", 240, 200, 0, 60)}}
     idle = {"duration": 2.8, "bones": dict(breathe(seconds=2.8), head={"rotate": [[0, 0, "smooth"], [1.4, -4, "smooth"], [2.8, 0]]})}
-    dive = {"duration": 0.9, "bones": {
-        "body": {"translate": [[0, [0, 0], "smooth"], [0.2, [0, 30], "smooth"], [0.8, [0, -230]]],
-                 "scale": [[0, [1, 1], "smooth"], [0.2, [0.92, 1.1], "smooth"], [0.8, [1, 0.6]]]}},
-        "slots": {"body": {"color": [[0, "#ffffffff"], [0.6, "#ffffffff"], [0.8, "#ffffff00"]]},
-                  "head": {"color": [[0, "#ffffffff"], [0.6, "#ffffffff"], [0.8, "#ffffff00"]]}}}
+    # It sinks behind the sandbox's front wall and fades before it could show below it.
+    dive = {"duration": 0.8, "bones": {
+        "body": {"translate": [[0, [0, 0], "smooth"], [0.2, [0, 30], "smooth"], [0.6, [0, -30]]],
+                 "scale": [[0, [1, 1], "smooth"], [0.2, [0.92, 1.1], "smooth"], [0.6, [1.05, 0.12]]]}},
+        "slots": {"body": {"color": [[0, "#ffffffff"], [0.4, "#ffffffff"], [0.55, "#ffffff00"]]},
+                  "head": {"color": [[0, "#ffffffff"], [0.4, "#ffffffff"], [0.55, "#ffffff00"]]}}}
     come_back = {"duration": 1.0, "bones": {
-        "body": {"translate": [[0, [0, -230], "smooth"], [0.5, [0, 50], "smooth"], [0.75, [0, -10], "smooth"], [1.0, [0, 0]]],
-                 "scale": [[0, [1, 0.6], "smooth"], [0.5, [0.9, 1.12], "smooth"], [0.75, [1.06, 0.94], "smooth"], [1.0, [1, 1]]]}},
+        "body": {"translate": [[0, [0, -30], "smooth"], [0.5, [0, 50], "smooth"], [0.75, [0, -10], "smooth"], [1.0, [0, 0]]],
+                 "scale": [[0, [1.05, 0.12], "smooth"], [0.5, [0.9, 1.12], "smooth"], [0.75, [1.06, 0.94], "smooth"], [1.0, [1, 1]]]}},
         "slots": {"body": {"color": [[0, "#ffffff00"], [0.15, "#ffffffff"]]},
                   "head": {"color": [[0, "#ffffff00"], [0.15, "#ffffffff"]]}}}
     return {"name": "menu_hippo", "bones": bones, "slots": slots, "skins": skins,
