@@ -2,8 +2,6 @@
 // rate button and its popup, checked by the log, the recorded sound and screenshot colours.
 #include "tests/e2e/GameProcess.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -16,25 +14,7 @@ using e2e::ReadFile;
 using e2e::TempPath;
 using e2e::WriteTemp;
 
-// Pixels of a screenshot within 12 of a colour in every channel.
-int CountColour(const std::string& path, unsigned rgb) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return -1;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    int n = 0;
-    auto near = [](unsigned a, unsigned b) { return (a > b ? a - b : b - a) <= 12; };
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if (near((row[x] >> 16) & 255, (rgb >> 16) & 255) &&
-                near((row[x] >> 8) & 255, (rgb >> 8) & 255) && near(row[x] & 255, rgb & 255))
-                ++n;
-    }
-    SDL_FreeSurface(s);
-    return n;
-}
+using e2e::CountColour;
 
 constexpr unsigned Ribbon =
     0xef4f43; // the title's ribbon, seen only on the start menu without a veil
