@@ -240,6 +240,24 @@ TEST(StartMenuAppButtonsMissing, AnAppTheStoreLacksOpensNothingAndSaysSo) {
     EXPECT_FALSE(w.world.LogContains("ShowOtherApp"));
 }
 
+TEST(StartMenuPanelButtons, LeavingThePageClosesThePanelAndTheCatcher) {
+    StartMenuWorld w([](StartMenuWorld& s) { s.FirstLaunchHoursAgo(5); });
+    w.Start();
+    ASSERT_TRUE(w.StepUntilShown());
+    w.world.StepSeconds(2.5);
+    ASSERT_TRUE(w.panel->Showed());
+    w.Nav().NavitageTo(*w.other);
+    w.world.StepSeconds(1.0);
+    EXPECT_FALSE(w.panel->Showed());
+    EXPECT_FALSE(w.panel->ScreenButton->GetSceneObject().IsActiveSelf());
+    w.Nav().GoBack();
+    ASSERT_TRUE(w.StepUntilShown());
+    EXPECT_NEAR(w.panel->GetTransform().GetLocalPosition().x, 230, 0.01) << "back at its closed place";
+    w.panel->Button->OnClick();
+    w.world.StepSeconds(0.7);
+    EXPECT_TRUE(w.panel->Showed()) << "the tab opens it again (the page's state was cleared on leaving)";
+}
+
 TEST(StartMenuLinks, WithoutExternalLinksTheGrownUpsButtonsAreHiddenAndDeadWhileTheSwitchesWork) {
     StartMenuWorld w([](StartMenuWorld& s) {
         s.FirstLaunchHoursAgo(5);
