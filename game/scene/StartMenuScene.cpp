@@ -146,7 +146,7 @@ std::shared_ptr<Prefab> MakeRateUsTemplate(const SceneArt& art, std::shared_ptr<
 }
 
 // The panel at the right edge of the screen, drawn in layout units.
-MoreGamesWidget& MakePanel(Scene& scene, SceneObject& page, const SceneArt& art,
+MoreGamesWidget& MakePanel(SceneObject& page, const SceneArt& art,
                            const std::shared_ptr<Atlas>& atlas) {
     SceneObject& side = Child(page, "Right Side");
     side.AddComponent<UIAnchor>().SetSide(UIAnchor::Side::Right);
@@ -188,7 +188,6 @@ MoreGamesWidget& MakePanel(Scene& scene, SceneObject& page, const SceneArt& art,
         button.UseChildLock = true;
         widget.AppsButtonsList.emplace_back(&button);
     }
-    (void)scene;
     return widget;
 }
 
@@ -272,7 +271,7 @@ StartMenuPage& StartMenuScene::Build(Scene& scene, SceneObject& app, const Scene
     page.RateUsButton = &rate;
     page.RateUsTemplate = MakeRateUsTemplate(art, atlas);
 
-    MoreGamesWidget& panel = MakePanel(scene, pageObject, art, atlas);
+    MoreGamesWidget& panel = MakePanel(pageObject, art, atlas);
     page.GetAppButton = &panel;
     page.ExternalLinks = {&rate.GetSceneObject(), &panel.GetSceneObject()};
     return page;
