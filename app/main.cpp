@@ -97,7 +97,6 @@ int main(int argc, char* argv[]) {
         auto& application = game::GameScene::Build(scene, *store, audioKind, SORTING_GAME_RESOURCES, app::GameAssets::Open(log));
         using Load = orvanta::EntryPointBase::ResourcesLoadType;
         application.LoadType = options.loadType == "bytes" ? Load::Bytes : options.loadType == "streaming" ? Load::StreamingAssets : Load::Default;
-        if (options.demoPages) game::GameScene::StartOnDemoPages(application);
         if (auto* showcase = application.GetSceneObject().GetComponent<game::PopupShowcase>())
             showcase->Request = options.popup;
         app::automation::Automation::Attach(loop, application, {options.game, options.level, options.difficulty, options.autoplay, SORTING_GAME_RESOURCES});

@@ -12,6 +12,9 @@
 #include "game/levels-map/LevelSelectionPage.h"
 #include "game/sorting-core/ItemBase.h"
 #include "game/sorting-core/SortingPageBase.h"
+#include "game/start-menu/StartMenuPage.h"
+#include "engine/anim/ClipPlayer.h"
+#include "framework/layout/Stretch.h"
 
 #include <algorithm>
 #include <string>
@@ -43,6 +46,10 @@ void AutoPlayer::Update() {
     if (shown && std::any_of(shown->PopUps.begin(), shown->PopUps.end(),
                              [](const engine::Ref<orvanta::PopUpBase>& p) { return bool(p); }))
         return;
+    if (auto* menu = dynamic_cast<StartMenuPage*>(shown)) {
+        if (!PlanPlayTap(*menu)) _waitUntil = now + SettleSeconds;
+        return;
+    }
     if (auto* map = dynamic_cast<LevelSelectionPage*>(shown)) {
         PlanTapFromMapHint(*map);
         return;
@@ -63,6 +70,25 @@ void AutoPlayer::Update() {
                     [](const engine::Ref<ItemBase>& i) { return i && i->GetShow() && !i->IsSnap; });
     if (busy || !open) return;
     if (!PlanDragFromHint(*page)) _waitUntil = now + SettleSeconds;
+}
+
+bool AutoPlayer::PlanPlayTap(StartMenuPage& page) {
+    engine::ClipPlayer* play = page.PlayButtonAnimation.Get();
+    if (!play || !page.GetSceneObject().IsActiveInHierarchy() || !play->GetSceneObject().IsActiveInHierarchy())
+        return false;
+    // A tap before the button has popped in would miss it.
+    const bool popping = play->IsPlaying() && play->GetCurrentClip() == play->GetDefaultClip();
+    if (play->GetTransform().GetLocalScale().x < 0.99f || popping) return false;
+    const engine::Vector3 world = play->GetTransform().GetPosition();
+    const Vector2 screen = orvanta::Stretch::ScreenSize(GetScene().GetScreen());
+    const Vector2 at{world.x + screen.x / 2, world.y + screen.y / 2};
+    _plan.push_back({InputEvent::Finger(InputEvent::Type::FingerDown, Finger, at)});
+    _plan.push_back({InputEvent::Finger(InputEvent::Type::FingerUp, Finger, at)});
+    _waitUntil = GetScene().GetTime().TimeSinceStart() + SettleSeconds;
+    GetScene().GetLog().Info("autoplay: tap play at (" + std::to_string(static_cast<int>(at.x)) + ", " +
+                                 std::to_string(static_cast<int>(at.y)) + ")",
+                             page.GetName());
+    return true;
 }
 
 void AutoPlayer::PlanTapFromMapHint(LevelSelectionPage& map) {

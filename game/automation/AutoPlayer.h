@@ -12,12 +12,14 @@ namespace game {
 
 class LevelSelectionPage;
 class SortingPageBase;
+class StartMenuPage;
 
 // Plays as a child who always obeys the hand: on a sorting page with an item to place, it
 // asks the page's drag hint what it would show, then drags that with real finger events
 // (press, several frames of movement, release) and waits for the page to settle. On the level
-// map it waits for the tapping hand and taps where it taps. While a popup is open it waits for
-// the popup to close. It reads nothing but the hints, so a wrong hint makes it fail.
+// map it waits for the tapping hand and taps where it taps; on the start menu it taps play,
+// once the play button has popped in. While a popup is open it waits for the popup to close.
+// It reads nothing but the hints, so a wrong hint makes it fail.
 class AutoPlayer final : public engine::Component {
 public:
     static constexpr int Finger = 0;
@@ -37,6 +39,7 @@ private:
     SortingPageBase* ActiveSortingPage() const;
     bool PlanDragFromHint(SortingPageBase& page);
     void PlanTapFromMapHint(LevelSelectionPage& map);
+    bool PlanPlayTap(StartMenuPage& page);
 
     // One entry per coming frame: the events of that frame.
     std::deque<std::vector<engine::InputEvent>> _plan;

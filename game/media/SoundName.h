@@ -17,6 +17,12 @@ struct SoundName {
     static constexpr const char* TowerCatSnore = "tower_cat_snore";
     static constexpr const char* TowerMouseRun = "tower_mouse_run";
     static constexpr const char* TowerMouseWalk = "tower_mouse_walk";
+    static constexpr const char* MoreGames = "more_games";
+    static constexpr const char* MenuAlienGiggle = "menu_alien_giggle";
+    static constexpr const char* MenuMonkeyOoh = "menu_monkey_ooh";
+    static constexpr const char* MenuRobotBeep = "menu_robot_beep";
+    static constexpr const char* MenuHippoSplash1 = "menu_hippo_splash_1";
+    static constexpr const char* MenuHippoSplash2 = "menu_hippo_splash_2";
 };
 
 } // namespace game

@@ -26,7 +26,6 @@
 #include "game/application/Application.h"
 #include "game/media/ButtonSound.h"
 #include "game/scene/ActivityFinishScene.h"
-#include "game/scene/DemoPage.h"
 #include "game/levels-map/LevelSelectionPage.h"
 #include "game/scene/LevelMapScene.h"
 #include "game/scene/HatsPopupScene.h"
@@ -35,7 +34,9 @@
 #include "game/scene/PopUpTemplates.h"
 #include "game/scene/SceneArt.h"
 #include "game/scene/SceneKit.h"
+#include "game/scene/StartMenuScene.h"
 #include "game/scene/ToysPageScene.h"
+#include "game/start-menu/StartMenuPage.h"
 
 #include <memory>
 #include <tuple>
@@ -54,44 +55,6 @@ struct PageArt {
     const char* button; // sprite of the gallery atlas
     const char* buttonText;
 };
-
-DemoPage& MakePage(Scene& scene, SceneObject& app, const PageArt& page, const SceneArt& art) {
-    SceneObject& pageObject = scene.CreateObject(page.name, &app.GetTransform());
-    pageObject.AddComponent<UIPanel>();
-    auto& demo = pageObject.AddComponent<DemoPage>();
-
-    SceneObject& content = SceneKit::MakeScaledContent(scene, pageObject, "Content");
-    SceneKit::MakeFullPicture(scene, content, art, page.background, 0);
-
-    SceneObject& titleObject = scene.CreateObject("Title", &content.GetTransform());
-    titleObject.GetTransform().SetLocalPosition({0, 330, 0});
-    auto& title = titleObject.AddComponent<UILabel>();
-    title.SetText(page.title);
-    title.SetFontSize(110);
-    title.SetDimensions(1600, 130);
-    title.SetColor(Ink);
-    title.SetAlignment(TextAlignment::Center);
-    title.SetDepth(2);
-
-    SceneObject& buttonObject = scene.CreateObject("Button", &content.GetTransform());
-    buttonObject.GetTransform().SetLocalPosition({0, -180, 0});
-    auto& plate = buttonObject.AddComponent<UISprite>();
-    plate.SetAtlas(art.gallery);
-    plate.SetSpriteName(page.button);
-    plate.SetType(UISprite::Type::Sliced);
-    plate.SetDimensions(460, 190);
-    plate.SetDepth(3);
-    buttonObject.AddComponent<BoxCollider>().ResizeToWidget();
-    demo.Button = &buttonObject.AddComponent<UIButton>();
-    auto& text = scene.CreateObject("Text", &buttonObject.GetTransform()).AddComponent<UILabel>();
-    text.SetText(page.buttonText);
-    text.SetFontSize(80);
-    text.SetDimensions(420, 100);
-    text.SetColor({1, 1, 1, 1});
-    text.SetAlignment(TextAlignment::Center);
-    text.SetDepth(4);
-    return demo;
-}
 
 // The countdown balloon of child-locked buttons. The tail's tip is the balloon's origin; the
 // body lies below and to the right of it until the balloon turns toward the screen's centre.
@@ -197,48 +160,13 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     showcase.HatsTemplate = art.hatsPopup;
     showcase.RewardTemplate = art.rewardPopup;
 
-    DemoPage& home =
-        MakePage(scene, appObject,
-                 {"Home", "Backgrounds/gallery_sky.svg", "Hello!", "button_green", "Play"}, art);
-    DemoPage& meadow =
-        MakePage(scene, appObject,
-                 {"Meadow", "Demo/meadow.svg", "The meadow", "button_orange", "Back"}, art);
-    home.Next = &meadow;
-    home.Textures = art.textures;
-    home.PopUpPicturePath = resources + "/Art/Splash/splash_card.svg";
-    app.StartPage = &home;
     ToysPageScene::Build(appObject, art);
-
-    // Grown-ups' corner: only a steady two-second hold opens it.
-    for (auto [name, sprite, corner] :
-         {std::tuple{"Rate us", "rate_us", orvanta::Position::RightTop},
-          std::tuple{"Parents", "lock", orvanta::Position::RightBottom}}) {
-        auto& locked = SceneKit::MakeCornerButton<orvanta::UIButtonLockable>(scene, home.GetSceneObject(),
-                                                                   art, name, sprite, corner);
-        locked.UseChildLock = true;
-        home.LockedButtons.emplace_back(&locked);
-        if (corner == orvanta::Position::RightBottom) home.PopUpButton = &locked;
-        if (corner == orvanta::Position::RightTop) home.ImagePopUpButton = &locked;
-    }
-    auto& back = SceneKit::MakeCornerButton<orvanta::UIButtonGoBack>(
-        scene, meadow.GetSceneObject(), art, "Back", "back", orvanta::Position::LeftTop);
-    (void)back;
-    auto& homeButton = SceneKit::MakeCornerButton<orvanta::UIButtonGoHome>(
-        scene, meadow.GetSceneObject(), art, "Home", "home", orvanta::Position::RightTop);
-    // Home goes behind the loading screen, so that change is seen too.
-    homeButton.LoadTypyDefault = false;
-    homeButton.LoadTypy = orvanta::EntryPointBase::LoadPage::LoadingPage;
-    // Last: the map finds the mini-game pages built above by their game names. It is the
-    // start page until the start menu exists.
-    app.StartPage = &LevelMapScene::Build(scene, appObject, art);
+    // The map finds the mini-game pages built above by their game names.
+    LevelSelectionPage& map = LevelMapScene::Build(scene, appObject, art);
+    StartMenuPage& startMenu = StartMenuScene::Build(scene, appObject, art, &map.GetSceneObject());
+    app.RateUsTemplate = startMenu.RateUsTemplate;
+    app.StartPage = &startMenu;
     return app;
-}
-
-void GameScene::StartOnDemoPages(Application& app) {
-    std::vector<DemoPage*> pages;
-    app.GetSceneObject().GetComponentsInChildren<DemoPage>(pages, true);
-    for (DemoPage* page : pages)
-        if (page->GetName() == "Home") app.StartPage = page;
 }
 
 } // namespace game

@@ -46,7 +46,7 @@ TEST(SortingGameExe, ScriptedQuitEndsTheRunEarly) {
     EXPECT_NE(r.err.find("stopped after 31 frames (quit)"), std::string::npos) << r.err;
 }
 
-TEST(SortingGameExe, EscapeQuitsTheDemoAndTheLogFileGetsIt) {
+TEST(SortingGameExe, EscapeOnTheStartMenuQuitsAndTheLogFileGetsIt) {
     const std::string script =
         WriteTemp("sorting_game_escape.txt", "at 0 resize 800 600\nat 0.1 key escape\n");
     const std::string logPath = TempPath("sorting_game.log");
@@ -120,40 +120,6 @@ TEST(SortingGameExe, DemoPlaysAClickSoundOnEveryPress) {
     EXPECT_EQ(clicks, 2u) << r.err;
 }
 
-// What the silent device heard, by kind and clip: "<time> <kind> <object> <clip> ...".
-std::vector<std::string> AudioLines(const std::string& record, const std::string& kind, const std::string& clip) {
-    std::vector<std::string> found;
-    std::istringstream lines(record);
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream fields(line);
-        std::string time, k, owner, c;
-        fields >> time >> k >> owner >> c;
-        if (k == kind && c == clip) found.push_back(line);
-    }
-    return found;
-}
-
-TEST(SortingGameExe, TheDemoPagesPlayTheMenuMusicAndTheButtonClicks) {
-    // The Home page's button sits 180 layout units below the centre, at scale 0.625 for 1280x720.
-    const std::string script = WriteTemp("sorting_game_music.txt", "at 1.5 tap mouse 640 250\n");
-    const std::string record = TempPath("sorting_game_audio.txt");
-    std::remove(record.c_str());
-    const e2e::GameRun r = RunGame({"--headless", "--demo-pages", "--frames", "150", "--script", script, "--audio-record", record,
-                                 "--prefs", TempPath("music.db")});
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    const std::string heard = ReadFile(record);
-    const auto music = AudioLines(heard, "Started", "menu_music");
-    ASSERT_EQ(music.size(), 1u) << heard;
-    EXPECT_NE(music[0].find("Application menu_music volume=1 loop=1"), std::string::npos)
-        << "the media player's looping music source, on the application object: " << music[0];
-    const auto clicks = AudioLines(heard, "Started", "button_click_1");
-    ASSERT_EQ(clicks.size(), 1u) << heard;
-    EXPECT_GE(std::stod(clicks[0]), 1.5) << "heard when the button was tapped";
-    EXPECT_TRUE(AudioLines(heard, "Stopped", "menu_music").empty()) << "the Meadow page keeps the music playing";
-    // The music fades to 0.5 from the player's creation on.
-    EXPECT_NE(heard.find("Volume Application menu_music volume=0.5 "), std::string::npos) << heard;
-}
-
 TEST(SortingGameExe, TheBytesLoaderReadsTheShippedAtlasesWithoutAnError) {
     const e2e::GameRun r = RunGame({"--headless", "--frames", "5", "--load-type", "bytes", "--prefs", TempPath("bytes.db")});
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -180,17 +146,3 @@ TEST(SortingGameExe, EveryRunCountsALaunchInTheOptionsFile) {
 }
 
 } // namespace
-
-TEST(SortingGameExe, TheChildLockedButtonOpensOnlyAfterASteadyHold) {
-    // The lower-right button of the home page at 1920 x 1080: let go after 1.8 s, then held 2.5 s.
-    const std::string script = WriteTemp("sorting_game_childlock.txt", "at 0.5 finger down 0 1814 106\n"
-                                                                       "at 2.3 finger up 0 1814 106\n"
-                                                                       "at 3.5 finger down 0 1814 106\n"
-                                                                       "at 6.0 finger up 0 1814 106\n");
-    const e2e::GameRun r = RunGame({"--headless", "--demo-pages", "--size", "1920x1080", "--frames", "420", "--script", script});
-    EXPECT_EQ(r.exitCode, 0) << r.err;
-    const std::string line = "unlocked: Parents";
-    const auto first = r.err.find(line);
-    ASSERT_NE(first, std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find(line, first + 1), std::string::npos) << "once: " << r.err;
-}
