@@ -142,7 +142,7 @@ void BuildHand(Scene& scene, Transform& parent, const SceneArt& art, TapHintCont
 void BuildCoins(Scene& scene, Transform& parent, const SceneArt& art, const std::shared_ptr<Atlas>& atlas,
                 LevelSelectionPage& page) {
     SceneObject& widget = scene.CreateObject("CoinsWidget", &parent);
-    widget.GetTransform().SetLocalPosition({800, 470, 0});
+    widget.GetTransform().SetLocalPosition({800, 460, 0});
     auto& coins = widget.AddComponent<CoinsWidget>();
     auto& plate = widget.AddComponent<UISprite>();
     plate.SetAtlas(atlas);
@@ -306,7 +306,7 @@ LevelSelectionPage& LevelMapScene::Build(Scene& scene, SceneObject& app, const S
 
     BuildCoins(scene, content.GetTransform(), art, atlas, page);
 
-    UISprite& hats = MakeSprite(scene, content.GetTransform(), atlas, "hats_button", "HatsButton", {-880, 460}, HudDepth);
+    UISprite& hats = MakeSprite(scene, content.GetTransform(), atlas, "hats_button", "HatsButton", {-880, 440}, HudDepth);
     hats.GetSceneObject().AddComponent<BoxCollider>().SetSize({200, 200, 0});
     hats.GetSceneObject().AddComponent<UIButton>();
     hats.GetSceneObject().AddComponent<ButtonSound>();
