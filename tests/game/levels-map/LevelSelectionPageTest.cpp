@@ -326,3 +326,62 @@ TEST_F(Map, TheHandPointsAtTheNextLevelAndTheAutoPlayerTapsWhereItTaps) {
 }
 
 } // namespace
+
+#include "game/levels-map/HatsPopup.h"
+
+namespace {
+
+// A hats popup with nothing but its cancel cross.
+std::shared_ptr<engine::Prefab> HatsTemplate() {
+    return engine::Prefab::Create("Hats", [](engine::SceneObject& root) {
+        auto& popup = root.AddComponent<game::HatsPopup>();
+        engine::SceneObject& cross = root.GetScene().CreateObject("Cross", &root.GetTransform());
+        cross.GetTransform().SetLocalPosition({800, 400, 0});
+        cross.AddComponent<engine::BoxCollider>().SetSize({150, 150, 0});
+        popup.CancelButton = &cross.AddComponent<orvanta::UIButtonSimple>();
+    });
+}
+
+TEST_F(Map, ADueHatOpensTheHatsPopupWhichUnlocksItDressesTheMascotAndClosesItself) {
+    // As the second finish leaves them.
+    Options().SetOpenNewHat(true);
+    Options().SetPlimoHatProgress(2);
+    Options().SetNewHatStep(1);
+    page->HatsPopupTemplate = HatsTemplate();
+    Load();
+    EXPECT_TRUE(page->IsPopupOpen());
+    EXPECT_EQ(Started("box_in"), 1u) << "0.2 s after the popup was made";
+    const float offset = map->GetOffset();
+    world.Drag({1500, 900}, {700, 900}, 0.3);
+    world.StepSeconds(1);
+    EXPECT_EQ(map->GetOffset(), offset) << "the map is disabled under the popup";
+
+    world.StepSeconds(2.5); // the box opens by itself 3 s after the popup's start
+    EXPECT_EQ(Started("box_open"), 1u);
+    EXPECT_EQ(Options().GetCurrentPlimoHat(), 1);
+    EXPECT_EQ(Options().GetNeedToNextHat(), 3);
+    EXPECT_EQ(plimo->Skeleton->GetSkinName(), "1") << "the map's mascot wears the new hat";
+    EXPECT_TRUE(page->IsPopupOpen());
+    world.StepSeconds(6); // it closes itself 5 s after the unlock
+    EXPECT_FALSE(page->IsPopupOpen());
+    EXPECT_FALSE(Busy());
+    world.Drag({1500, 900}, {700, 900}, 0.3);
+    world.StepSeconds(1.5);
+    EXPECT_LT(map->GetOffset(), offset) << "the map scrolls again";
+}
+
+TEST_F(Map, TheFifteenthHatHidesTheHatsButton) {
+    auto& button = world.Scene().CreateObject("HatsButton", &page->GetTransform());
+    page->HatsButton = &button.AddComponent<orvanta::UIButtonSimple>();
+    Options().SetCurrentPlimoHat(14);
+    Options().SetNewHatStep(14);
+    Options().SetOpenNewHat(true);
+    page->HatsPopupTemplate = HatsTemplate();
+    Load();
+    world.StepSeconds(4);
+    EXPECT_EQ(Options().GetCurrentPlimoHat(), 15);
+    EXPECT_TRUE(Options().GetAllHatsOpen());
+    EXPECT_FALSE(button.IsActiveSelf());
+}
+
+} // namespace
