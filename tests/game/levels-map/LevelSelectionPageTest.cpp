@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using engine::Vector2;
@@ -382,6 +383,29 @@ TEST_F(Map, TheFifteenthHatHidesTheHatsButton) {
     EXPECT_EQ(Options().GetCurrentPlimoHat(), 15);
     EXPECT_TRUE(Options().GetAllHatsOpen());
     EXPECT_FALSE(button.IsActiveSelf());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Map, AnIdleMascotPlaysASpecialAnimationEveryFourToSevenSeconds) {
+    Load();
+    int specials = 0;
+    double idleFor = 0, longestIdle = 0;
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        world.StepFrames(1);
+        const auto entry = plimo->Skeleton->GetCurrent(0);
+        const bool special = entry && entry->GetAnimationName() == "plimo_unique_wave";
+        // Timed between specials: the first idle began before the loop.
+        if (special && idleFor > 0 && specials++ > 0) {
+            longestIdle = std::max(longestIdle, idleFor);
+            EXPECT_GE(idleFor, 4.0 - 0.05);
+        }
+        idleFor = special ? 0 : idleFor + test::TestWorld::FrameTime;
+    }
+    EXPECT_GE(specials, 4);
+    EXPECT_LE(longestIdle, 7.0 + 0.05);
 }
 
 } // namespace
