@@ -15,6 +15,7 @@
 #include "framework/application/EntryPointBase.h"
 #include "game/application/Application.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/PopupShowcase.h"
 
 #include <SDL_main.h>
 #include <iostream>
@@ -92,6 +93,8 @@ int main(int argc, char* argv[]) {
         using Load = orvanta::EntryPointBase::ResourcesLoadType;
         application.LoadType = options.loadType == "bytes" ? Load::Bytes : options.loadType == "streaming" ? Load::StreamingAssets : Load::Default;
         if (options.demoPages) game::GameScene::StartOnDemoPages(application);
+        if (auto* showcase = application.GetSceneObject().GetComponent<game::PopupShowcase>())
+            showcase->Request = options.popup;
         app::automation::Automation::Attach(loop, application, {options.game, options.level, options.difficulty, options.autoplay, SORTING_GAME_RESOURCES});
     }
     loop.Run();

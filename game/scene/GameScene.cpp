@@ -29,6 +29,9 @@
 #include "game/scene/DemoPage.h"
 #include "game/levels-map/LevelSelectionPage.h"
 #include "game/scene/LevelMapScene.h"
+#include "game/scene/HatsPopupScene.h"
+#include "game/scene/PopupShowcase.h"
+#include "game/scene/RewardPopupScene.h"
 #include "game/scene/PopUpTemplates.h"
 #include "game/scene/SceneArt.h"
 #include "game/scene/SceneKit.h"
@@ -174,6 +177,8 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     art.childLock = art.MakeAtlas("Art/ChildLock");
     art.popups = art.MakeAtlas("Art/Popups");
     art.activityFinish = ActivityFinishScene::Build(art);
+    art.hatsPopup = HatsPopupScene::Build(art);
+    art.rewardPopup = RewardPopupScene::Build(art);
 
     SceneObject& rootObject = scene.CreateObject("UI Root");
     rootObject.AddComponent<UIRoot>().SetDefaultFont(Font::OpenDefault(log));
@@ -188,6 +193,9 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     app.PopUpTemplate = PopUpTemplates::Text(art.popups, art.gallery, art.buttons);
     app.ImagePopUpTemplate = PopUpTemplates::Image(art.popups, art.gallery, art.buttons);
     app.InputPopUpTemplate = PopUpTemplates::Input(art.popups, art.gallery, art.buttons);
+    PopupShowcase& showcase = appObject.AddComponent<PopupShowcase>();
+    showcase.HatsTemplate = art.hatsPopup;
+    showcase.RewardTemplate = art.rewardPopup;
 
     DemoPage& home =
         MakePage(scene, appObject,

@@ -1,5 +1,8 @@
 #include "tests/e2e/GameProcess.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -8,6 +11,26 @@
 #include <unistd.h>
 
 namespace e2e {
+
+int CountColour(const std::string& path, unsigned rgb) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return -1;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) return -1;
+    int n = 0;
+    auto near = [](unsigned a, unsigned b) { return (a > b ? a - b : b - a) <= 12; };
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (near((row[x] >> 16) & 255, (rgb >> 16) & 255) &&
+                near((row[x] >> 8) & 255, (rgb >> 8) & 255) && near(row[x] & 255, rgb & 255))
+                ++n;
+    }
+    SDL_FreeSurface(s);
+    return n;
+}
 
 std::string ReadFile(const std::string& path) {
     std::ifstream f(path);

@@ -21,4 +21,8 @@ std::string TempPath(const std::string& name);
 std::string WriteTemp(const std::string& name, const std::string& text);
 std::string ReadFile(const std::string& path);
 
+// Pixels of a PNG screenshot within 12 of a colour (0xRRGGBB) in every channel; -1 when the
+// file cannot be read.
+int CountColour(const std::string& path, unsigned rgb);
+
 } // namespace e2e

@@ -18,25 +18,7 @@ namespace {
 int RunGame(const std::vector<std::string>& args) { return e2e::RunGame(args).exitCode; }
 std::string Temp(const std::string& name) { return e2e::TempPath(name); }
 
-// Pixels of a screenshot within 12 of a colour in every channel.
-int CountColour(const std::string& path, unsigned rgb) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return -1;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    int n = 0;
-    auto near = [](unsigned a, unsigned b) { return (a > b ? a - b : b - a) <= 12; };
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if (near((row[x] >> 16) & 255, (rgb >> 16) & 255) &&
-                near((row[x] >> 8) & 255, (rgb >> 8) & 255) && near(row[x] & 255, rgb & 255))
-                ++n;
-    }
-    SDL_FreeSurface(s);
-    return n;
-}
+using e2e::CountColour;
 
 constexpr unsigned Card = 0xfff7e8;  // the dialog card's face (the meadow's sky is close to it)
 constexpr unsigned Grass = 0x5cc15a; // the meadow's grass, seen only without a veil over it
