@@ -409,3 +409,23 @@ TEST_F(Map, AnIdleMascotPlaysASpecialAnimationEveryFourToSevenSeconds) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Map, TheMascotDrawsInFrontOfTheFrontLayerOrBehindItAsItsStandSays) {
+    Options().SetOpenLevels(3);
+    Options().SetPlimoMapIndex(1); // depth 1: in front
+    Load();
+    world.StepFrames(2);
+    const int layer = plimo->DepthLayer->GetRenderQueue();
+    EXPECT_EQ(plimo->Skeleton->GetRenderQueue(), layer) << "at the layer's call: just above it";
+    orvanta::EntryPointBase::NavigationController->NavitageTo(*game, std::any(std::string("0 1")));
+    world.StepSeconds(2);
+    Options().SetPlimoMapIndex(2); // depth 0: behind
+    orvanta::EntryPointBase::NavigationController->GoBack();
+    world.StepSeconds(2);
+    EXPECT_EQ(plimo->Skeleton->GetRenderQueue(), plimo->DepthLayer->GetRenderQueue() - 1)
+        << "one call below the layer: just under it";
+}
+
+} // namespace
