@@ -106,17 +106,32 @@ void LevelSelectionPage::OnNavigatedToCompleted() {
     game::Plimo* plimo = MapController ? MapController->Plimo.Get() : nullptr;
     if (plimo) plimo->UpdateHatView(options.GetCurrentPlimoHat());
     SetIconsStates();
-    const int plimoIndex = options.GetPlimoMapIndex();
-    if (plimoIndex >= 0) {
-        _prevIndex = plimoIndex + 1;
-        if (LevelIcon* icon = Icon(plimoIndex)) {
-            if (plimo) plimo->UpdatePlimoPosition(icon->PlimoSettings);
-            if (MapController) MapController->MoveMap(LocalXY(*icon), false, nullptr);
-        }
-    }
+    PlaceMascot();
     if (plimo) plimo->SetPlimoIdle();
     CheckNewLevel();
     if (options.GetAllHatsOpen() && HatsButton) HatsButton->GetSceneObject().SetActive(false);
+}
+
+void LevelSelectionPage::OnNavigatedTo(const std::any& arg) {
+    PageBase::OnNavigatedTo(arg);
+    TakeServices();
+    if (!_optionsProvider) return;
+    const OptionsProvider& options = *_optionsProvider;
+    SetIconsStates();
+    PlaceMascot();
+    if (MapController && MapController->Plimo) MapController->Plimo->UpdateHatView(options.GetCurrentPlimoHat());
+    if (CoinsWidget && !(options.GetNewLevelOpen() && !options.GetAllGiftsBought()))
+        CoinsWidget->SetCurrency(options.GetCurrency());
+}
+
+void LevelSelectionPage::PlaceMascot() {
+    const int plimoIndex = _optionsProvider->GetPlimoMapIndex();
+    if (plimoIndex < 0) return;
+    _prevIndex = plimoIndex + 1;
+    LevelIcon* icon = Icon(plimoIndex);
+    if (!icon) return;
+    if (MapController && MapController->Plimo) MapController->Plimo->UpdatePlimoPosition(icon->PlimoSettings);
+    if (MapController) MapController->MoveMap(LocalXY(*icon), false, nullptr);
 }
 
 void LevelSelectionPage::SetIconsStates() {

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "framework/pages/PageBase.h"
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -45,6 +46,9 @@ public:
     std::vector<engine::Ref<LevelIcon>> LevelsButtons;
     engine::Ref<engine::SkeletonAnimation> TapAnim;
 
+    // Shows the icons, the hat, the mascot's place and the coins as stored while the page is
+    // still loading, so it does not appear in its built state first.
+    void OnNavigatedTo(const std::any& arg) override;
     void OnNavigatedToCompleted() override;
     void OnNavigatedFrom() override;
 
@@ -58,6 +62,7 @@ protected:
 
 private:
     void TakeServices();
+    void PlaceMascot();
     void SetIconsStates();
     void CheckNewLevel();
     void CheckHats();

@@ -142,7 +142,7 @@ void BuildHand(Scene& scene, Transform& parent, const SceneArt& art, TapHintCont
 void BuildCoins(Scene& scene, Transform& parent, const SceneArt& art, const std::shared_ptr<Atlas>& atlas,
                 LevelSelectionPage& page) {
     SceneObject& widget = scene.CreateObject("CoinsWidget", &parent);
-    widget.GetTransform().SetLocalPosition({800, 470, 0});
+    widget.GetTransform().SetLocalPosition({800, 460, 0});
     auto& coins = widget.AddComponent<CoinsWidget>();
     auto& plate = widget.AddComponent<UISprite>();
     plate.SetAtlas(atlas);
@@ -268,10 +268,12 @@ LevelSelectionPage& LevelMapScene::Build(Scene& scene, SceneObject& app, const S
                     " and " + std::to_string(layout.anchors.size()));
 
     // The mascot, never placed yet: at the path's start.
+    // The mascot's own object keeps unit scale: its x scale is the facing (1 or -1).
     SceneObject& plimoObject = scene.CreateObject("Plimo", &icons);
     if (!anchors.empty()) plimoObject.GetTransform().SetLocalPosition(anchors.front().position);
-    plimoObject.GetTransform().SetLocalScale({PlimoScale, PlimoScale, 1});
-    auto& skeleton = plimoObject.AddComponent<SkeletonAnimation>();
+    SceneObject& skeletonObject = scene.CreateObject("Skeleton", &plimoObject.GetTransform());
+    skeletonObject.GetTransform().SetLocalScale({PlimoScale, PlimoScale, 1});
+    auto& skeleton = skeletonObject.AddComponent<SkeletonAnimation>();
     skeleton.SetSkeletonData(LoadSkeleton(art, PlimoSkeleton));
     skeleton.SetAtlas(std::make_shared<Atlas>(
         std::vector<std::string>{art.Path("Art/Plimo"), art.Path("Art/Hats")},
@@ -280,10 +282,11 @@ LevelSelectionPage& LevelMapScene::Build(Scene& scene, SceneObject& app, const S
     plimo.Skeleton = skeleton;
     plimo.Curve = path;
     plimo.UniqueAnimations = {"plimo_unique_wave", "plimo_unique_jump", "plimo_unique_look", "plimo_unique_dance"};
-    plimo.UiSortOrder = &plimoObject.AddComponent<UIRenderQueue>();
+    plimo.UiSortOrder = &skeletonObject.AddComponent<UIRenderQueue>();
     if (!frontPieces.empty()) plimo.DepthLayer = frontPieces.front();
     SkeletonAnimation& sparkles = MakeSkeleton(scene, plimoObject.GetTransform(), art, "map_tap_burst", "Particle");
-    sparkles.GetTransform().SetLocalPosition({0, 190, 0});
+    sparkles.GetTransform().SetLocalPosition({0, 190 * PlimoScale, 0});
+    sparkles.GetTransform().SetLocalScale({PlimoScale, PlimoScale, 1});
     sparkles.StartAnimation = "animation";
     sparkles.StartLoop = true;
     plimo.Particle = sparkles.GetSceneObject();
@@ -306,7 +309,7 @@ LevelSelectionPage& LevelMapScene::Build(Scene& scene, SceneObject& app, const S
 
     BuildCoins(scene, content.GetTransform(), art, atlas, page);
 
-    UISprite& hats = MakeSprite(scene, content.GetTransform(), atlas, "hats_button", "HatsButton", {-880, 460}, HudDepth);
+    UISprite& hats = MakeSprite(scene, content.GetTransform(), atlas, "hats_button", "HatsButton", {-880, 440}, HudDepth);
     hats.GetSceneObject().AddComponent<BoxCollider>().SetSize({200, 200, 0});
     hats.GetSceneObject().AddComponent<UIButton>();
     hats.GetSceneObject().AddComponent<ButtonSound>();

@@ -166,8 +166,6 @@ def world(i):
         out.append(f'<path d="M{x0} 1200 C{x0 + w / 3} 1140, {x0 + 2 * w / 3} 1280, {x1} 1180 L{x1} {MAP_H} L{x0} {MAP_H} Z" fill="#6cc0f5"/>')
         out.append(shape(f"M{x0 + 200} 900 C{x0 + 200} 700, {x0 + 240} 560, {x0 + 300} 480", "none", 18))
         out.append(shape(f"M{x0 + 300} 480 q-120 -20 -160 40 M{x0 + 300} 480 q120 -30 170 30 M{x0 + 300} 480 q-40 -90 -120 -100", "none", 14))
-        out.append(g(860, "#e9f7ff"))
-        out.append(f'<rect x="{x0}" y="900" width="{w + 2}" height="260" fill="{ground}"/>')
     elif name == "river":
         out.append(g(820, shadow))
         out.append(g(880, ground))

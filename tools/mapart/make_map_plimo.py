@@ -48,8 +48,9 @@ def sphere(keys_scale, keys_alpha, spin=None):
 def transformation_in():
     bones, slots = sphere([[0, 0.2, "smooth"], [0.35, 1.15, "smooth"], [0.5, 1]],
                           [[0, HIDDEN], [0.2, SHOWN]])
-    bones["plimo"] = {"scale": [[0, [1, 1], "smooth"], [0.4, [0.4, 0.4]]],
-                      "translate": [[0, [0, 0], "smooth"], [0.4, [0, 120]]]}
+    # The body curls up into the sphere's centre; the sphere (not under the body) keeps its size.
+    bones["body"] = {"scale": [[0, [1, 1], "smooth"], [0.4, [0.4, 0.4]]],
+                     "translate": [[0, [0, 0], "smooth"], [0.4, [0, 110]]]}
     slots.update(body_colour([(0, True, "smooth"), (0.35, False, None)]))
     return {"duration": 0.5, "bones": bones, "slots": slots}
 
@@ -57,7 +58,7 @@ def transformation_in():
 def transformation_idle():
     d = 0.8
     bones, slots = sphere(plimo_rig.loop_keys([[1, 1], [1.08, 0.94]], d), [[0, SHOWN]], [[0, 0], [d, -360]])
-    bones["plimo"] = {"scale": [[0, [0.4, 0.4]]], "translate": [[0, [0, 120]]]}
+    bones["body"] = {"scale": [[0, [0.4, 0.4]]], "translate": [[0, [0, 110]]]}
     slots.update(body_colour([(0, False, None)]))
     return {"duration": d, "bones": bones, "slots": slots}
 
@@ -66,8 +67,8 @@ def transformation_out():
     bones, slots = sphere([[0, 1, "smooth"], [0.3, 0.2]], [[0, SHOWN], [0.3, HIDDEN]])
     slots["sphere"]["attachment"] = [[0, "sphere"], [0.3, None]]
     slots["sphere_glow"]["attachment"] = [[0, "glow"], [0.3, None]]
-    bones["plimo"] = {"scale": [[0, [0.4, 0.4], "smooth"], [0.35, [1.1, 0.9], "smooth"], [0.5, [1, 1]]],
-                      "translate": [[0, [0, 120], "smooth"], [0.35, [0, 0]]]}
+    bones["body"] = {"scale": [[0, [0.4, 0.4], "smooth"], [0.35, [1.1, 0.9], "smooth"], [0.5, [1, 1]]],
+                     "translate": [[0, [0, 110], "smooth"], [0.35, [0, 0]]]}
     slots.update(body_colour([(0, False, "smooth"), (0.25, True, None)]))
     return {"duration": 0.5, "bones": bones, "slots": slots}
 

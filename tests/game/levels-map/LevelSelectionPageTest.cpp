@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using engine::Vector2;
@@ -323,6 +324,108 @@ TEST_F(Map, TheHandPointsAtTheNextLevelAndTheAutoPlayerTapsWhereItTaps) {
     EXPECT_GT(frames, 60 * 6) << "the hand comes after seven quiet seconds";
     EXPECT_EQ(player.MapTapsMade(), 1);
     EXPECT_EQ(Options().GetPlimoMapIndex(), 2) << "icon 2 is the next open level";
+}
+
+} // namespace
+
+#include "game/levels-map/HatsPopup.h"
+
+namespace {
+
+// A hats popup with nothing but its cancel cross.
+std::shared_ptr<engine::Prefab> HatsTemplate() {
+    return engine::Prefab::Create("Hats", [](engine::SceneObject& root) {
+        auto& popup = root.AddComponent<game::HatsPopup>();
+        engine::SceneObject& cross = root.GetScene().CreateObject("Cross", &root.GetTransform());
+        cross.GetTransform().SetLocalPosition({800, 400, 0});
+        cross.AddComponent<engine::BoxCollider>().SetSize({150, 150, 0});
+        popup.CancelButton = &cross.AddComponent<orvanta::UIButtonSimple>();
+    });
+}
+
+TEST_F(Map, ADueHatOpensTheHatsPopupWhichUnlocksItDressesTheMascotAndClosesItself) {
+    // As the second finish leaves them.
+    Options().SetOpenNewHat(true);
+    Options().SetPlimoHatProgress(2);
+    Options().SetNewHatStep(1);
+    page->HatsPopupTemplate = HatsTemplate();
+    Load();
+    EXPECT_TRUE(page->IsPopupOpen());
+    EXPECT_EQ(Started("box_in"), 1u) << "0.2 s after the popup was made";
+    const float offset = map->GetOffset();
+    world.Drag({1500, 900}, {700, 900}, 0.3);
+    world.StepSeconds(1);
+    EXPECT_EQ(map->GetOffset(), offset) << "the map is disabled under the popup";
+
+    world.StepSeconds(2.5); // the box opens by itself 3 s after the popup's start
+    EXPECT_EQ(Started("box_open"), 1u);
+    EXPECT_EQ(Options().GetCurrentPlimoHat(), 1);
+    EXPECT_EQ(Options().GetNeedToNextHat(), 3);
+    EXPECT_EQ(plimo->Skeleton->GetSkinName(), "1") << "the map's mascot wears the new hat";
+    EXPECT_TRUE(page->IsPopupOpen());
+    world.StepSeconds(6); // it closes itself 5 s after the unlock
+    EXPECT_FALSE(page->IsPopupOpen());
+    EXPECT_FALSE(Busy());
+    world.Drag({1500, 900}, {700, 900}, 0.3);
+    world.StepSeconds(1.5);
+    EXPECT_LT(map->GetOffset(), offset) << "the map scrolls again";
+}
+
+TEST_F(Map, TheFifteenthHatHidesTheHatsButton) {
+    auto& button = world.Scene().CreateObject("HatsButton", &page->GetTransform());
+    page->HatsButton = &button.AddComponent<orvanta::UIButtonSimple>();
+    Options().SetCurrentPlimoHat(14);
+    Options().SetNewHatStep(14);
+    Options().SetOpenNewHat(true);
+    page->HatsPopupTemplate = HatsTemplate();
+    Load();
+    world.StepSeconds(4);
+    EXPECT_EQ(Options().GetCurrentPlimoHat(), 15);
+    EXPECT_TRUE(Options().GetAllHatsOpen());
+    EXPECT_FALSE(button.IsActiveSelf());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Map, AnIdleMascotPlaysASpecialAnimationEveryFourToSevenSeconds) {
+    Load();
+    int specials = 0;
+    double idleFor = 0, longestIdle = 0;
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        world.StepFrames(1);
+        const auto entry = plimo->Skeleton->GetCurrent(0);
+        const bool special = entry && entry->GetAnimationName() == "plimo_unique_wave";
+        // Timed between specials: the first idle began before the loop.
+        if (special && idleFor > 0 && specials++ > 0) {
+            longestIdle = std::max(longestIdle, idleFor);
+            EXPECT_GE(idleFor, 4.0 - 0.05);
+        }
+        idleFor = special ? 0 : idleFor + test::TestWorld::FrameTime;
+    }
+    EXPECT_GE(specials, 4);
+    EXPECT_LE(longestIdle, 7.0 + 0.05);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Map, TheMascotDrawsInFrontOfTheFrontLayerOrBehindItAsItsStandSays) {
+    Options().SetOpenLevels(3);
+    Options().SetPlimoMapIndex(1); // depth 1: in front
+    Load();
+    world.StepFrames(2);
+    const int layer = plimo->DepthLayer->GetRenderQueue();
+    EXPECT_EQ(plimo->Skeleton->GetRenderQueue(), layer) << "at the layer's call: just above it";
+    orvanta::EntryPointBase::NavigationController->NavitageTo(*game, std::any(std::string("0 1")));
+    world.StepSeconds(2);
+    Options().SetPlimoMapIndex(2); // depth 0: behind
+    orvanta::EntryPointBase::NavigationController->GoBack();
+    world.StepSeconds(2);
+    EXPECT_EQ(plimo->Skeleton->GetRenderQueue(), plimo->DepthLayer->GetRenderQueue() - 1)
+        << "one call below the layer: just under it";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIRenderQueue.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
@@ -179,6 +180,11 @@ public:
         plimo->Skeleton = skeleton;
         plimo->Curve = path;
         plimo->UniqueAnimations = {"plimo_unique_wave"};
+        plimo->UiSortOrder = &plimoObject.AddComponent<engine::UIRenderQueue>();
+        auto& front = scene.CreateObject("Front", iconsFrame).AddComponent<engine::UISprite>();
+        front.SetDimensions(150, 80);
+        front.SetDepth(10);
+        plimo->DepthLayer = front;
         map->Plimo = plimo;
 
         page->TapAnim = MakeBurst("TapAnim", 0.5);
