@@ -111,8 +111,55 @@ def icon(game, difficulty):
 
 
 def hill(x0, x1, top, colour, height=MAP_H):
+    # Both ends slope down to the map's bottom, so a hill that reaches into the next world
+    # overlaps it with a curve instead of a vertical cut.
     mid = (x0 + x1) / 2
-    return f'<path d="M{x0} {height} L{x0} {top + 60} Q{mid} {top - 80} {x1} {top + 60} L{x1} {height} Z" fill="{colour}"/>'
+    return (f'<path d="M{x0 - 300} {height} C{x0 - 150} {top + 160}, {x0 + 150} {top - 20}, {mid} {top - 20} '
+            f'C{x1 - 150} {top - 20}, {x1 + 150} {top + 160}, {x1 + 300} {height} Z" fill="{colour}"/>')
+
+
+def ground_band(x0, x1, top, colour, height=MAP_H):
+    # A flat ground (floor, sand) whose ends round off down to the bottom edge.
+    return (f'<path d="M{x0 - 260} {height} C{x0 - 200} {top + 60}, {x0 - 120} {top}, {x0 + 40} {top} '
+            f'L{x1 - 40} {top} C{x1 + 120} {top}, {x1 + 200} {top + 60}, {x1 + 260} {height} Z" fill="{colour}"/>')
+
+
+def bushes(bx, ground_top, colours):
+    # A clump of round bushes over a seam between two worlds, reaching below the map's bottom.
+    base, shade = colours
+    out = []
+    for dx, dy, r in [(-150, 70, 70), (140, 80, 75), (-45, 10, 95), (70, 30, 90),
+                      (-110, 190, 100), (110, 200, 100), (0, 150, 110), (-30, 330, 130), (60, 360, 130)]:
+        cx, cy = bx + dx, ground_top + dy
+        out.append(f'<circle cx="{cx:.0f}" cy="{cy:.0f}" r="{r}" fill="{base}" stroke="{INK}" stroke-width="7"/>')
+        out.append(f'<path d="M{cx - r * 0.45:.0f} {cy - r * 0.2:.0f} Q{cx:.0f} {cy - r * 0.55:.0f} {cx + r * 0.45:.0f} {cy - r * 0.2:.0f}" '
+                   f'fill="none" stroke="{shade}" stroke-width="9" stroke-linecap="round"/>')
+    return "".join(out)
+
+
+def sky():
+    # Each world's sky is flat; where two worlds meet, a gradient over 2 * BLEND units blends
+    # one into the other. The gradients are in map coordinates, so the tiles that cut one
+    # meet without a seam; each spans only its blend (one across the whole map would show
+    # steps, as the rasteriser keeps 256 colours per gradient).
+    colours = [WORLDS[1][1] if i == 0 else w[1] for i, w in enumerate(WORLDS)]  # the room is indoors
+    defs, rects = [], []
+    for i, colour in enumerate(colours):
+        rects.append(f'<rect x="{i * ZONE_W:.1f}" y="0" width="{ZONE_W + 2:.1f}" height="{MAP_H}" fill="{colour}"/>')
+    for i in range(1, len(colours)):
+        a, b = i * ZONE_W - BLEND, i * ZONE_W + BLEND
+        defs.append(f'<linearGradient id="sky{i}" gradientUnits="userSpaceOnUse" x1="{a:.1f}" y1="0" x2="{b:.1f}" y2="0">'
+                    f'<stop offset="0" stop-color="{colours[i - 1]}"/><stop offset="1" stop-color="{colours[i]}"/></linearGradient>')
+        rects.append(f'<rect x="{a:.1f}" y="0" width="{b - a:.1f}" height="{MAP_H}" fill="url(#sky{i})"/>')
+    return f'<defs>{"".join(defs)}</defs>' + "".join(rects)
+
+
+# Where two worlds meet: the ground line there and the bushes' colours (none on the beach,
+# where the sand runs into the sea by itself).
+SEAMS = {1: (900, ("#5cc15a", "#3f9a3d")), 2: (860, ("#5cc15a", "#3f9a3d")), 3: (880, ("#6fb256", "#4f9440")),
+         5: (900, ("#5cc15a", "#3f9a3d")), 6: (940, ("#6fb256", "#4f9440")), 7: (980, ("#4f7a5c", "#36584a")),
+         8: (1000, ("#5a4a9a", "#43357f"))}
+BLEND = 260
 
 
 def world(i):
@@ -122,12 +169,15 @@ def world(i):
     out = []
     g = lambda top, c: hill(x0 - 200, x1 + 200, top, c)  # noqa: E731
     if name == "room":
-        out.append(f'<rect x="{x0}" y="0" width="{w + 2}" height="{MAP_H}" fill="{sky}"/>')
-        for k in range(8):
-            out.append(f'<rect x="{x0 + k * w / 8 + 30}" y="0" width="26" height="1100" fill="#fbd3ad"/>')
+        # The room is the inside of a house on the meadow: its wall ends at the house's outer corner.
+        edge = x1 - 170
+        out.append(f'<rect x="{x0}" y="0" width="{edge - x0}" height="1040" fill="{sky}"/>')
+        for k in range(7):
+            out.append(f'<rect x="{x0 + k * w / 8 + 30}" y="0" width="26" height="1000" fill="#fbd3ad"/>')
+        out.append(shape(f"M{edge} -10 L{edge + 60} -10 L{edge + 60} 1040 L{edge} 1040 Z", "#e9b98a", 8))
         out.append(shape(f"M{x0 + 300} 260 L{x0 + 700} 260 L{x0 + 700} 560 L{x0 + 300} 560 Z", "#bfe6ff", 10))
         out.append(f'<path d="M{x0 + 500} 260 L{x0 + 500} 560 M{x0 + 300} 410 L{x0 + 700} 410" stroke="{INK}" stroke-width="8"/>')
-        out.append(f'<rect x="{x0}" y="1000" width="{w + 2}" height="{MAP_H - 1000}" fill="{ground}"/>')
+        out.append(f'<rect x="{x0}" y="1000" width="{edge + 60 - x0}" height="{MAP_H - 1000}" fill="{ground}"/>')
         for k in range(6):
             out.append(f'<rect x="{x0 + k * w / 6}" y="1000" width="8" height="{MAP_H - 1000}" fill="{shadow}"/>')
         for k, c in enumerate(["red", "blue", "yellow"]):
@@ -154,23 +204,26 @@ def world(i):
             for k in range(4):
                 out.append(f'<circle cx="{x0 + 150 + k * 260}" cy="{1250 + (k % 2) * 80}" r="{40 + k % 2 * 20}" fill="{shadow}"/>')
     elif name == "sea":
-        out.append(f'<rect x="{x0}" y="760" width="{w + 2}" height="{MAP_H - 760}" fill="{ground}"/>')
+        out.append(f'<path d="M{x0 - 260} {MAP_H} C{x0 - 120} 1100, {x0 + 60} 790, {x0 + 320} 760 L{x1 + 2} 760 '
+                   f'L{x1 + 2} {MAP_H} Z" fill="{ground}"/>')
         for k in range(10):
             wy = 820 + k * 70
-            out.append(f'<path d="M{x0} {wy} q{w / 12} -24 {w / 6} 0 t{w / 6} 0 t{w / 6} 0 t{w / 6} 0 t{w / 6} 0 t{w / 6} 0" '
+            out.append(f'<path d="M{x0 + 200} {wy} q{w / 12} -24 {w / 6} 0 t{w / 6} 0 t{w / 6} 0 t{w / 6} 0 t{w / 6} 0 t{w / 6} 0" '
                        f'fill="none" stroke="{shadow}" stroke-width="10" stroke-linecap="round"/>')
         out.append(shape(f"M{x0 + 600} 700 L{x0 + 600} 420 L{x0 + 760} 700 Z", WHITE))
         out.append(shape(f"M{x0 + 470} 720 L{x0 + 800} 720 L{x0 + 760} 780 L{x0 + 510} 780 Z", PALETTE["red"][0]))
     elif name == "shore":
-        out.append(f'<rect x="{x0}" y="900" width="{w + 2}" height="{MAP_H - 900}" fill="{ground}"/>')
-        out.append(f'<path d="M{x0} 1200 C{x0 + w / 3} 1140, {x0 + 2 * w / 3} 1280, {x1} 1180 L{x1} {MAP_H} L{x0} {MAP_H} Z" fill="#6cc0f5"/>')
+        out.append(ground_band(x0, x1 + 200, 900, ground))
+        out.append(f'<path d="M{x0 + 120} {MAP_H} C{x0 + w / 3} 1200, {x0 + 2 * w / 3} 1280, {x1 + 200} 1180 L{x1 + 200} {MAP_H} Z" '
+                   f'fill="{WORLDS[i + 1][2]}"/>')
         out.append(shape(f"M{x0 + 200} 900 C{x0 + 200} 700, {x0 + 240} 560, {x0 + 300} 480", "none", 18))
         out.append(shape(f"M{x0 + 300} 480 q-120 -20 -160 40 M{x0 + 300} 480 q120 -30 170 30 M{x0 + 300} 480 q-40 -90 -120 -100", "none", 14))
     elif name == "river":
         out.append(g(820, shadow))
         out.append(g(880, ground))
-        out.append(f'<path d="M{x0} 1280 C{x0 + w / 3} 1180, {x0 + 2 * w / 3} 1380, {x1} 1260 L{x1} 1420 '
-                   f'C{x0 + 2 * w / 3} 1520, {x0 + w / 3} 1340, {x0} 1440 Z" fill="#5fb4f0" stroke="{INK}" stroke-width="6"/>')
+        out.append(f'<path d="M{x0 + 160} 1300 C{x0 + w / 3} 1180, {x0 + 2 * w / 3} 1380, {x1 - 420} 1290 '
+                   f'C{x1 - 300} 1260, {x1 - 280} 1430, {x1 - 420} 1430 C{x0 + 2 * w / 3} 1520, {x0 + w / 3} 1360, {x0 + 160} 1450 '
+                   f'C{x0 + 60} 1440, {x0 + 60} 1310, {x0 + 160} 1300 Z" fill="#5fb4f0" stroke="{INK}" stroke-width="6"/>')
     elif name == "circus":
         out.append(g(880, shadow))
         out.append(g(940, ground))
@@ -182,10 +235,11 @@ def world(i):
         out.append(shape(f"M{cx - 380} 760 L{cx + 380} 760 L{cx + 380} 940 L{cx - 380} 940 Z", PALETTE["red"][1]))
         out.append(shape(f"M{cx - 70} 940 L{cx - 70} 820 C{cx - 70} 770, {cx + 70} 770, {cx + 70} 820 L{cx + 70} 940 Z", "#5a2a22"))
     elif name == "garage":
-        out.append(f'<rect x="{x0}" y="300" width="{w + 2}" height="{MAP_H - 300}" fill="#c9ced8"/>')
+        a, b = x0 + 140, x1 - 140
+        out.append(shape(f"M{a} 1040 L{a} 420 Q{a} 300 {a + 120} 300 L{b - 120} 300 Q{b} 300 {b} 420 L{b} 1040 Z", "#c9ced8", 8))
         for k in range(5):
-            out.append(f'<rect x="{x0}" y="{360 + k * 120}" width="{w + 2}" height="10" fill="#b3b9c5"/>')
-        out.append(f'<rect x="{x0}" y="1000" width="{w + 2}" height="{MAP_H - 1000}" fill="{ground}"/>')
+            out.append(f'<rect x="{a + 4}" y="{360 + k * 120}" width="{b - a - 8}" height="10" fill="#b3b9c5"/>')
+        out.append(ground_band(x0, x1, 1000, ground))
         for k in range(3):
             out.append(f'<circle cx="{x0 + 180 + k * 130}" cy="1000" r="60" fill="#3d3d48" stroke="{INK}" stroke-width="6"/>'
                        f'<circle cx="{x0 + 180 + k * 130}" cy="1000" r="24" fill="#9aa1ad"/>')
@@ -349,10 +403,9 @@ def main():
     assert len(levels) == ICONS, "the level table needs 35 rows"
 
     points = icon_points()
-    # Every sky first, so each world's hills may reach into its neighbours.
-    skies = "".join(f'<rect x="{i * ZONE_W}" y="0" width="{ZONE_W + 2}" height="{MAP_H}" fill="{w[1]}"/>'
-                    for i, w in enumerate(WORLDS))
-    scene = skies + "".join(world(i) for i in range(len(WORLDS))) + painted_path(points)
+    # The sky first, so each world's hills may reach into its neighbours.
+    seams = "".join(bushes(i * ZONE_W, top, colours) for i, (top, colours) in SEAMS.items())
+    scene = sky() + "".join(world(i) for i in range(len(WORLDS))) + seams + painted_path(points)
     tiles = []
     for k in range(MAP_W // TILE_W):
         x = k * TILE_W
@@ -388,7 +441,10 @@ def main():
     write(os.path.join(atlas, "coins_plate.svg"), coins_plate())
     write(os.path.join(atlas, "hats_button.svg"), hats_button())
     for k, s in enumerate([1.0, 0.8, 1.2, 0.9]):
-        write(os.path.join(atlas, f"cloud_{k + 1}.svg"), svg(420, 200, cloud(210, 110, 1.4 * s)))
+        # The picture fits the scaled cloud with its outline; a fixed frame cut the biggest one off.
+        s *= 1.4
+        write(os.path.join(atlas, f"cloud_{k + 1}.svg"),
+              svg(round(300 * s + 20), round(130 * s + 20), cloud(round(155 * s + 10), round(85 * s + 10), s)))
     clouds = [{"sprite": f"cloud_{k + 1}", "position": [-1300 + k * 650, 520 - (k % 2) * 90]} for k in range(4)]
 
     burst_parts(os.path.join(out, "Skeletons", "map_tap_burst"), "#ffffff", PALETTE["yellow"][0], False)
