@@ -307,7 +307,7 @@ def _front_piece(kind):
     if kind == "grass":
         body = ""
         for k in range(7):
-            body += shape(f"M{20 + k * 40} 168 Q{30 + k * 40} 60 {50 + k * 40} 20 Q{46 + k * 40} 90 {60 + k * 40} 168 Z", "#4a7a52", 5)
+            body += shape(f"M{10 + k * 40} 165 Q{20 + k * 40} 60 {40 + k * 40} 20 Q{36 + k * 40} 90 {50 + k * 40} 165 Z", "#4a7a52", 5)
         return body
     return (shape("M10 165 C30 110, 270 110, 290 165 Z", "#6d5cb0", 7)
                + '<ellipse cx="150" cy="150" rx="90" ry="16" fill="#43357f"/>')
