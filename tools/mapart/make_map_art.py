@@ -184,7 +184,7 @@ def world(i):
             out.append(shape(f"M{x0 + 560 + k * 90} 1010 l80 0 l0 -80 l-80 0 Z", PALETTE[c][0]))
     elif name == "night" or name == "space":
         for k in range(26):
-            sx = x0 + (k * 397) % int(w)
+            sx = x0 + BLEND + (k * 397) % int(w - BLEND)  # none in the blend with a lighter sky
             sy = 80 + (k * 211) % 700
             out.append(f'<path d="{star_path(sx, sy, 14 + k % 3 * 5)}" fill="#fff6c4"/>')
         if name == "night":
@@ -243,7 +243,7 @@ def world(i):
         for k in range(3):
             out.append(f'<circle cx="{x0 + 180 + k * 130}" cy="1000" r="60" fill="#3d3d48" stroke="{INK}" stroke-width="6"/>'
                        f'<circle cx="{x0 + 180 + k * 130}" cy="1000" r="24" fill="#9aa1ad"/>')
-        out.append(shape(f"M{x0 + 760} 520 L{x0 + 1000} 520 L{x0 + 1000} 700 L{x0 + 760} 700 Z", "#e6a91e"))
+        out.append(shape(f"M{x0 + 720} 520 L{x0 + 960} 520 L{x0 + 960} 700 L{x0 + 720} 700 Z", "#e6a91e"))
     else:  # meadow
         out.append(g(820, shadow))
         out.append(g(880, ground))
