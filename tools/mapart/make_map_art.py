@@ -221,8 +221,8 @@ def world(i):
     elif name == "river":
         out.append(g(820, shadow))
         out.append(g(880, ground))
-        out.append(f'<path d="M{x0 + 160} 1300 C{x0 + w / 3} 1180, {x0 + 2 * w / 3} 1380, {x1 - 420} 1290 '
-                   f'C{x1 - 300} 1260, {x1 - 280} 1430, {x1 - 420} 1430 C{x0 + 2 * w / 3} 1520, {x0 + w / 3} 1360, {x0 + 160} 1450 '
+        out.append(f'<path d="M{x0 + 160} 1300 C{x0 + w / 3} 1180, {x1 - 600} 1330, {x1 - 420} 1290 '
+                   f'C{x1 - 300} 1260, {x1 - 280} 1430, {x1 - 420} 1430 C{x1 - 600} 1440, {x0 + w / 3} 1360, {x0 + 160} 1450 '
                    f'C{x0 + 60} 1440, {x0 + 60} 1310, {x0 + 160} 1300 Z" fill="#5fb4f0" stroke="{INK}" stroke-width="6"/>')
     elif name == "circus":
         out.append(g(880, shadow))
