@@ -94,6 +94,7 @@ int main(int argc, char* argv[]) {
         application.LoadType = options.loadType == "bytes" ? Load::Bytes : options.loadType == "streaming" ? Load::StreamingAssets : Load::Default;
         if (auto* showcase = application.GetSceneObject().GetComponent<game::PopupShowcase>())
             showcase->Request = options.popup;
+        if (options.demoPages) game::GameScene::StartOnDemoPages(application);
         app::automation::Automation::Attach(loop, application, {options.game, options.level, options.difficulty, options.autoplay, SORTING_GAME_RESOURCES});
     }
     loop.Run();

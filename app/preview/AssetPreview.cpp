@@ -80,8 +80,10 @@ bool AssetPreview::BuildSkeleton(engine::Scene& scene, const PreviewRequest& req
     if (animation.empty() && !data->GetAnimations().empty())
         animation = data->GetAnimations().front().name;
     if (!animation.empty()) skeleton.SetAnimation(0, animation, true);
+    // Fit the animation's first pose: it may show parts the setup pose hides.
+    skeleton.UpdatePose();
 
-    // Fit the setup pose's bounds into the screen.
+    // Fit those bounds into the screen.
     float left = std::numeric_limits<float>::max(), bottom = left;
     float right = std::numeric_limits<float>::lowest(), top = right;
     for (const auto& d : skeleton.GetDrawnAttachments()) {

@@ -12,7 +12,11 @@
 
 namespace game {
 
-Application::Application(engine::KeyValueStore& store) : _store(store) {}
+Application::Application(engine::KeyValueStore& store) : _store(store) {
+    // This app and its store build as the catalogue ("AppsData") and the native bridge know them.
+    ShortName = "sorting";
+    BuildName = "googlePlayFree";
+}
 
 Application::~Application() = default;
 

@@ -30,6 +30,9 @@ public:
     int LevelsCount = 35;
     int PlimoHatsCount = 15;
     std::string LanguagePrefix = "en";
+    // The position in the mascot's ride cycle, shared by every sorting page for the whole run
+    // (kept here because the game has no mutable statics).
+    int CurrentAnimationIndex = 0;
     static constexpr std::array<int, 15> PlimoHatsSteps{2, 3, 4, 5, 7, 8, 9, 10, 12, 15, 18, 20, 25, 30, 42};
 
     static constexpr const char* ButtonsAtlasPath = "Art/Buttons/ButtonsAtlas";

@@ -2,10 +2,14 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Screen.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/hand-hint/DragHandHint.h"
+#include "framework/hand-hint/TapHandHint.h"
 #include "framework/pages/NavigationControllerBase.h"
 #include "game/controllers/DragHintController.h"
+#include "game/controllers/TapHintController.h"
+#include "game/levels-map/LevelSelectionPage.h"
 #include "game/sorting-core/ItemBase.h"
 #include "game/sorting-core/SortingPageBase.h"
 
@@ -33,16 +37,54 @@ void AutoPlayer::Update() {
     if (!_plan.empty()) return;
     const double now = GetScene().GetTime().TimeSinceStart();
     if (now < _waitUntil) return;
+    auto& controller = orvanta::EntryPointBase::NavigationController;
+    orvanta::NavigationControl* shown = controller ? controller->ActivPage() : nullptr;
+    // A popup closes by itself (or waits for a grown-up); the child waits.
+    if (shown && std::any_of(shown->PopUps.begin(), shown->PopUps.end(),
+                             [](const engine::Ref<orvanta::PopUpBase>& p) { return bool(p); }))
+        return;
+    if (auto* map = dynamic_cast<LevelSelectionPage*>(shown)) {
+        PlanTapFromMapHint(*map);
+        return;
+    }
     SortingPageBase* page = ActiveSortingPage();
     if (!page || !page->GetSceneObject().IsActiveInHierarchy() || page->GetActiveItem()) return;
-    const bool busy =
-        std::any_of(page->Items.begin(), page->Items.end(),
-                    [](const engine::Ref<ItemBase>& i) { return i && i->MovingBack; });
+    // An item still gliding home or flying in to its start place is not ready to be dragged.
+    const bool busy = std::any_of(
+        page->Items.begin(), page->Items.end(), [](const engine::Ref<ItemBase>& i) {
+            if (!i) return false;
+            const engine::Vector3 p = i->GetTransform().GetLocalPosition();
+            const bool away = i->GetShow() && !i->IsSnap &&
+                              Vector2::Distance({p.x, p.y}, i->GetStartPosition()) > 1;
+            return i->MovingBack || away;
+        });
     const bool open =
         std::any_of(page->Items.begin(), page->Items.end(),
                     [](const engine::Ref<ItemBase>& i) { return i && i->GetShow() && !i->IsSnap; });
     if (busy || !open) return;
     if (!PlanDragFromHint(*page)) _waitUntil = now + SettleSeconds;
+}
+
+void AutoPlayer::PlanTapFromMapHint(LevelSelectionPage& map) {
+    if (!map.GetSceneObject().IsActiveInHierarchy() || !map.TapHintController) return;
+    orvanta::TapHandHint* hand = map.TapHintController->TapHandHint.Get();
+    if (!hand || !hand->IsAnimating()) return; // the hand has not come yet
+    // Where the hand taps: its target in the frame of the transform it moves.
+    engine::Transform* moved = hand->GetTransform().GetParent();
+    engine::Transform* frame = moved ? moved->GetParent() : nullptr;
+    const engine::Vector3 local{hand->TargetPosition.x, hand->TargetPosition.y, 0};
+    const engine::Vector3 world = frame ? frame->TransformPoint(local) : local;
+    const engine::Screen& screen = GetScene().GetScreen();
+    const Vector2 at{world.x + static_cast<float>(screen.Width()) / 2,
+                     world.y + static_cast<float>(screen.Height()) / 2};
+    _plan.push_back({InputEvent::Finger(InputEvent::Type::FingerDown, Finger, at)});
+    _plan.push_back({InputEvent::Finger(InputEvent::Type::FingerUp, Finger, at)});
+    ++_mapTaps;
+    _waitUntil = GetScene().GetTime().TimeSinceStart() + MapSettleSeconds;
+    GetScene().GetLog().Info("autoplay: map tap " + std::to_string(_mapTaps) + " at (" +
+                                 std::to_string(static_cast<int>(at.x)) + ", " +
+                                 std::to_string(static_cast<int>(at.y)) + ")",
+                             map.GetName());
 }
 
 bool AutoPlayer::PlanDragFromHint(SortingPageBase& page) {

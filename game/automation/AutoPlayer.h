@@ -10,18 +10,22 @@
 
 namespace game {
 
+class LevelSelectionPage;
 class SortingPageBase;
 
 // Plays as a child who always obeys the hand: on a sorting page with an item to place, it
 // asks the page's drag hint what it would show, then drags that with real finger events
-// (press, several frames of movement, release) and waits for the page to settle. It reads
-// nothing but the hint, so a wrong hint makes it fail.
+// (press, several frames of movement, release) and waits for the page to settle. On the level
+// map it waits for the tapping hand and taps where it taps. While a popup is open it waits for
+// the popup to close. It reads nothing but the hints, so a wrong hint makes it fail.
 class AutoPlayer final : public engine::Component {
 public:
     static constexpr int Finger = 0;
     int MoveFrames = 20;        // frames of movement between press and release
     double SettleSeconds = 1.0; // after a release, before the next look at the hint
+    double MapSettleSeconds = 3.0; // after a tap on the map
     int DragsMade() const { return _drags; }
+    int MapTapsMade() const { return _mapTaps; }
 
     // Appends the events planned for the coming frame; the frame loop calls it before each step.
     void Feed(std::vector<engine::InputEvent>& events);
@@ -32,11 +36,13 @@ protected:
 private:
     SortingPageBase* ActiveSortingPage() const;
     bool PlanDragFromHint(SortingPageBase& page);
+    void PlanTapFromMapHint(LevelSelectionPage& map);
 
     // One entry per coming frame: the events of that frame.
     std::deque<std::vector<engine::InputEvent>> _plan;
     double _waitUntil = 0;
     int _drags = 0;
+    int _mapTaps = 0;
 };
 
 } // namespace game

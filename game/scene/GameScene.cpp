@@ -25,16 +25,21 @@
 #include "framework/splash-screen/SplashScreenPage.h"
 #include "game/application/Application.h"
 #include "game/media/ButtonSound.h"
+#include "game/scene/ActivityFinishScene.h"
 #include "game/scene/DemoPage.h"
 #include "game/scene/HatsPopupScene.h"
 #include "game/scene/PopupShowcase.h"
 #include "game/scene/RewardPopupScene.h"
+#include "game/levels-map/LevelSelectionPage.h"
+#include "game/scene/LevelMapScene.h"
 #include "game/scene/PopUpTemplates.h"
 #include "game/scene/SceneArt.h"
 #include "game/scene/SceneKit.h"
+#include "game/scene/ToysPageScene.h"
 
 #include <memory>
 #include <tuple>
+#include <vector>
 
 namespace game {
 
@@ -173,6 +178,7 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     art.popups = art.MakeAtlas("Art/Popups");
     art.hatsPopup = HatsPopupScene::Build(art);
     art.rewardPopup = RewardPopupScene::Build(art);
+    art.activityFinish = ActivityFinishScene::Build(art);
 
     SceneObject& rootObject = scene.CreateObject("UI Root");
     rootObject.AddComponent<UIRoot>().SetDefaultFont(Font::OpenDefault(log));
@@ -201,6 +207,7 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     home.Textures = art.textures;
     home.PopUpPicturePath = resources + "/Art/Splash/splash_card.svg";
     app.StartPage = &home;
+    ToysPageScene::Build(appObject, art);
 
     // Grown-ups' corner: only a steady two-second hold opens it.
     for (auto [name, sprite, corner] :
@@ -221,7 +228,17 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     // Home goes behind the loading screen, so that change is seen too.
     homeButton.LoadTypyDefault = false;
     homeButton.LoadTypy = orvanta::EntryPointBase::LoadPage::LoadingPage;
+    // Last: the map finds the mini-game pages built above by their game names. It is the
+    // start page until the start menu exists.
+    app.StartPage = &LevelMapScene::Build(scene, appObject, art);
     return app;
+}
+
+void GameScene::StartOnDemoPages(Application& app) {
+    std::vector<DemoPage*> pages;
+    app.GetSceneObject().GetComponentsInChildren<DemoPage>(pages, true);
+    for (DemoPage* page : pages)
+        if (page->GetName() == "Home") app.StartPage = page;
 }
 
 } // namespace game

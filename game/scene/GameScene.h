@@ -24,6 +24,8 @@ public:
     static Application& Build(engine::Scene& scene, engine::KeyValueStore& store,
                               engine::AudioDeviceKind audio, const std::string& resources,
                               std::shared_ptr<engine::AssetFileSystem> assets = nullptr);
+    // The demo Home page instead of the level map as the start page (before the app starts).
+    static void StartOnDemoPages(Application& app);
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "framework/extensions/ListExtendedMethods.h"
 #include "framework/input/PointerManipulationReporterBase.h"
 #include "framework/layout/Scaler.h"
 #include "framework/layout/Stretch.h"
@@ -11,6 +12,7 @@
 #include "game/controllers/DragHintController.h"
 #include "game/media/MediaPlayer.h"
 #include "game/options/OptionsProvider.h"
+#include "game/sorting-core/ActivityFinish.h"
 #include "game/sorting-core/ItemBase.h"
 #include "game/sorting-core/SortingGameTasksManager.h"
 
@@ -39,6 +41,10 @@ void SortingPageBase::OnNavigatedTo(const std::any& arg) {
             MediaPlayer = _application->AppMediaPlayer;
             _optionsProvider = _application->AppOptions;
         }
+    }
+    if (_firstNavigation) {
+        _firstNavigation = false;
+        orvanta::ListExtendedMethods::Shuffle(_allPlimoAnimations, GetScene().GetRandom());
     }
     if (MediaPlayer) MediaPlayer->TuneBackroundVolumeTo(QuietMusicVolume);
     if (ManipulationReporter)
@@ -172,11 +178,63 @@ void SortingPageBase::GoBack(float delay) {
     auto& timer = GetSceneObject().AddComponent<orvanta::DispatcherTimer>();
     timer.Interval = engine::Seconds(delay);
     _timer = timer;
-    // The celebration ride is not built yet; the level ends when the delay is over.
-    _timerTick = timer.Tick.Subscribe([this](orvanta::DispatcherTimer*, const engine::EventArgs&) {
-        if (SortingGameTasksManager) SortingGameTasksManager->OnGameFinish();
-    });
+    _timerTick = timer.Tick.Subscribe(
+        [this](orvanta::DispatcherTimer*, const engine::EventArgs&) { ShowCelebration(); });
     timer.Begin();
+}
+
+void SortingPageBase::ShowCelebration() {
+    if (_timer) GetScene().Destroy(*_timer);
+    _timerTick.Release();
+    if (!ActivityFinishTemplate) {
+        GetScene().GetLog().Warning("Sorting page has no level-finish template; ending the game "
+                                    "without the ride",
+                                    GetName());
+        if (SortingGameTasksManager) SortingGameTasksManager->OnGameFinish();
+        return;
+    }
+    engine::Transform* parent = Scaler ? &Scaler->GetTransform() : &GetTransform();
+    engine::SceneObject& object = ActivityFinishTemplate->Instantiate(GetScene(), parent);
+    object.GetTransform().SetLocalScale({1, 1, 1});
+    auto* finish = object.GetComponent<ActivityFinish>();
+    if (!finish) {
+        GetScene().GetLog().Error("The level-finish template has no ActivityFinish; ending the "
+                                  "game without the ride",
+                                  GetName());
+        GetScene().Destroy(object);
+        if (SortingGameTasksManager) SortingGameTasksManager->OnGameFinish();
+        return;
+    }
+    if (_celebration) GetScene().Destroy(*_celebration);
+    _celebration = object;
+    const int hat = _optionsProvider ? _optionsProvider->GetCurrentPlimoHat() : 0;
+    finish->Show(hat, ChooseRide());
+    engine::Ref<engine::SceneObject> celebration(object);
+    finish->OnComplete.Add([this, celebration] {
+        if (SortingGameTasksManager) SortingGameTasksManager->OnGameFinish();
+        if (celebration) GetScene().Destroy(*celebration);
+    });
+}
+
+int SortingPageBase::ChooseRide() {
+    const std::vector<int>& allowed = PlimoMustFly ? _flyPlimoAnimations : _allPlimoAnimations;
+    int& cursor = _application ? _application->CurrentAnimationIndex : _ownAnimationIndex;
+    const int count = static_cast<int>(_allPlimoAnimations.size());
+    if (count == 0) return 0;
+    const int start = ((cursor % count) + count) % count;
+    for (int step = 0; step < count; ++step) {
+        const int position = (start + step) % count;
+        const int ride = _allPlimoAnimations[static_cast<std::size_t>(position)];
+        if (std::ranges::find(allowed, ride) != allowed.end()) {
+            cursor = position + 1;
+            return ride;
+        }
+    }
+    return _allPlimoAnimations.front();
+}
+
+ActivityFinish* SortingPageBase::GetActivityFinish() const {
+    return _celebration ? _celebration->GetComponent<ActivityFinish>() : nullptr;
 }
 
 void SortingPageBase::OnNavigatedFrom() {
@@ -190,9 +248,12 @@ void SortingPageBase::OnNavigatedFrom() {
     Items.clear();
     _particles.clear();
     ActiveItem.Reset();
-    // The progress is already stored; a page left during the wait does not end the game later.
+    // The progress is already stored; a page left during the wait or the ride does not end the
+    // game again later from wherever the player has gone.
     if (_timer) GetScene().Destroy(*_timer);
     _timerTick.Release();
+    if (_celebration) GetScene().Destroy(*_celebration);
+    _celebration.Reset();
     StopAllRoutines();
     orvanta::PageBase::OnNavigatedFrom();
 }

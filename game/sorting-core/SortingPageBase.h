@@ -26,6 +26,7 @@ class Scaler;
 
 namespace game {
 
+class ActivityFinish;
 class Application;
 class DragHintController;
 class ItemBase;
@@ -63,8 +64,11 @@ public:
     void OnNavigatedToCompleted() override;
     void OnNavigatedFrom() override;
 
-    // The level is done: its progress is stored now, the game ends after `delay` seconds.
+    // The level is done: its progress is stored now; after `delay` seconds the mascot rides
+    // across the screen, and when it is gone the tasks manager ends the game.
     void GoBack(float delay);
+    // The celebration under way (null before the delay is over and after the ride).
+    ActivityFinish* GetActivityFinish() const;
 
     ItemBase* GetActiveItem() const { return ActiveItem.Get(); }
     int GetDifficultyLevel() const { return DifficultyLevel; }
@@ -78,6 +82,10 @@ protected:
     void ShowParticle(engine::Transform& item);
     void OnManipulated(const std::vector<orvanta::Pointer>& pointers);
     void StoreLevelProgress();
+    void ShowCelebration();
+    // The next ride: the first entry of the shuffled rides, from the shared cursor on, that is
+    // allowed here.
+    int ChooseRide();
 
     engine::Ref<ItemBase> ActiveItem;
     int DifficultyLevel = 0;
@@ -94,6 +102,11 @@ private:
     engine::Ref<orvanta::DispatcherTimer> _timer;
     engine::Subscription _timerTick;
     std::vector<engine::Ref<engine::SceneObject>> _particles;
+    engine::Ref<engine::SceneObject> _celebration;
+    std::vector<int> _allPlimoAnimations{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    std::vector<int> _flyPlimoAnimations{1, 4, 5};
+    bool _firstNavigation = true;
+    int _ownAnimationIndex = 0; // the cursor when no application object holds the shared one
     engine::Subscription _manipulated;
 };
 

@@ -20,11 +20,15 @@ struct Shot {
     int plimo = -1;
 };
 
-// The popup opens 1.2 s after the start, and the hats popup is given its hats 0.2 s later.
+// The popup opens 1.2 s after the start over the first page, and the hats popup is given its
+// hats 0.2 s later. No popup: the page alone.
 Shot ShotAfter(const std::string& name, const std::string& popup, int frames, const std::string& script = "") {
     std::vector<std::string> args{"--headless", "--size", "1920x1080", "--seed", "1",
-                                  "--prefs", e2e::TempPath(name + ".db"), "--popup", popup,
-                                  "--frames", std::to_string(frames)};
+                                  "--prefs", e2e::TempPath(name + ".db"), "--frames", std::to_string(frames)};
+    if (!popup.empty()) {
+        args.push_back("--popup");
+        args.push_back(popup);
+    }
     if (!script.empty()) {
         args.push_back("--script");
         args.push_back(e2e::WriteTemp(name + ".txt", script));
@@ -59,9 +63,13 @@ TEST(MapPopupsExe, TheHatsPopupShowsTheBoxThenPlimoInTheNewHatAndATapOpensTheBox
 }
 
 TEST(MapPopupsExe, TheCancelCrossClosesTheHatsPopup) {
+    const Shot page = ShotAfter("hats_page", "", 200);
+    const Shot open = ShotAfter("hats_open", "hats", 200);
     const Shot closed = ShotAfter("hats_cancel", "hats", 200, TapCross);
-    EXPECT_LT(closed.card, 5000) << "the card is gone (the page has a little of its colour)";
-    EXPECT_LT(closed.plimo, 500);
+    EXPECT_GT(open.card, 300000);
+    // The page behind has a little of the card's colour and a Plimo of its own.
+    EXPECT_LT(closed.card, page.card + 3000) << "the card is gone";
+    EXPECT_LT(closed.plimo, page.plimo + page.plimo / 4 + 500) << "so is the popup's Plimo";
 }
 
 TEST(MapPopupsExe, TheRewardPopupShowsPlimoWithTheGiftOnItsCard) {

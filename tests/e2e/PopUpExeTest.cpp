@@ -36,7 +36,7 @@ Shot ShotAfter(const std::string& name, const std::string& tap, int frames) {
                           << tap;
     const std::string png = Temp(name + ".png");
     const int code =
-        RunGame({"--headless", "--size", "1920x1080", "--seed", "1", "--prefs", Temp(name + ".db"),
+        RunGame({"--headless", "--demo-pages", "--size", "1920x1080", "--seed", "1", "--prefs", Temp(name + ".db"),
                  "--frames", std::to_string(frames), "--script", script, "--screenshot", png});
     EXPECT_EQ(code, 0);
     const Shot n{CountColour(png, Card), CountColour(png, Grass)};

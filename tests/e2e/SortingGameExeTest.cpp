@@ -138,7 +138,7 @@ TEST(SortingGameExe, TheDemoPagesPlayTheMenuMusicAndTheButtonClicks) {
     const std::string script = WriteTemp("sorting_game_music.txt", "at 1.5 tap mouse 640 250\n");
     const std::string record = TempPath("sorting_game_audio.txt");
     std::remove(record.c_str());
-    const e2e::GameRun r = RunGame({"--headless", "--frames", "150", "--script", script, "--audio-record", record,
+    const e2e::GameRun r = RunGame({"--headless", "--demo-pages", "--frames", "150", "--script", script, "--audio-record", record,
                                  "--prefs", TempPath("music.db")});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::string heard = ReadFile(record);
@@ -187,7 +187,7 @@ TEST(SortingGameExe, TheChildLockedButtonOpensOnlyAfterASteadyHold) {
                                                                        "at 2.3 finger up 0 1814 106\n"
                                                                        "at 3.5 finger down 0 1814 106\n"
                                                                        "at 6.0 finger up 0 1814 106\n");
-    const e2e::GameRun r = RunGame({"--headless", "--size", "1920x1080", "--frames", "420", "--script", script});
+    const e2e::GameRun r = RunGame({"--headless", "--demo-pages", "--size", "1920x1080", "--frames", "420", "--script", script});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     const std::string line = "unlocked: Parents";
     const auto first = r.err.find(line);

@@ -184,7 +184,7 @@ TEST_F(Page, APageLeftMidGameStartsFreshWithItsMusicAgain) {
     EXPECT_EQ(Started("test_music"), 2u);
 }
 
-TEST_F(Page, FinishingALevelStoresItsProgressThenGoesBackToTheMapAfterTheDelay) {
+TEST_F(Page, FinishingALevelStoresItsProgressThenWithoutARideGoesBackToTheMapAfterTheDelay) {
     Open();
     Drag(Item0, Target0);
     Drag(Item1, Target1);
@@ -199,6 +199,7 @@ TEST_F(Page, FinishingALevelStoresItsProgressThenGoesBackToTheMapAfterTheDelay) 
     EXPECT_EQ(Nav().ActivPage(), page);
     world.StepSeconds(2.5);
     EXPECT_EQ(Nav().ActivPage(), app->StartPage.Get());
+    EXPECT_TRUE(world.LogContains("no level-finish template")) << "without a ride, said once";
 }
 
 TEST_F(Page, AReplayPaysNothingButCountsTowardTheHatAndNothingCountsWhileAHatWaits) {

@@ -1,0 +1,51 @@
+#include "game/scene/ActivityFinishScene.h"
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Atlas.h"
+#include "engine/ui/BoxCollider.h"
+#include "framework/pages/UIButtonSimple.h"
+#include "game/scene/SceneArt.h"
+#include "game/sorting-core/ActivityFinish.h"
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+namespace {
+// The ride skeleton is drawn around its origin; the box covers the mascot and its vehicle.
+constexpr engine::Vector3 TapBoxSize{460, 560, 1};
+} // namespace
+
+std::shared_ptr<const engine::Prefab> ActivityFinishScene::Build(const SceneArt& art) {
+    auto data = engine::SkeletonData::LoadFile(art.Path(SkeletonPath), *art.log);
+    auto atlas = std::make_shared<engine::Atlas>(std::vector<std::string>{art.Path(PartsFolder),
+                                                                          art.Path(MascotFolder),
+                                                                          art.Path(HatsFolder)},
+                                                 art.files, *art.log);
+    return MakeTemplate(std::move(data), std::move(atlas));
+}
+
+std::shared_ptr<const engine::Prefab>
+ActivityFinishScene::MakeTemplate(std::shared_ptr<const engine::SkeletonData> data,
+                                  std::shared_ptr<engine::Atlas> atlas) {
+    return engine::Prefab::Create("ActivityFinish", [data, atlas](engine::SceneObject& root) {
+        engine::Scene& scene = root.GetScene();
+        engine::SceneObject& plimo = scene.CreateObject("Plimo", &root.GetTransform());
+        auto& skeleton = plimo.AddComponent<engine::SkeletonAnimation>();
+        skeleton.SetSkeletonData(data);
+        skeleton.SetAtlas(atlas);
+        skeleton.SetSortingOrder(SortingOrder);
+        auto& box = plimo.AddComponent<engine::BoxCollider>();
+        box.SetSize(TapBoxSize);
+        auto& finish = root.AddComponent<ActivityFinish>();
+        finish.Skeleton = skeleton;
+        finish.Button = plimo.AddComponent<orvanta::UIButtonSimple>();
+    });
+}
+
+} // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace engine {
+class Scene;
+class SceneObject;
+} // namespace engine
+
+namespace game {
+
+class SortingPageBase;
+struct SceneArt;
+
+// What every sorting page carries besides its own game: the scaled content (the page's
+// Scaler), the items container, the touch reporter over the whole screen, the drag hint with
+// its hand, the correct-answer burst, the home button in the left-top corner, the stand-alone
+// tasks manager and the level-finish template.
+class SortingPageScene {
+public:
+    // The hand hint is drawn above everything on the page.
+    static constexpr int HandDepth = 60;
+
+    // Equips the page on `pageObject` (which carries the page's UIPanel) and answers the
+    // scaled content, in layout units, for the game's own objects.
+    static engine::SceneObject& Equip(engine::Scene& scene, engine::SceneObject& pageObject,
+                                      SortingPageBase& page, const SceneArt& art);
+};
+
+} // namespace game

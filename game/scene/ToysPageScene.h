@@ -1,0 +1,23 @@
+#pragma once
+
+namespace engine {
+class SceneObject;
+} // namespace engine
+
+namespace game {
+
+class ToysPage;
+struct SceneArt;
+
+// The toys page: a child's room with three or four boxes, the wave icons on a shelf and the
+// twenty toy templates, laid out from Layouts/toys.json; drawn from the Art/Toys atlas.
+class ToysPageScene {
+public:
+    static constexpr const char* AtlasFolder = "Art/Toys";
+    static constexpr const char* Background = "Backgrounds/toys_room.svg";
+    static constexpr float IconsRowY = 440;
+
+    static ToysPage& Build(engine::SceneObject& applicationObject, const SceneArt& art);
+};
+
+} // namespace game

@@ -1,0 +1,59 @@
+// Runs the real executable on the toys page and lets the auto player follow the hand through
+// every difficulty; the saved options show the coin and the level's flag.
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/storage/SqliteKeyValueStore.h"
+#include "tests/e2e/GameProcess.h"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::size_t CountOf(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+TEST(ToysExe, AutoplayFinishesEveryDifficultyThroughRealPointerEventsAndStoresTheProgress) {
+    struct Case {
+        int difficulty;
+        int level;
+        std::size_t toys;
+        const char* seconds;
+    };
+    for (const Case c : {Case{1, 0, 9, "24"}, Case{2, 5, 12, "28"}, Case{3, 12, 16, "36"}}) {
+        SCOPED_TRACE(c.difficulty);
+        const std::string tag = "toys" + std::to_string(c.difficulty);
+        const std::string log = e2e::TempPath(tag + ".log");
+        const std::string prefs = e2e::TempPath(tag + ".db");
+        std::remove(log.c_str());
+        std::remove(prefs.c_str());
+        const std::string level = std::to_string(c.level);
+        const e2e::GameRun run = e2e::RunGame(
+            {"--headless", "--size", "800x480", "--seconds", c.seconds, "--seed", "11", "--game",
+             "toys", "--difficulty", std::to_string(c.difficulty), "--level", level, "--autoplay",
+             "--prefs", prefs, "--log", log});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::string text = e2e::ReadFile(log);
+        EXPECT_NE(text.find("Opening the game toys at level " + level), std::string::npos) << text;
+        // The hand shows only toys at rest in their start places, and every drag places one.
+        EXPECT_EQ(CountOf(text, "autoplay: drag "), c.toys) << text;
+        EXPECT_NE(text.find("Level " + level + " of toys done"), std::string::npos) << text;
+        EXPECT_EQ(CountOf(text, "[error]"), 0u) << text;
+
+        engine::Log readLog;
+        readLog.SetEcho(false);
+        engine::VirtualClock clock;
+        engine::SqliteKeyValueStore store(prefs, readLog, clock);
+        EXPECT_EQ(store.GetInt("CurrencyValue"), 1) << "the first finish pays one coin";
+        EXPECT_EQ(store.GetInt("LevelFlag" + level + "Value"), 1);
+        EXPECT_EQ(store.GetInt("OpenLevelsValue"), 1);
+    }
+}
+
+} // namespace
