@@ -70,9 +70,9 @@ std::optional<int> AppOptions::Parse(int argc, const char* const argv[], AppOpti
     cli.add_option("--difficulty", options.difficulty, "With --game: the difficulty")->check(CLI::Range(0, 100));
     cli.add_option("--level", options.level, "With --game: the level index")->check(CLI::Range(0, 1000));
     cli.add_flag("--autoplay", options.autoplay, "Play every sorting page by following its drag hint");
+    cli.add_flag("--demo-pages", options.demoPages, "Start on the demo pages (Home, Meadow) instead of the level map");
     cli.add_option("--popup", options.popup, "Open one of the map's popups over the first page, to look at it")
         ->check(CLI::IsMember({"hats-box", "hats", "reward", "reward-1", "reward-2", "reward-3", "reward-4", "reward-5"}));
-    cli.add_flag("--demo-pages", options.demoPages, "Start on the demo pages (Home, Meadow) instead of the level map");
     cli.add_flag("--boxes", options.boxes, "Show the frame-loop demo (moving boxes) instead of the game");
     cli.add_option("--seed", options.seed, "Seed of the random numbers (default: a fresh one each run)");
     cli.add_flag("--bench", options.bench,
@@ -84,9 +84,17 @@ std::optional<int> AppOptions::Parse(int argc, const char* const argv[], AppOpti
     cli.add_option("--animation", options.previewAnimation,
                    "With --preview-skeleton: the animation to loop")
         ->needs(skeleton);
-    cli.add_option("--preview-clip", options.previewClip,
-                   "Show the keyframe clip Clips/NAME alone, looping")
-        ->excludes(skeleton);
+    auto* clip = cli.add_option("--preview-clip", options.previewClip,
+                                "Show the keyframe clip Clips/NAME alone, looping")
+                     ->excludes(skeleton);
+    auto* ride = cli.add_option("--preview-ride", options.previewRide,
+                                "Show the level-finish ride NAME (balloon, bike, plane ...) "
+                                "over a page, again and again")
+                     ->excludes(skeleton)
+                     ->excludes(clip);
+    cli.add_option("--hat", options.previewHat, "With --preview-ride: the hat (0: none, 1 to 15)")
+        ->check(CLI::Range(0, 15))
+        ->needs(ride);
 
     try {
         cli.parse(argc, argv);

@@ -31,14 +31,16 @@ struct AppOptions {
     int difficulty = 1;
     int level = 0;
     bool autoplay = false;
-    std::string popup; // open a map popup to look at it: hats-box, hats, reward or reward-1..5
     bool demoPages = false; // start on the demo pages instead of the level map
+    std::string popup; // open a map popup to look at it: hats-box, hats, reward or reward-1..5
     std::string logFile;
     // An artist's preview of one asset instead of the game.
     std::string previewSkeleton;
     std::string previewSkin;
     std::string previewAnimation;
     std::string previewClip;
+    std::string previewRide;
+    int previewHat = 0;
 
     // Reads the command line. Returns the exit code when the program must stop at once: 0
     // after --help (usage on out), 2 for a bad command line (the reason on err).

@@ -7,6 +7,7 @@
 #include "app/demo/DemoScene.h"
 #include "app/gallery/Gallery.h"
 #include "app/preview/AssetPreview.h"
+#include "app/preview/RidePreview.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/SdlWindowBackend.h"
 #include "engine/render/Renderer.h"
@@ -84,6 +85,10 @@ int main(int argc, char* argv[]) {
                                                    options.previewAnimation, options.previewClip};
         if (!app::preview::AssetPreview::Build(scene, request, SORTING_GAME_RESOURCES, log))
             return 1;
+    } else if (!options.previewRide.empty()) {
+        if (!app::preview::RidePreview::Build(scene, options.previewRide, options.previewHat,
+                                              SORTING_GAME_RESOURCES, log))
+            return 1;
     } else if (options.gallery) {
         app::gallery::Gallery::Build(scene, SORTING_GAME_RESOURCES);
     } else if (options.boxes) {
@@ -92,9 +97,9 @@ int main(int argc, char* argv[]) {
         auto& application = game::GameScene::Build(scene, *store, audioKind, SORTING_GAME_RESOURCES, app::GameAssets::Open(log));
         using Load = orvanta::EntryPointBase::ResourcesLoadType;
         application.LoadType = options.loadType == "bytes" ? Load::Bytes : options.loadType == "streaming" ? Load::StreamingAssets : Load::Default;
+        if (options.demoPages) game::GameScene::StartOnDemoPages(application);
         if (auto* showcase = application.GetSceneObject().GetComponent<game::PopupShowcase>())
             showcase->Request = options.popup;
-        if (options.demoPages) game::GameScene::StartOnDemoPages(application);
         app::automation::Automation::Attach(loop, application, {options.game, options.level, options.difficulty, options.autoplay, SORTING_GAME_RESOURCES});
     }
     loop.Run();

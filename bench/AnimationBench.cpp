@@ -12,14 +12,14 @@
 #include "engine/core/Scene.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <string>
 
 namespace {
 
 std::string Asset(const char* relative) {
-    return (std::filesystem::path(__FILE__).parent_path() / "../assets/Resources" / relative).string();
+    return (std::filesystem::path(__FILE__).parent_path() / "../assets/Resources" / relative)
+        .string();
 }
 
 struct AnimScene {
@@ -34,7 +34,8 @@ struct AnimScene {
 
 template <class Setup> void RunFrames(benchmark::State& state, AnimScene& world, Setup&& setup) {
     setup();
-    for (int i = 0; i < 120; ++i) world.scene.Step(1.0 / 60); // warm: capacities settle
+    for (int i = 0; i < 120; ++i)
+        world.scene.Step(1.0 / 60); // warm: capacities settle
     long long frames = 0;
     const std::uint64_t before = bench::AllocationCounter::Count();
     for (auto _ : state) {
@@ -56,10 +57,27 @@ void BM_SkeletonsPosing(benchmark::State& state) {
             auto& s = world.scene.CreateObject("Waver").AddComponent<engine::SkeletonAnimation>();
             s.SetSkeletonData(data);
             s.SetSkin(i % 2 ? "1" : "2");
-            s.SetAnimation(0, i % 3 ? "idle" : "wave", true)->SetTrackTime(0.01f * static_cast<float>(i));
+            s.SetAnimation(0, i % 3 ? "idle" : "wave", true)
+                ->SetTrackTime(0.01f * static_cast<float>(i));
         }
     });
     state.counters["skeletons"] = static_cast<double>(state.range(0));
+}
+
+// The level-finish ride: the mascot's skeleton with every vehicle's slots, one ride a run.
+void BM_RidePosing(benchmark::State& state) {
+    static constexpr const char* Rides[] = {"balloon", "balloons", "basket", "bike",   "jetpack",
+                                            "plane",   "rollers",  "skate",  "spring", "wheel"};
+    const char* ride = Rides[state.range(0)];
+    AnimScene world;
+    RunFrames(state, world, [&] {
+        auto data = engine::SkeletonData::LoadFile(Asset("Skeletons/plimo_ride.json"), world.log);
+        auto& s = world.scene.CreateObject("Plimo").AddComponent<engine::SkeletonAnimation>();
+        s.SetSkeletonData(data);
+        s.SetSkin("9");
+        s.SetAnimation(0, ride, true);
+    });
+    state.SetLabel(ride);
 }
 
 void BM_ClipPlayers(benchmark::State& state) {
@@ -79,4 +97,5 @@ void BM_ClipPlayers(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_SkeletonsPosing)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RidePosing)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ClipPlayers)->Arg(200)->Unit(benchmark::kMicrosecond);

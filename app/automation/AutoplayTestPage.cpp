@@ -16,6 +16,8 @@
 #include "framework/input/PointerManipulationReporterBase.h"
 #include "game/controllers/DragHintController.h"
 #include "game/media/MediaPlayer.h"
+#include "game/scene/ActivityFinishScene.h"
+#include "game/scene/SceneArt.h"
 #include "game/sorting-core/CorrectAnswerBurst.h"
 #include "game/sorting-core/ItemBase.h"
 #include "game/sorting-core/SortingGameTasksManager.h"
@@ -66,6 +68,11 @@ AutoplayTestPage& AutoplayTestPage::Build(engine::SceneObject& applicationObject
             std::make_shared<engine::Atlas>(resources + "/" + game::CorrectAnswerBurst::AtlasFolder,
                                             files, scene.GetLog()));
     page.HintController = hints;
+    game::SceneArt art;
+    art.resources = resources;
+    art.files = files;
+    art.log = &scene.GetLog();
+    page.ActivityFinishTemplate = game::ActivityFinishScene::Build(art);
     page.SortingGameTasksManager = std::make_shared<game::SortingGameTasksManager>();
     return page;
 }

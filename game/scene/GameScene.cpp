@@ -27,11 +27,11 @@
 #include "game/media/ButtonSound.h"
 #include "game/scene/ActivityFinishScene.h"
 #include "game/scene/DemoPage.h"
+#include "game/levels-map/LevelSelectionPage.h"
+#include "game/scene/LevelMapScene.h"
 #include "game/scene/HatsPopupScene.h"
 #include "game/scene/PopupShowcase.h"
 #include "game/scene/RewardPopupScene.h"
-#include "game/levels-map/LevelSelectionPage.h"
-#include "game/scene/LevelMapScene.h"
 #include "game/scene/PopUpTemplates.h"
 #include "game/scene/SceneArt.h"
 #include "game/scene/SceneKit.h"
@@ -176,9 +176,9 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     art.buttons = art.MakeAtlas(Application::ButtonsAtlasPath);
     art.childLock = art.MakeAtlas("Art/ChildLock");
     art.popups = art.MakeAtlas("Art/Popups");
+    art.activityFinish = ActivityFinishScene::Build(art);
     art.hatsPopup = HatsPopupScene::Build(art);
     art.rewardPopup = RewardPopupScene::Build(art);
-    art.activityFinish = ActivityFinishScene::Build(art);
 
     SceneObject& rootObject = scene.CreateObject("UI Root");
     rootObject.AddComponent<UIRoot>().SetDefaultFont(Font::OpenDefault(log));

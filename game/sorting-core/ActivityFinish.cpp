@@ -82,8 +82,8 @@ void ActivityFinish::Move(Vector2 from, Vector2 to, int direction, float duratio
     engine::Ref<engine::Transform> mascot;
     if (Skeleton) {
         mascot = Skeleton->GetTransform();
-        // z stays 1: a flat scale would leave the tap collider's box without depth to hit.
-        mascot->SetLocalScale({static_cast<float>(direction), 1, 1});
+        // -1 mirrors the mascot to face the way it rides.
+        mascot->SetLocalScale({static_cast<float>(direction), 1, 0});
     }
     if (_storyboard) _storyboard->Stop();
     auto& storyboard = GetSceneObject().AddComponent<orvanta::Storyboard>();

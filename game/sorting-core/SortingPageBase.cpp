@@ -208,7 +208,12 @@ void SortingPageBase::ShowCelebration() {
     if (_celebration) GetScene().Destroy(*_celebration);
     _celebration = object;
     const int hat = _optionsProvider ? _optionsProvider->GetCurrentPlimoHat() : 0;
-    finish->Show(hat, ChooseRide());
+    const int ride = ChooseRide();
+    GetScene().GetLog().Info(std::string("Level finish: the mascot rides \"") +
+                                 ActivityFinish::Animations[static_cast<std::size_t>(ride)] +
+                                 "\" in hat " + std::to_string(hat),
+                             GetName());
+    finish->Show(hat, ride);
     engine::Ref<engine::SceneObject> celebration(object);
     finish->OnComplete.Add([this, celebration] {
         if (SortingGameTasksManager) SortingGameTasksManager->OnGameFinish();

@@ -15,8 +15,12 @@
 
 namespace {
 
-int RunGame(const std::vector<std::string>& args) { return e2e::RunGame(args).exitCode; }
-std::string Temp(const std::string& name) { return e2e::TempPath(name); }
+int RunGame(const std::vector<std::string>& args) {
+    return e2e::RunGame(args).exitCode;
+}
+std::string Temp(const std::string& name) {
+    return e2e::TempPath(name);
+}
 
 // How many pixels of the picture lie within 12 of the colour in every channel.
 struct Picture {
@@ -83,6 +87,27 @@ TEST(AssetPreview, TheExampleClipShowsItsCardAndUnknownAssetsFail) {
     EXPECT_EQ(RunGame({"--headless", "--frames", "2", "--preview-skeleton", "nobody"}), 1);
     EXPECT_EQ(RunGame({"--headless", "--frames", "2", "--preview-clip", "../etc/passwd"}), 1);
     EXPECT_EQ(RunGame({"--skin", "1"}), 2) << "--skin needs --preview-skeleton";
+}
+
+TEST(AssetPreview, TheRidePreviewShowsTheMascotInItsHatOverAPage) {
+    constexpr unsigned PirateHat = 0x3d3a46, Grass = 0x3f9a3d;
+    for (const int hat : {8, 0}) {
+        const std::string png = Temp("ride_" + std::to_string(hat) + ".png");
+        ASSERT_EQ(
+            RunGame({"--headless", "--size", "640x384", "--frames", "100", "--seed", "1",
+                     "--preview-ride", "plane", "--hat", std::to_string(hat), "--screenshot", png}),
+            0);
+        Picture shot(png);
+        ASSERT_TRUE(shot.surface) << png;
+        if (hat == 8)
+            EXPECT_GT(shot.Count(PirateHat), 200) << "the mascot on its way, in the pirate hat";
+        else
+            EXPECT_LT(shot.Count(PirateHat), 60) << "no hat (only the soft edges of dark lines)";
+        EXPECT_GT(shot.Count(Grass), 640 * 384 / 10) << "over the page's meadow";
+        std::remove(png.c_str());
+    }
+    EXPECT_EQ(RunGame({"--headless", "--frames", "2", "--preview-ride", "rocket"}), 1);
+    EXPECT_EQ(RunGame({"--hat", "3"}), 2) << "--hat needs --preview-ride";
 }
 
 } // namespace

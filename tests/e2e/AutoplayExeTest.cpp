@@ -40,6 +40,9 @@ TEST(AutoplayExe, FollowingTheHandFinishesTheTestLevelThroughRealPointerEvents) 
         << text;
     EXPECT_EQ(CountOf(text, "autoplay: drag "), 3u) << text;
     EXPECT_NE(text.find("Level 4 of test done"), std::string::npos) << text;
+    EXPECT_NE(text.find("Level finish: the mascot rides \""), std::string::npos)
+        << "after the delay the celebration rides\n"
+        << text;
 
     engine::Log readLog;
     readLog.SetEcho(false);

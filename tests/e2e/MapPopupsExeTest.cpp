@@ -20,8 +20,7 @@ struct Shot {
     int plimo = -1;
 };
 
-// The popup opens 1.2 s after the start over the first page, and the hats popup is given its
-// hats 0.2 s later. No popup: the page alone.
+// The popup opens 1.2 s after the start, and the hats popup is given its hats 0.2 s later.
 Shot ShotAfter(const std::string& name, const std::string& popup, int frames, const std::string& script = "") {
     std::vector<std::string> args{"--headless", "--size", "1920x1080", "--seed", "1",
                                   "--prefs", e2e::TempPath(name + ".db"), "--frames", std::to_string(frames)};
@@ -63,13 +62,12 @@ TEST(MapPopupsExe, TheHatsPopupShowsTheBoxThenPlimoInTheNewHatAndATapOpensTheBox
 }
 
 TEST(MapPopupsExe, TheCancelCrossClosesTheHatsPopup) {
-    const Shot page = ShotAfter("hats_page", "", 200);
-    const Shot open = ShotAfter("hats_open", "hats", 200);
+    const Shot open = ShotAfter("hats_open", "hats", 200); // the same moment, not tapped
     const Shot closed = ShotAfter("hats_cancel", "hats", 200, TapCross);
-    EXPECT_GT(open.card, 300000);
-    // The page behind has a little of the card's colour and a Plimo of its own.
-    EXPECT_LT(closed.card, page.card + 3000) << "the card is gone";
-    EXPECT_LT(closed.plimo, page.plimo + page.plimo / 4 + 500) << "so is the popup's Plimo";
+    const Shot page = ShotAfter("hats_none", "", 200); // the first page alone
+    EXPECT_GT(open.card, 300000) << "without the tap the card is still there";
+    EXPECT_NEAR(closed.card, page.card, 5000) << "the card is gone";
+    EXPECT_NEAR(closed.plimo, page.plimo, 500) << "only the page's own mascot is left";
 }
 
 TEST(MapPopupsExe, TheRewardPopupShowsPlimoWithTheGiftOnItsCard) {

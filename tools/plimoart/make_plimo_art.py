@@ -96,8 +96,9 @@ def body_part():
 
 def arm():
     w, h = plimo_rig.PARTS["plimo_arm"]
-    d = "M10 14 C10 2, 36 2, 36 14 L38 70 C40 92, 6 92, 8 70 Z"
-    art = fill(d, FUR) + fill("M24 10 C34 10, 34 18, 34 26 L34 70 C34 84, 26 88, 22 86 Z", FUR_SHADOW, 0.6)
+    # A short arm that ends in a round paw.
+    d = "M13 14 C13 2, 33 2, 33 14 L35 56 C46 60, 46 89, 23 89 C0 89, 0 60, 11 56 Z"
+    art = fill(d, FUR) + fill("M25 10 C32 12, 32 20, 31 28 L32 58 C40 64, 40 84, 26 86 Z", FUR_SHADOW, 0.6)
     art += outline(d, 6)
     return svg(w, h, art)
 

@@ -21,14 +21,17 @@ Bones (parents first):
 - body      (0, 40) under plimo: the pin at the bottom of the body; scale it for breathing.
 - head      (0, 124) under body: the neck. The head picture's centre is (8, 92) from the bone;
             the top of the head is HEAD_TOP (8, 192) and the hats' worn edge sits at y = HAT_SEAT_Y.
-- arm_back  (-48, 100), arm_front (50, 96) under body: shoulders. An arm hangs straight down at
-            rotation 0; positive rotation swings the hand forward (+x), 180 points it up.
+- arm_back  (-48, 100, rotation -12), arm_front (50, 96, rotation 14) under body: shoulders.
+            At bone rotation 0 an arm hangs straight down; positive rotation swings the hand
+            forward (+x), 180 points it up. Rotate keys add to the set-up rotation. The paw's
+            centre is about 72 units from the shoulder.
 - foot_back (-30, 16), foot_front (34, 16) under plimo: the feet stand on y = 0.
 - sphere    (0, 190) under plimo: the centre of the glowing sphere of the map transformation.
 
 Slots, back to front: arm_back, foot_back, body, foot_front, head, eyelids, hat, arm_front,
-sphere_glow, sphere. Setup attachments: every body part; "eyelids", "hat", "sphere_glow" and
-"sphere" show nothing until an animation (or a hat skin) gives them their picture:
+sphere_glow, sphere. Setup attachments: every body part, and "hat" on the hat slot (only the hat
+skins have a picture for it); "eyelids", "sphere_glow" and "sphere" show nothing until an
+animation gives them their picture:
 - eyelids: attachment "eyelids" closes the eyes (key it on and off for a blink, see blink());
 - head: attachment "head_wiii" is the open-mouthed cheer face;
 - hat: skins "1".."15" give it "hat" (hat_1 .. hat_15); "default" has no hat;

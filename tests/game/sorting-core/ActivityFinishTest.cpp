@@ -342,4 +342,33 @@ TEST(ShippedRide, EveryRideAndHatDrawsOnlyPartsItHasWithTheHatOnTheHead) {
     EXPECT_EQ(world.LogCount(engine::LogLevel::Error), 0u);
 }
 
+TEST(ShippedRide, EveryRideEndsInThePoseItStartsWithSoItsLoopHasNoJump) {
+    // Bones only: a stepped picture swap (the jetpack's flicker) may differ at the seam.
+    test::TestWorld world;
+    auto data = engine::SkeletonData::LoadFile(std::string(SORTING_GAME_RESOURCES) + "/" +
+                                                   game::ActivityFinishScene::SkeletonPath,
+                                               world.Log());
+    auto& skeleton = world.Scene().CreateObject("Ride").AddComponent<engine::SkeletonAnimation>();
+    skeleton.SetSkeletonData(data);
+    const int bones = static_cast<int>(data->GetBones().size());
+    for (const char* ride : game::ActivityFinish::Animations) {
+        const std::shared_ptr<engine::TrackEntry> entry = skeleton.SetAnimation(0, ride, false);
+        ASSERT_NE(entry, nullptr) << ride;
+        EXPECT_GT(entry->GetDuration(), 0.2f) << ride;
+        skeleton.UpdatePose();
+        std::vector<engine::Matrix4x4> first;
+        for (int b = 0; b < bones; ++b)
+            first.push_back(*skeleton.GetBoneMatrix(b));
+        entry->SetTrackTime(entry->GetDuration());
+        skeleton.UpdatePose();
+        for (int b = 0; b < bones; ++b) {
+            const engine::Matrix4x4& last = *skeleton.GetBoneMatrix(b);
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 4; ++c)
+                    EXPECT_NEAR(first[static_cast<std::size_t>(b)].m[r][c], last.m[r][c], 0.01f)
+                        << ride << ": bone " << data->GetBones()[static_cast<std::size_t>(b)].name;
+        }
+    }
+}
+
 } // namespace
