@@ -16,9 +16,9 @@ void UIRendererSort::ApplyOrder() {
     // just above it and the queue before is just below it.
     const int queue = _above ? widget->GetRenderQueue() : widget->GetRenderQueue() - 1;
     const UIPanel* panel = widget->GetPanel();
-    std::vector<Drawable*> drawables;
-    GetSceneObject().GetComponents<Drawable>(drawables);
-    for (Drawable* d : drawables) {
+    _drawables.clear(); // kept between frames: this runs every frame
+    GetSceneObject().GetComponents<Drawable>(_drawables);
+    for (Drawable* d : _drawables) {
         d->SetRenderQueue(queue);
         d->SetSortingOrder(panel ? panel->GetSortingOrder() : 0);
     }

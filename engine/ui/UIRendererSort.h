@@ -3,8 +3,11 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/UIElement.h"
 
+#include <vector>
+
 namespace engine {
 
+class Drawable;
 class UIWidget;
 
 // Keeps the other renderers on its object drawn just above (or just below) a widget: their
@@ -24,6 +27,7 @@ protected:
 private:
     Ref<UIWidget> _widget;
     bool _above = true;
+    std::vector<Drawable*> _drawables;
 };
 
 } // namespace engine

@@ -20,6 +20,7 @@
 #include "game/levels-map/HatsPopup.h"
 #include "game/scene/MapPopupFrame.h"
 #include "game/scene/SceneArt.h"
+#include "game/scene/SceneKit.h"
 
 #include <string>
 #include <vector>
@@ -33,18 +34,6 @@ constexpr Color Ink{0x3a / 255.0f, 0x2a / 255.0f, 0x22 / 255.0f, 1};
 constexpr float BarWidth = 820;
 constexpr float BarHeight = 84;
 
-SceneObject& Child(SceneObject& parent, const char* name) {
-    return parent.GetScene().CreateObject(name, &parent.GetTransform());
-}
-
-UISprite& Sprite(SceneObject& object, const std::shared_ptr<Atlas>& atlas, const char* name,
-                 int depth) {
-    auto& sprite = object.AddComponent<UISprite>();
-    sprite.SetAtlas(atlas);
-    sprite.SetSpriteName(name);
-    sprite.SetDepth(depth);
-    return sprite;
-}
 
 UILabel& Digits(SceneObject& object, Color color, int depth) {
     auto& label = object.AddComponent<UILabel>();
@@ -76,7 +65,7 @@ std::shared_ptr<Prefab> HatsPopupScene::Build(const SceneArt& art) {
 
         // Plimo (or the gift box) stands on the card's lower part; the box is tapped anywhere
         // over it, and Plimo's hat may rise a little out of the card when it jumps.
-        SceneObject& skeleton = Child(cardObject, "Skeleton");
+        SceneObject& skeleton = SceneKit::Child(cardObject, "Skeleton");
         skeleton.GetTransform().SetLocalPosition({0, -310, 0});
         skeleton.GetTransform().SetLocalScale({1.4f, 1.4f, 1});
         auto& animation = skeleton.AddComponent<SkeletonAnimation>();
@@ -93,19 +82,19 @@ std::shared_ptr<Prefab> HatsPopupScene::Build(const SceneArt& art) {
         popup.SkeletonCollider = &collider;
         popup.SkeletonButton = &skeleton.AddComponent<orvanta::UIButtonSimple>();
 
-        SceneObject& place = Child(cardObject, "Progress");
+        SceneObject& place = SceneKit::Child(cardObject, "Progress");
         place.GetTransform().SetLocalPosition({-40, -400, 0});
-        SceneObject& bar = Child(place, "ProgressBar");
+        SceneObject& bar = SceneKit::Child(place, "ProgressBar");
         auto& progress = bar.AddComponent<UIProgressBar>();
-        SceneObject& backObject = Child(bar, "Background");
+        SceneObject& backObject = SceneKit::Child(bar, "Background");
         backObject.GetTransform().SetLocalPosition({-BarWidth / 2, 0, 0});
-        UISprite& back = Sprite(backObject, atlas, "hats_bar_back", 4);
+        UISprite& back = SceneKit::Sprite(backObject, atlas, "hats_bar_back", 4);
         back.SetType(UISprite::Type::Sliced);
         back.SetPivot(UIPivot::Left);
         back.SetDimensions(BarWidth, BarHeight);
-        SceneObject& fillObject = Child(bar, "Foreground");
+        SceneObject& fillObject = SceneKit::Child(bar, "Foreground");
         fillObject.GetTransform().SetLocalPosition({-BarWidth / 2, 0, 0});
-        UISprite& fill = Sprite(fillObject, atlas, "hats_bar_fill", 5);
+        UISprite& fill = SceneKit::Sprite(fillObject, atlas, "hats_bar_fill", 5);
         fill.SetType(UISprite::Type::Sliced);
         fill.SetPivot(UIPivot::Left);
         fill.SetDimensions(BarWidth, BarHeight);
@@ -114,16 +103,16 @@ std::shared_ptr<Prefab> HatsPopupScene::Build(const SceneArt& art) {
         popup.ProgressBar = &progress;
 
         // Light digits over a dark copy a little below: readable on the fill and on the track.
-        SceneObject& maskObject = Child(bar, "ProgressLabelMask");
+        SceneObject& maskObject = SceneKit::Child(bar, "ProgressLabelMask");
         maskObject.GetTransform().SetLocalPosition({4, -2, 0});
         popup.ProgressLabelMask = &Digits(maskObject, Ink, 6);
-        SceneObject& labelObject = Child(bar, "ProgressLabel");
+        SceneObject& labelObject = SceneKit::Child(bar, "ProgressLabel");
         labelObject.GetTransform().SetLocalPosition({0, 2, 0});
         popup.ProgressLabel = &Digits(labelObject, {1, 1, 1, 1}, 7);
 
-        SceneObject& box = Child(bar, "SmallBox");
+        SceneObject& box = SceneKit::Child(bar, "SmallBox");
         box.GetTransform().SetLocalPosition({BarWidth / 2 + 60, 14, 0});
-        Sprite(box, atlas, "hats_small_box", 8).SetDimensions(150, 150);
+        SceneKit::Sprite(box, atlas, "hats_small_box", 8).SetDimensions(150, 150);
         popup.SmallBox = &box;
 
         auto& player = bar.AddComponent<ClipPlayer>();

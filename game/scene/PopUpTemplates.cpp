@@ -18,6 +18,7 @@
 #include "framework/popup/ImagePopUp.h"
 #include "framework/popup/InputPopUp.h"
 #include "framework/popup/TextPopUp.h"
+#include "game/scene/SceneKit.h"
 
 #include <tuple>
 
@@ -29,17 +30,11 @@ using namespace engine;
 constexpr Color Ink{0x3a / 255.0f, 0x2a / 255.0f, 0x22 / 255.0f, 1};
 constexpr int PopUpDepth = 50; // above the pages, below the loading screen and the splash
 
-SceneObject& Child(SceneObject& parent, const char* name) {
-    return parent.GetScene().CreateObject(name, &parent.GetTransform());
-}
-
-UISprite& Sprite(SceneObject& object, const std::shared_ptr<Atlas>& atlas, const char* name,
-                 int depth);
 
 // The grey veil over the page; taps beside the dialog land on it, not on the page behind.
 UISprite& Veil(SceneObject& root, const std::shared_ptr<Atlas>& popups) {
-    SceneObject& veilObject = Child(root, "Background");
-    UISprite& veil = Sprite(veilObject, popups, "veil", 0);
+    SceneObject& veilObject = SceneKit::Child(root, "Background");
+    UISprite& veil = SceneKit::Sprite(veilObject, popups, "veil", 0);
     veil.SetColor({0.08f, 0.07f, 0.1f, 0});
     veilObject.AddComponent<UIStretch>();
     veilObject.AddComponent<BoxCollider>().SetSize({100000, 100000, 0});
@@ -47,8 +42,8 @@ UISprite& Veil(SceneObject& root, const std::shared_ptr<Atlas>& popups) {
 }
 
 SceneObject& Cross(SceneObject& parent, const std::shared_ptr<Atlas>& buttons, UIWidget& card) {
-    SceneObject& cross = Child(parent, "CrossCancel");
-    Sprite(cross, buttons, "close", 5).SetDimensions(96, 96);
+    SceneObject& cross = SceneKit::Child(parent, "CrossCancel");
+    SceneKit::Sprite(cross, buttons, "close", 5).SetDimensions(96, 96);
     auto& anchor = cross.AddComponent<UIAnchor>();
     anchor.SetContainer(&card);
     anchor.SetSide(UIAnchor::Side::TopRight);
@@ -59,14 +54,6 @@ SceneObject& Cross(SceneObject& parent, const std::shared_ptr<Atlas>& buttons, U
     return cross;
 }
 
-UISprite& Sprite(SceneObject& object, const std::shared_ptr<Atlas>& atlas, const char* name,
-                 int depth) {
-    auto& sprite = object.AddComponent<UISprite>();
-    sprite.SetAtlas(atlas);
-    sprite.SetSpriteName(name);
-    sprite.SetDepth(depth);
-    return sprite;
-}
 
 UILabel& Label(SceneObject& object, Color color, int depth) {
     auto& label = object.AddComponent<UILabel>();
@@ -79,8 +66,8 @@ UILabel& Label(SceneObject& object, Color color, int depth) {
 // A plate with a word, stretched and anchored to the dialog card; the popup lays it out.
 SceneObject& Plate(SceneObject& parent, const char* name, const std::shared_ptr<Atlas>& gallery,
                    const char* sprite, UIWidget& card, UILabel*& label) {
-    SceneObject& button = Child(parent, name);
-    Sprite(button, gallery, sprite, 3).SetType(UISprite::Type::Sliced);
+    SceneObject& button = SceneKit::Child(parent, name);
+    SceneKit::Sprite(button, gallery, sprite, 3).SetType(UISprite::Type::Sliced);
     auto& stretch = button.AddComponent<UIStretch>();
     stretch.SetContainer(&card);
     stretch.SetRelativeSize({0.34f, 0.17f});
@@ -90,7 +77,7 @@ SceneObject& Plate(SceneObject& parent, const char* name, const std::shared_ptr<
     button.AddComponent<BoxCollider>();
     button.AddComponent<UIButton>(); // the pressed tint
     button.AddComponent<orvanta::UIButtonSimple>();
-    SceneObject& text = Child(button, "Label");
+    SceneObject& text = SceneKit::Child(button, "Label");
     text.GetTransform().SetLocalPosition({0, 4, 0}); // the plate's lower rim is its shadow
     label = &Label(text, {1, 1, 1, 1}, 4);
     label->SetOverflow(UILabel::Overflow::ResizeFreely);
@@ -99,7 +86,7 @@ SceneObject& Plate(SceneObject& parent, const char* name, const std::shared_ptr<
 
 UILabel& CardText(SceneObject& parent, const char* name, UIWidget& card, float y, Color color,
                   int depth) {
-    SceneObject& object = Child(parent, name);
+    SceneObject& object = SceneKit::Child(parent, name);
     UILabel& label = Label(object, color, depth);
     auto& stretch = object.AddComponent<UIStretch>();
     stretch.SetStyle(UIStretch::Style::Horizontal);
@@ -121,15 +108,15 @@ std::shared_ptr<Prefab> PopUpTemplates::Text(std::shared_ptr<Atlas> popups,
 
         popup.Background = &Veil(root, popups);
 
-        SceneObject& layout = Child(root, "PopUpLayout");
+        SceneObject& layout = SceneKit::Child(root, "PopUpLayout");
         popup.PopUpLayout = &layout;
-        SceneObject& cardObject = Child(layout, "PopUpWidget");
-        UISprite& card = Sprite(cardObject, popups, "dialog", 1);
+        SceneObject& cardObject = SceneKit::Child(layout, "PopUpWidget");
+        UISprite& card = SceneKit::Sprite(cardObject, popups, "dialog", 1);
         card.SetType(UISprite::Type::Sliced);
         cardObject.AddComponent<UIStretch>();
         popup.PopUpWidget = &card;
 
-        SceneObject& header = Child(layout, "Header");
+        SceneObject& header = SceneKit::Child(layout, "Header");
         popup.HeaderPanel = &header.AddComponent<UIPanel>();
         popup.HeaderPanel->SetDepth(PopUpDepth + 1);
         popup.Title = &CardText(header, "Title", card, 0.3f, Ink, 2);
@@ -162,18 +149,18 @@ std::shared_ptr<Prefab> PopUpTemplates::Input(std::shared_ptr<Atlas> popups,
         // The input popup's veil follows the whole progress, so it is lighter in colour.
         popup.Background->SetColor({0.35f, 0.33f, 0.38f, 0});
 
-        SceneObject& layout = Child(root, "PopUpLayout");
+        SceneObject& layout = SceneKit::Child(root, "PopUpLayout");
         popup.PopUpLayout = &layout;
-        SceneObject& cardObject = Child(layout, "PopUpWidget");
-        UISprite& card = Sprite(cardObject, popups, "dialog", 1);
+        SceneObject& cardObject = SceneKit::Child(layout, "PopUpWidget");
+        UISprite& card = SceneKit::Sprite(cardObject, popups, "dialog", 1);
         card.SetType(UISprite::Type::Sliced);
         cardObject.AddComponent<UIStretch>().SetRelativeSize({0.75f, 0.65f});
 
         popup.Message = &CardText(layout, "Message", card, 0.28f, Ink, 2);
         popup.Message->SetFontSize(50);
 
-        SceneObject& field = Child(layout, "Input");
-        UISprite& frame = Sprite(field, gallery, "field", 2);
+        SceneObject& field = SceneKit::Child(layout, "Input");
+        UISprite& frame = SceneKit::Sprite(field, gallery, "field", 2);
         frame.SetType(UISprite::Type::Sliced);
         auto& fieldStretch = field.AddComponent<UIStretch>();
         fieldStretch.SetContainer(&card);
@@ -183,7 +170,7 @@ std::shared_ptr<Prefab> PopUpTemplates::Input(std::shared_ptr<Atlas> popups,
         fieldAnchor.SetRelativeOffset({0, 0.02f});
         field.AddComponent<BoxCollider>();
         auto& input = field.AddComponent<UIInput>();
-        SceneObject& text = Child(field, "Text");
+        SceneObject& text = SceneKit::Child(field, "Text");
         UILabel& typed = Label(text, Ink, 3);
         typed.SetOverflow(UILabel::Overflow::ResizeFreely);
         input.SetLabel(&typed);
@@ -212,7 +199,7 @@ std::shared_ptr<Prefab> PopUpTemplates::Image(std::shared_ptr<Atlas> popups,
         root.AddComponent<UIPanel>().SetDepth(PopUpDepth);
         auto& popup = root.AddComponent<orvanta::ImagePopUp>();
         popup.Background = &Veil(root, popups);
-        SceneObject& pictureObject = Child(root, "Message");
+        SceneObject& pictureObject = SceneKit::Child(root, "Message");
         auto& picture = pictureObject.AddComponent<UITexture>();
         picture.SetDepth(1);
         popup.Message = &picture;
@@ -221,15 +208,15 @@ std::shared_ptr<Prefab> PopUpTemplates::Image(std::shared_ptr<Atlas> popups,
              {std::tuple{"YesButton", "button_green", "yes", &popup.YesButton},
               std::tuple{"CancelButton", "button_orange", "cancel", &popup.CancelButton},
               std::tuple{"LaterButton", "button_blue", "later", &popup.LaterButton}}) {
-            SceneObject& button = Child(pictureObject, name);
-            Sprite(button, gallery, plate, 3).SetType(UISprite::Type::Sliced);
+            SceneObject& button = SceneKit::Child(pictureObject, name);
+            SceneKit::Sprite(button, gallery, plate, 3).SetType(UISprite::Type::Sliced);
             button.AddComponent<UIAnchor>();
             button.AddComponent<BoxCollider>();
             button.AddComponent<UIButton>();
             button.AddComponent<orvanta::UIButtonSimple>();
-            SceneObject& mark = Child(button, "Icon");
+            SceneObject& mark = SceneKit::Child(button, "Icon");
             mark.GetTransform().SetLocalPosition({0, 60, 0}); // the plate pivots at its bottom
-            Sprite(mark, buttons, icon, 4).SetDimensions(100, 100);
+            SceneKit::Sprite(mark, buttons, icon, 4).SetDimensions(100, 100);
             *field = &button;
         }
         popup.CloseButton = &Cross(pictureObject, buttons, picture);

@@ -22,6 +22,21 @@ namespace {
 constexpr Vector2 CornerButtonSize{56, 56};
 } // namespace
 
+SceneObject& SceneKit::Child(SceneObject& parent, const std::string& name, Vector2 at) {
+    SceneObject& child = parent.GetScene().CreateObject(name, &parent.GetTransform());
+    if (at.x != 0 || at.y != 0) child.GetTransform().SetLocalPosition({at.x, at.y, 0});
+    return child;
+}
+
+UISprite& SceneKit::Sprite(SceneObject& object, const std::shared_ptr<Atlas>& atlas,
+                           const char* name, int depth) {
+    auto& sprite = object.AddComponent<UISprite>();
+    sprite.SetAtlas(atlas);
+    sprite.SetSpriteName(name);
+    sprite.SetDepth(depth);
+    return sprite;
+}
+
 SceneObject& SceneKit::MakeScaledContent(Scene& scene, SceneObject& parent, const char* name) {
     SceneObject& content = scene.CreateObject(name, &parent.GetTransform());
     auto& scaler = content.AddComponent<orvanta::Scaler>();

@@ -1,10 +1,16 @@
 #pragma once
 
 #include "engine/core/SceneObject.h"
+#include "engine/math/Vector2.h"
 #include "framework/layout/Position.h"
 
+#include <memory>
+#include <string>
+
 namespace engine {
+class Atlas;
 class Scene;
+class UISprite;
 class UITexture;
 } // namespace engine
 
@@ -15,6 +21,13 @@ struct SceneArt;
 // The building blocks every page builder shares.
 class SceneKit {
 public:
+    // A child object of `parent`, placed at a point of the parent's frame.
+    static engine::SceneObject& Child(engine::SceneObject& parent, const std::string& name,
+                                      engine::Vector2 at = {});
+    // A sprite of the atlas on the object, drawn at the depth.
+    static engine::UISprite& Sprite(engine::SceneObject& object,
+                                    const std::shared_ptr<engine::Atlas>& atlas, const char* name,
+                                    int depth);
     // The page's content in layout units on the design canvas (2560 x 1536, the centred
     // 2048 x 1152 always visible), scaled to fill the screen.
     static engine::SceneObject& MakeScaledContent(engine::Scene& scene, engine::SceneObject& parent,

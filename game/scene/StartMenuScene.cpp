@@ -50,19 +50,10 @@ struct Character {
     std::vector<std::string> sounds; // one: SoundName; two: random sounds
 };
 
-SceneObject& Child(SceneObject& parent, const std::string& name, Vector2 at = {}) {
-    SceneObject& o = parent.GetScene().CreateObject(name, &parent.GetTransform());
-    o.GetTransform().SetLocalPosition({at.x, at.y, 0});
-    return o;
-}
-
 UISprite& Sprite(SceneObject& o, const std::shared_ptr<Atlas>& atlas, const char* sprite,
                  Vector2 size, int depth) {
-    auto& s = o.AddComponent<UISprite>();
-    s.SetAtlas(atlas);
-    s.SetSpriteName(sprite);
+    UISprite& s = SceneKit::Sprite(o, atlas, sprite, depth);
     s.SetDimensions(size.x, size.y);
-    s.SetDepth(depth);
     return s;
 }
 
@@ -92,7 +83,7 @@ ClipPlayer& Clips(SceneObject& o, const SceneArt& art, std::initializer_list<con
 }
 
 AnimationController& MakeCharacter(SceneObject& parent, const SceneArt& art, const Character& c) {
-    SceneObject& o = Child(parent, c.name, c.position);
+    SceneObject& o = SceneKit::Child(parent, c.name, c.position);
     auto& skeleton = o.AddComponent<SkeletonAnimation>();
     if (auto data = SkeletonData::LoadFile(art.Path(std::string("Skeletons/") + c.name + ".json"),
                                            *art.log))
@@ -122,7 +113,7 @@ std::shared_ptr<Prefab> MakeRateUsTemplate(const SceneArt& art, std::shared_ptr<
         "RateUsPopUp", [popups = art.popups, buttons = art.buttons, atlas](SceneObject& root) {
             root.AddComponent<UIPanel>().SetDepth(PopUpDepth);
             auto& popup = root.AddComponent<orvanta::SimpleImagePopUp>();
-            SceneObject& veilObject = Child(root, "Background");
+            SceneObject& veilObject = SceneKit::Child(root, "Background");
             auto& veil = veilObject.AddComponent<UISprite>();
             veil.SetAtlas(popups);
             veil.SetSpriteName("veil");
@@ -131,15 +122,15 @@ std::shared_ptr<Prefab> MakeRateUsTemplate(const SceneArt& art, std::shared_ptr<
             veilObject.AddComponent<BoxCollider>().SetSize({100000, 100000, 0});
             popup.Background = &veil;
             SceneObject& content = SceneKit::MakeScaledContent(root.GetScene(), root, "Content");
-            SceneObject& card = Child(content, "PopUpWidget");
+            SceneObject& card = SceneKit::Child(content, "PopUpWidget");
             popup.PopUpWidget = &Sprite(card, atlas, "rate_card", {1200, 800}, 1);
             card.AddComponent<BoxCollider>().ResizeToWidget(); // a tap on the card stays on it
-            SceneObject& yes = Child(card, "YesButton", {-190, -400});
+            SceneObject& yes = SceneKit::Child(card, "YesButton", {-190, -400});
             Sprite(yes, buttons, "yes", {240, 240}, 3);
             auto& yesButton = Button<orvanta::UIButtonLockable>(yes);
             yesButton.UseChildLock = true;
             popup.YesButton = &yesButton;
-            SceneObject& later = Child(card, "LaterButton", {190, -400});
+            SceneObject& later = SceneKit::Child(card, "LaterButton", {190, -400});
             Sprite(later, buttons, "later", {240, 240}, 3);
             popup.LaterButton = &Button<orvanta::UIButtonSimple>(later);
         });
@@ -148,7 +139,7 @@ std::shared_ptr<Prefab> MakeRateUsTemplate(const SceneArt& art, std::shared_ptr<
 // The panel at the right edge of the screen, drawn in layout units.
 MoreGamesWidget& MakePanel(SceneObject& page, const SceneArt& art,
                            const std::shared_ptr<Atlas>& atlas) {
-    SceneObject& side = Child(page, "Right Side");
+    SceneObject& side = SceneKit::Child(page, "Right Side");
     side.AddComponent<UIAnchor>().SetSide(UIAnchor::Side::Right);
     auto& scaler = side.AddComponent<orvanta::Scaler>();
     scaler.IsUniform = false;
@@ -156,7 +147,7 @@ MoreGamesWidget& MakePanel(SceneObject& page, const SceneArt& art,
     scaler.WorkareaSize = {2048, 1152};
 
     // The catcher lies under the panel and over everything else on the page.
-    SceneObject& screen = Child(page, "Screen Button");
+    SceneObject& screen = SceneKit::Child(page, "Screen Button");
     auto& catcher = screen.AddComponent<UISprite>();
     catcher.SetAtlas(art.popups);
     catcher.SetSpriteName("veil");
@@ -167,21 +158,21 @@ MoreGamesWidget& MakePanel(SceneObject& page, const SceneArt& art,
     screen.SetActive(false);
 
     const Vector2 closed = MoreGamesWidget::StartPosition;
-    SceneObject& o = Child(side, "More Games", closed);
+    SceneObject& o = SceneKit::Child(side, "More Games", closed);
     auto& widget = o.AddComponent<MoreGamesWidget>();
     widget.ScreenButton = &screenButton;
     widget.ButtonTransform = &o.GetTransform();
-    SceneObject& body = Child(o, "Panel", {-115, 0});
+    SceneObject& body = SceneKit::Child(o, "Panel", {-115, 0});
     Sprite(body, atlas, "panel", {240, 720}, PanelDepth);
     auto& collider = body.AddComponent<BoxCollider>();
     collider.ResizeToWidget();
     widget.TapCollider = &collider;
-    SceneObject& tab = Child(o, "Tab", {-290, 0});
+    SceneObject& tab = SceneKit::Child(o, "Tab", {-290, 0});
     Sprite(tab, art.buttons, "more_games", {170, 170}, PanelDepth + 1);
     widget.Button = &Button<orvanta::UIButtonSimple>(tab);
     const std::vector<std::string>& names = widget.AppsShortNames();
     for (std::size_t i = 0; i < names.size(); ++i) {
-        SceneObject& app = Child(o, "App " + names[i], {-115, 255 - 170 * static_cast<float>(i)});
+        SceneObject& app = SceneKit::Child(o, "App " + names[i], {-115, 255 - 170 * static_cast<float>(i)});
         const std::string sprite = "moregames_icon_" + names[i];
         Sprite(app, atlas, sprite.c_str(), {150, 150}, PanelDepth + 2);
         auto& button = Button<orvanta::UIButtonLockable>(app);
@@ -213,34 +204,34 @@ StartMenuPage& StartMenuScene::Build(Scene& scene, SceneObject& app, const Scene
     SceneObject& content = SceneKit::MakeScaledContent(scene, pageObject, "Content");
     SceneKit::MakeFullPicture(scene, content, art, "Backgrounds/start_menu.svg", 0);
 
-    SceneObject& clouds = Child(content, "Clouds");
+    SceneObject& clouds = SceneKit::Child(content, "Clouds");
     const Vector2 cloudPlaces[] = {{-900, 560}, {-320, 470}, {380, 610}, {960, 480}};
     for (int i = 0; i < 4; ++i) {
-        SceneObject& drift = Child(clouds, "Cloud " + std::to_string(i + 1), cloudPlaces[i]);
+        SceneObject& drift = SceneKit::Child(clouds, "Cloud " + std::to_string(i + 1), cloudPlaces[i]);
         const std::string clip = "menu_cloud_drift_" + std::to_string(i + 1);
         auto& player = Clips(drift, art, {clip.c_str()}, false);
         player.PlayAutomatically = true;
         const std::string sprite = "cloud_" + std::to_string(i % 3 + 1);
-        Sprite(Child(drift, "Cloud"), atlas, sprite.c_str(), {300, 130}, 1);
+        Sprite(SceneKit::Child(drift, "Cloud"), atlas, sprite.c_str(), {300, 130}, 1);
     }
     page.Clouds = &clouds;
 
     for (float x : {-170.0f, 170.0f}) {
-        SceneObject& bush = Child(content, "Bush", {x, -470});
+        SceneObject& bush = SceneKit::Child(content, "Bush", {x, -470});
         Sprite(bush, atlas, "bush", {232, 144}, 2);
         page.FirstAnimations.emplace_back(&Clips(bush, art, {"menu_decoration_pop"}, true));
     }
     for (float x : {-330.0f, 330.0f}) {
-        SceneObject& flower = Child(content, "Flower", {x, -120});
+        SceneObject& flower = SceneKit::Child(content, "Flower", {x, -120});
         Sprite(flower, atlas, "flower", {120, 200}, 2);
         page.SecondAnimations.emplace_back(&Clips(flower, art, {"menu_decoration_pop"}, true));
     }
 
-    SceneObject& title = Child(content, "Title", {0, 350});
+    SceneObject& title = SceneKit::Child(content, "Title", {0, 350});
     Sprite(title, atlas, "title", {1200, 400}, 5);
     page.TitleAnimation = &Clips(title, art, {"menu_title_drop"}, true);
 
-    SceneObject& play = Child(content, "Play", {0, -40});
+    SceneObject& play = SceneKit::Child(content, "Play", {0, -40});
     Sprite(play, art.buttons, "play", {340, 340}, 6);
     auto& navigate = Button<orvanta::UIButtonNavigateTo>(play);
     navigate.TargetPanel = playTarget;

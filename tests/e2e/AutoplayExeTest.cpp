@@ -19,12 +19,7 @@ int RunExe(const std::vector<std::string>& args) { return e2e::RunGame(args).exi
 std::string Temp(const std::string& name) { return e2e::TempPath(name); }
 std::string ReadText(const std::string& path) { return e2e::ReadFile(path); }
 
-std::size_t CountOf(const std::string& text, const std::string& what) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
+using e2e::CountOf;
 
 TEST(AutoplayExe, FollowingTheHandFinishesTheTestLevelThroughRealPointerEvents) {
     const std::string log = Temp("autoplay.log");

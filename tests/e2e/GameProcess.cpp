@@ -39,6 +39,13 @@ std::string ReadFile(const std::string& path) {
     return s.str();
 }
 
+std::size_t CountOf(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
 std::string TempPath(const std::string& name) {
     return testing::TempDir() + std::to_string(getpid()) + "_" + name;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ GameRun RunGame(const std::vector<std::string>& args);
 std::string TempPath(const std::string& name);
 std::string WriteTemp(const std::string& name, const std::string& text);
 std::string ReadFile(const std::string& path);
+// How often `what` occurs in `text` (a log, for example).
+std::size_t CountOf(const std::string& text, const std::string& what);
 
 // Pixels of a PNG screenshot within 12 of a colour (0xRRGGBB) in every channel; -1 when the
 // file cannot be read.

@@ -9,12 +9,7 @@
 
 namespace {
 
-std::size_t CountOf(const std::string& text, const std::string& what) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
+using e2e::CountOf;
 
 TEST(LevelMapAutoplayExe, TheFirstTwoLevelsArePlayedFromTheMapAndTheirProgressIsStored) {
     const std::string log = e2e::TempPath("map_autoplay.log");

@@ -62,8 +62,10 @@ TEST(MapPopupsExe, TheHatsPopupShowsTheBoxThenPlimoInTheNewHatAndATapOpensTheBox
 }
 
 TEST(MapPopupsExe, TheCancelCrossClosesTheHatsPopup) {
+    const Shot open = ShotAfter("hats_open", "hats", 200); // the same moment, not tapped
     const Shot closed = ShotAfter("hats_cancel", "hats", 200, TapCross);
     const Shot page = ShotAfter("hats_none", "", 200); // the first page alone
+    EXPECT_GT(open.card, 300000) << "without the tap the card is still there";
     EXPECT_NEAR(closed.card, page.card, 5000) << "the card is gone";
     EXPECT_NEAR(closed.plimo, page.plimo, 500) << "only the page's own mascot is left";
 }

@@ -78,12 +78,7 @@ TEST(StartMenuExe, TheRateButtonOpensItsPopupOnlyAfterASteadyHoldAndTheCardTakes
     EXPECT_LT(tapBehind.card, 1000) << "later slides the popup away";
 }
 
-std::size_t CountOf(const std::string& text, const std::string& what) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
+using e2e::CountOf;
 
 // The yes button, left of centre low on the card.
 TEST(StartMenuExe, TheRatePopupsYesAsksTheBridgeToRateOnlyAfterASteadyTwoSecondHold) {

@@ -137,29 +137,18 @@ std::shared_ptr<Prefab> RewardTemplate() {
 }
 } // namespace
 
-MapPopupWorld::MapPopupWorld() {
-    orvanta::EntryPointBase::ResetRegistry();
-    for (const char* name : {"pop_up_in", "box_in", "box_open", "menu_music", "level_done", "test_music"})
-        assets.Write(std::string("Sounds/") + name + ".wav", test::TempAssets::Wav(0.2));
-    world.Audio();
+MapPopupWorld::MapPopupWorld()
+    : GameWorld({"pop_up_in", "box_in", "box_open", "menu_music", "level_done", "test_music"},
+                Root::Ui) {
     Scene& scene = world.Scene();
     scene.GetScreen().SetSize(1920, 1080);
-    SceneObject& ui = scene.CreateObject("UI Root");
-    ui.AddComponent<UIRoot>();
-    ui.AddComponent<UICamera>();
-    SceneObject& appObject = scene.CreateObject("Application", &ui.GetTransform());
-    app = &appObject.AddComponent<game::Application>(world.Store());
-    app->Assets = assets.Shared();
+    SceneObject& appObject = app->GetSceneObject();
     page = &Child(appObject, "Map").AddComponent<StartPage>();
     app->StartPage = page;
     hatsTemplate = HatsTemplate(world.Log());
     rewardTemplate = RewardTemplate();
     scene.Load();
     world.StepSeconds(2);
-}
-
-MapPopupWorld::~MapPopupWorld() {
-    orvanta::EntryPointBase::ResetRegistry();
 }
 
 namespace {
@@ -179,10 +168,6 @@ game::HatsPopup& MapPopupWorld::OpenHats() {
 
 game::RewardPopup& MapPopupWorld::OpenReward() {
     return Open<game::RewardPopup>(*page, *rewardTemplate);
-}
-
-std::size_t MapPopupWorld::Started(const char* clip) {
-    return world.Audio().Find(AudioRecord::Kind::Started, clip).size();
 }
 
 } // namespace mappopuptest

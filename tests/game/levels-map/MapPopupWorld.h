@@ -3,6 +3,7 @@
 #include "engine/core/Prefab.h"
 #include "framework/pages/PageBase.h"
 #include "game/application/Application.h"
+#include "tests/game/support/GameWorld.h"
 #include "tests/support/TempAssets.h"
 #include "tests/support/TestWorld.h"
 
@@ -22,10 +23,7 @@ namespace mappopuptest {
 // the hats popup a small skeleton (box, Plimo, hat slot; skins "default" and "1".."15";
 // "new_hat_box_idle" 1 s, "new_hat" 1.5 s, "new_hat_idle" 2 s) above a progress bar with
 // two labels and a 0.4 s clip.
-struct MapPopupWorld {
-    test::TestWorld world{test::TestWorld::Loading::Deferred};
-    test::TempAssets assets{world.Log()};
-    game::Application* app = nullptr;
+struct MapPopupWorld : gametest::GameWorld {
     orvanta::PageBase* page = nullptr;
     std::shared_ptr<engine::Prefab> hatsTemplate;
     std::shared_ptr<engine::Prefab> rewardTemplate;
@@ -34,12 +32,10 @@ struct MapPopupWorld {
     static constexpr float CardScale = 1080.0f / 1536.0f;
 
     MapPopupWorld();
-    ~MapPopupWorld();
 
     // The popup made on the page as the map makes it, its cancel button going back.
     game::HatsPopup& OpenHats();
     game::RewardPopup& OpenReward();
-    std::size_t Started(const char* clip);
     game::OptionsProvider& Options() { return *app->AppOptions; }
     // The skeleton's tap area on the screen (pixels), once the card has popped in.
     static constexpr engine::Vector2 BoxOnScreen{960, 575};

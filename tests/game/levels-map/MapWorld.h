@@ -32,6 +32,7 @@
 #include "game/sorting-core/CoinsWidget.h"
 #include "game/sorting-core/SortingGameTasksManager.h"
 #include "tests/game/sorting-core/TestSortingPage.h"
+#include "tests/game/support/GameWorld.h"
 #include "tests/support/HandAnimator.h"
 #include "tests/support/TempAssets.h"
 #include "tests/support/TestWorld.h"
@@ -80,15 +81,12 @@ inline std::string Burst(double seconds) {
 // The level map on a 1920 x 1080 screen at layout scale 1, with six icons 400 units apart on a
 // 4000-unit map, the mascot on a straight path through them, and the test mini-game behind
 // every icon. Icon i lies at map x 500 + 400 i, so icons 0 to 3 are on screen at offset 0.
-struct MapWorld {
+struct MapWorld : gametest::GameWorld {
     static constexpr int Icons = 6;
     static constexpr float MapWidth = 4000;
     static constexpr float IconsFrame = 1200; // where the icons' frame sits on the map
 
-    test::TestWorld world{test::TestWorld::Loading::Deferred};
-    test::TempAssets assets{world.Log()};
     engine::FieldRegistry fields;
-    game::Application* app = nullptr;
     game::LevelSelectionPage* page = nullptr;
     game::MapController* map = nullptr;
     game::Plimo* plimo = nullptr;
@@ -103,26 +101,16 @@ private:
 
 public:
 
-    MapWorld() {
-        orvanta::EntryPointBase::ResetRegistry();
-        for (const char* name :
-             {"item_back", "item_pick", "right_answer", "level_done", "menu_music", "test_music",
-              "star_in", "coin_add", "level_unlock", "plimo_out", "plimo_in", "plimo_sphere_fly",
-              "box_in", "box_open"})
-            assets.Write(std::string("Sounds/") + name + ".wav", test::TempAssets::Wav(0.2));
-        world.Audio();
-        engine::Scene& scene = world.Scene();
-        engine::SceneObject& ui = scene.CreateObject("UI Root");
-        ui.AddComponent<engine::UIRoot>();
-        ui.AddComponent<engine::UICamera>();
-        engine::SceneObject& appObject = scene.CreateObject("Application", &ui.GetTransform());
-        app = &appObject.AddComponent<game::Application>(world.Store());
-        app->Assets = assets.Shared();
+    MapWorld()
+        : GameWorld({"item_back", "item_pick", "right_answer", "level_done", "menu_music",
+                     "test_music", "star_in", "coin_add", "level_unlock", "plimo_out", "plimo_in",
+                     "plimo_sphere_fly", "box_in", "box_open"},
+                    Root::Ui) {
+        engine::SceneObject& appObject = app->GetSceneObject();
         BuildMap(appObject);
         BuildGame(appObject);
         app->StartPage = page;
     }
-    ~MapWorld() { orvanta::EntryPointBase::ResetRegistry(); }
 
     void BuildMap(engine::SceneObject& appObject) {
         engine::Scene& scene = world.Scene();
@@ -261,9 +249,6 @@ public:
     void Load() {
         world.Scene().Load();
         world.StepSeconds(1.5);
-    }
-    std::size_t Started(const char* clip) {
-        return world.Audio().Find(engine::AudioRecord::Kind::Started, clip).size();
     }
     void TapIcon(int i) { world.Tap(IconOnScreen(i)); }
     // Frames until the test game's page is shown and has started a game, at most `seconds`; the seconds it took.

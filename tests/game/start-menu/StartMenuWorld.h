@@ -21,6 +21,7 @@
 #include "game/start-menu/AnimationController.h"
 #include "game/start-menu/MoreGamesWidget.h"
 #include "game/start-menu/StartMenuPage.h"
+#include "tests/game/support/GameWorld.h"
 #include "tests/support/TempAssets.h"
 #include "tests/support/TestWorld.h"
 
@@ -67,10 +68,7 @@ inline std::string ReadShippedCatalogue() {
 }
 
 // A headless game application whose start page is a start menu built by hand.
-struct StartMenuWorld {
-    test::TestWorld world{test::TestWorld::Loading::Deferred};
-    test::TempAssets assets{world.Log()};
-    game::Application* app = nullptr;
+struct StartMenuWorld : gametest::GameWorld {
     game::StartMenuPage* page = nullptr;
     OtherPage* other = nullptr;
     engine::SceneObject* title = nullptr;
@@ -87,17 +85,13 @@ struct StartMenuWorld {
     engine::FieldRegistry fields;
 
     // `configure` runs after the application woke and before anything started.
-    template <class F> explicit StartMenuWorld(F configure) {
-        orvanta::EntryPointBase::ResetRegistry();
-        for (const char* name :
-             {"menu_music", "more_games", "cat_meow", "splash_1", "splash_2", "button_click_1"})
-            assets.Write(std::string("Sounds/") + name + ".wav", test::TempAssets::Wav(0.2));
+    template <class F>
+    explicit StartMenuWorld(F configure)
+        : GameWorld({"menu_music", "more_games", "cat_meow", "splash_1", "splash_2",
+                     "button_click_1"}) {
         assets.Write("AppsData.json", ReadShippedCatalogue());
-        world.Audio();
         engine::Scene& scene = world.Scene();
-        engine::SceneObject& appObject = scene.CreateObject("Application");
-        app = &appObject.AddComponent<game::Application>(world.Store());
-        app->Assets = assets.Shared();
+        engine::SceneObject& appObject = app->GetSceneObject();
         app->BuildName = "googlePlayFree";
 
         engine::SceneObject& pageObject =
@@ -166,7 +160,6 @@ struct StartMenuWorld {
         configure(*this);
     }
     StartMenuWorld() : StartMenuWorld([](StartMenuWorld&) {}) {}
-    ~StartMenuWorld() { orvanta::EntryPointBase::ResetRegistry(); }
 
     engine::SceneObject& Clipped(engine::SceneObject& parent, const char* name,
                                  const std::string& clip) {
@@ -236,12 +229,6 @@ struct StartMenuWorld {
     std::string Playing(const game::AnimationController* c) const {
         auto entry = c->Skeleton->GetCurrent(0);
         return entry ? entry->GetAnimationName() : std::string();
-    }
-    std::size_t Started(const char* clip) {
-        return world.Audio().Find(engine::AudioRecord::Kind::Started, clip).size();
-    }
-    std::size_t Stopped(const char* clip) {
-        return world.Audio().Find(engine::AudioRecord::Kind::Stopped, clip).size();
     }
     orvanta::NavigationControllerBase& Nav() {
         return *orvanta::EntryPointBase::NavigationController;

@@ -28,8 +28,7 @@ struct ToysWorld : sortingtest::SortingWorld {
     game::ToysPage* page = nullptr;
 
     ToysWorld() {
-        for (const char* name : {"item_in", "childroom_ambience"})
-            assets.Write(std::string("Sounds/") + name + ".wav", test::TempAssets::Wav(0.1));
+        AddSounds({"item_in", "childroom_ambience"}, 0.1);
         world.Scene().GetScreen().SetSize(2560, 1536);
         game::SceneArt art;
         art.resources = SORTING_GAME_RESOURCES;
