@@ -13,6 +13,14 @@ void UITexture::SetSvg(std::shared_ptr<TextureCache> cache, std::string path) {
     _pendingFrames = 0;
 }
 
+void UITexture::OnDisable() {
+    UIWidget::OnDisable();
+    if (_cache && !_svgPath.empty()) {
+        _texture.reset();
+        _pendingFrames = 0;
+    }
+}
+
 void UITexture::OnPrepare(const UIFillContext& context) {
     if (!_cache || _svgPath.empty()) return;
     const float want = Texture::QuantiseScale(context.pixelScale);

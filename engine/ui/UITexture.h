@@ -13,7 +13,9 @@ class TextureCache;
 
 // A whole texture (or a part of it, by uvRect) stretched over the widget. Given an SVG file
 // instead, it draws the picture rasterised at the scale it is shown at, and rasterises it
-// again (through the cache) once a new scale has held for a few frames, as atlases do.
+// again (through the cache) once a new scale has held for a few frames, as atlases do. An SVG
+// picture is let go while the widget is disabled (its page is not shown) and rasterised again
+// when it is next drawn.
 class UITexture : public UIWidget {
 public:
     const std::shared_ptr<Texture>& GetMainTexture() const { return _texture; }
@@ -30,6 +32,7 @@ public:
     void MakePixelPerfect();
 
 protected:
+    void OnDisable() override;
     void OnPrepare(const UIFillContext& context) override;
     void OnFill(UIGeometry& geometry, const UIFillContext& context) override;
 
