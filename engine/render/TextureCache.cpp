@@ -43,6 +43,15 @@ std::shared_ptr<Texture> TextureCache::Get(const std::string& path, float scale,
         texture = Texture::Decode(*bytes, path, *_log);
     }
     if (texture) {
+        // Read from the file again only if another renderer needs the pixels.
+        texture->SetReload([files = _files, log = _log, path, scale, svg]() -> SurfacePtr {
+            auto again = files->Read(path);
+            if (!again) return nullptr;
+            return svg ? Texture::RasteriseSvgSurface(*again, scale, path, *log)
+                       : Texture::DecodeSurface(*again, path, *log);
+        });
+    }
+    if (texture) {
         // Forget entries whose pictures are gone, so the map does not grow with every scale.
         std::erase_if(_textures, [](const auto& entry) { return entry.second.expired(); });
         _textures.emplace(key, texture);

@@ -2,6 +2,7 @@
 
 #include "Offscreen.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 
@@ -83,6 +84,28 @@ TEST_F(AtlasFixture, TextureCacheRasterisesAFileOncePerScale) {
     EXPECT_EQ(cache.LoadSvg("bg.svg", 1.0f).get(), one.get());
     EXPECT_EQ(cache.LoadSvg("bg.svg", 2.001f).get(), two.get()); // a rounding step away
     EXPECT_EQ(cache.RasterisationCount(), 2);
+}
+
+TEST_F(AtlasFixture, CachedPictureKeepsOneCopyOnceUploadedAndDrawsOnANewRenderer) {
+    files->Add("bg.svg", SolidSvg(40, 20, "#0000ff"));
+    TextureCache cache(files, log);
+    auto picture = cache.LoadSvg("bg.svg", 1);
+    ASSERT_TRUE(picture && picture->HasData());
+    const auto draw = [&](Offscreen& view) {
+        view.scene.CreateObject("bg").AddComponent<SpriteRenderer>().SetSprite(
+            std::make_shared<Sprite>(picture, Rect{0, 0, 40, 20}, "bg"));
+        view.Step();
+    };
+    Offscreen first(64, 48);
+    draw(first);
+    EXPECT_TRUE(Near(first.At(0, 0), 0, 0, 255));
+    EXPECT_FALSE(picture->HasData()) << "the renderer holds the pixels; the surface is freed";
+    // A renderer made after a resize gets the pixels again from the file.
+    Offscreen second(64, 48);
+    draw(second);
+    EXPECT_TRUE(Near(second.At(0, 0), 0, 0, 255));
+    EXPECT_EQ(picture->Width(), 40);
+    EXPECT_EQ(cache.RasterisationCount(), 1) << "the cache entry itself is not made again";
 }
 
 TEST_F(AtlasFixture, FortySpritesShareOnePage) {
