@@ -24,8 +24,9 @@ class Texture;
 //
 // Widgets ask for the scale they are drawn at each frame (RequestScale); ApplyRequestedScale
 // moves to the largest one once it has held for a few frames, so a resize re-rasterises once
-// it settles and an animated scale does not re-rasterise every frame. Packed results are kept
-// per scale (the most recent few), so returning to a scale costs nothing.
+// it settles and an animated scale does not re-rasterise every frame. Only the packing of the
+// current scale is kept: once a new scale has settled, the old pages are let go (sprites
+// still held elsewhere keep theirs alive until they are dropped).
 //
 // Nine-slice borders come from SetBorder or from an optional "borders.txt" in the folder, one
 // sprite a line: name left bottom right top (layout units).
@@ -90,7 +91,7 @@ private:
     int _pendingFrames = 0;
     int _rasterisations = 0;
     std::uint64_t _generation = 1;
-    static constexpr std::size_t KeptScales = 3;
+    static constexpr std::size_t KeptScales = 1;
 };
 
 } // namespace engine

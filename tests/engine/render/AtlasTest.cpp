@@ -33,8 +33,8 @@ TEST_F(AtlasFixture, SvgIsRasterisedAtTheScaleAndCachedPerScale) {
         float scale;
         int rasterisedSoFar;
     };
-    // Back at scale 1 the earlier packing is reused: nothing is rasterised a second time.
-    for (Case c : {Case{1, 2}, Case{2, 4}, Case{1, 4}, Case{2, 4}}) {
+    // Only the current scale is kept: going back rasterises again, and staying costs nothing.
+    for (Case c : {Case{1, 2}, Case{2, 4}, Case{2, 4}, Case{1, 6}, Case{1, 6}}) {
         atlas.SetScale(c.scale);
         const Sprite* wide = atlas.GetSprite("wide");
         const Sprite* tall = atlas.GetSprite("tall");
@@ -52,6 +52,10 @@ TEST_F(AtlasFixture, SvgIsRasterisedAtTheScaleAndCachedPerScale) {
         EXPECT_EQ(PagePixel(*wide->GetTexture(), r.x + r.width / 2, r.y + r.height / 2),
                   0xffff0000u);
     }
+    const std::weak_ptr<Texture> oldPage = atlas.GetPages().front();
+    atlas.SetScale(3);
+    ASSERT_TRUE(atlas.GetSprite("wide"));
+    EXPECT_TRUE(oldPage.expired()) << "the pages of the scale left behind are freed";
 }
 
 TEST_F(AtlasFixture, SeveralFoldersMakeOneAtlasAndTheFirstFolderWinsAName) {

@@ -271,7 +271,10 @@ TEST_F(Widgets, AtlasFollowsTheScaleItIsDrawnAt) {
     for (int i = 0; i < Atlas::SettleFrames; ++i)
         view.Step();
     EXPECT_EQ(atlas->GetScale(), 1);
-    EXPECT_EQ(atlas->RasterisationCount(), 2) << "the scale-1 packing was kept";
+    EXPECT_EQ(atlas->RasterisationCount(), 3) << "only the current packing is kept";
+    EXPECT_EQ(s.GetSprite()->GetRect().width, 40);
+    EXPECT_TRUE(Near(view.At(15, 0), 255, 255, 255));
+    EXPECT_FALSE(Near(view.At(35, 0), 255, 255, 255)) << "drawn 40 wide again";
 }
 
 TEST_F(Widgets, SvgTextureFollowsTheScaleItIsDrawnAt) {
