@@ -54,9 +54,9 @@ double PeakMegabytes(const std::string& output) {
 }
 
 void BM_AutoplayPeakMemory(benchmark::State& state) {
-    const std::string size =
-        std::to_string(state.range(0)) + "x" + std::to_string(state.range(1));
-    std::string folder = (std::filesystem::temp_directory_path() / "autoplay-memory-XXXXXX").string();
+    const std::string size = std::to_string(state.range(0)) + "x" + std::to_string(state.range(1));
+    std::string folder =
+        (std::filesystem::temp_directory_path() / "autoplay-memory-XXXXXX").string();
     if (!mkdtemp(folder.data())) {
         state.SkipWithError("cannot make a temporary folder");
         return;

@@ -75,12 +75,13 @@ private:
     const Entry* FindEntry(std::string_view name) const;
     Packing& Current();
     std::unique_ptr<Packing> Pack(float scale);
+    static SurfacePtr Rasterise(const Entry& entry, float scale, Log& log);
 
     std::string _folder;
     std::string _name;
     std::shared_ptr<const FileSource> _files;
     Log* _log;
-    std::vector<std::unique_ptr<Entry>> _entries;
+    std::vector<std::shared_ptr<Entry>> _entries; // shared with the pages that redraw them
     std::unordered_map<std::string, std::size_t> _index;
     std::vector<std::unique_ptr<Packing>> _packings; // most recently used last
     std::vector<std::string> _reportedMissing;

@@ -112,6 +112,30 @@ TEST_F(AtlasFixture, CachedPictureKeepsOneCopyOnceUploadedAndDrawsOnANewRenderer
     EXPECT_EQ(cache.RasterisationCount(), 1) << "the cache entry itself is not made again";
 }
 
+TEST_F(AtlasFixture, PageKeepsOneCopyOnceUploadedAndIsRedrawnForANewRenderer) {
+    files->Add("ui/wide.svg", SolidSvg(60, 20, "#ff0000"));
+    files->Add("ui/tall.svg", SolidSvg(10, 30, "#00ff00"));
+    Atlas atlas("ui", files, log);
+    const auto draw = [&](Offscreen& view) {
+        for (const char* name : {"wide", "tall"}) {
+            const Sprite* sprite = atlas.GetSprite(name);
+            ASSERT_TRUE(sprite);
+            SceneObject& o = view.scene.CreateObject(name);
+            o.GetTransform().SetLocalPosition({name[0] == 'w' ? -20.0f : 25.0f, 0, 0});
+            o.AddComponent<SpriteRenderer>().SetSprite(std::make_shared<Sprite>(*sprite));
+        }
+        view.Step();
+        EXPECT_TRUE(Near(view.At(-20, 0), 255, 0, 0));
+        EXPECT_TRUE(Near(view.At(25, 0), 0, 255, 0));
+    };
+    Offscreen first(100, 60);
+    draw(first);
+    EXPECT_FALSE(atlas.GetPages().front()->HasData()) << "the renderer holds the page's pixels";
+    Offscreen second(100, 60);
+    draw(second);
+    EXPECT_EQ(atlas.RasterisationCount(), 2) << "the packing itself is not made again";
+}
+
 TEST_F(AtlasFixture, FortySpritesShareOnePage) {
     for (int i = 0; i < 40; ++i)
         files->Add("many/s" + std::to_string(i) + ".svg", SolidSvg(40 + i, 60 - i, "#336699"));
