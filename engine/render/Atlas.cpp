@@ -24,6 +24,7 @@ struct Atlas::Entry {
 
 struct Atlas::Packing {
     float scale = 1;
+    int unusedFrames = 0;
     std::vector<std::shared_ptr<Texture>> pages;
     std::unordered_map<std::string, Sprite> sprites;
 };
@@ -216,6 +217,14 @@ void Atlas::ApplyRequestedScale() {
     if (_requested <= 0) return;
     const float want = Texture::QuantiseScale(_requested);
     _requested = 0;
+    // Once a frame while drawn: earlier packings nobody has wanted for a while are let go.
+    std::erase_if(_packings, [&](const auto& p) {
+        if (p->scale == _scale) {
+            p->unusedFrames = 0;
+            return false;
+        }
+        return ++p->unusedFrames > UnusedPackingFrames;
+    });
     if (want == _scale) {
         _pendingFrames = 0;
         return;

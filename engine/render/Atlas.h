@@ -24,9 +24,9 @@ class Texture;
 //
 // Widgets ask for the scale they are drawn at each frame (RequestScale); ApplyRequestedScale
 // moves to the largest one once it has held for a few frames, so a resize re-rasterises once
-// it settles and an animated scale does not re-rasterise every frame. Only the packing of the
-// current scale is kept: once a new scale has settled, the old pages are let go (sprites
-// still held elsewhere keep theirs alive until they are dropped).
+// it settles and an animated scale does not re-rasterise every frame. Packings of earlier
+// scales are kept while they are still wanted now and then (an animation going back and
+// forth costs nothing); one not drawn for UnusedPackingFrames drawn frames is let go.
 //
 // Nine-slice borders come from SetBorder or from an optional "borders.txt" in the folder, one
 // sprite a line: name left bottom right top (layout units).
@@ -58,6 +58,7 @@ public:
     void RequestScale(float scale);
     void ApplyRequestedScale();
     static constexpr int SettleFrames = 4;
+    static constexpr int UnusedPackingFrames = 600;
 
     // How many pictures have been rasterised from SVG so far.
     int RasterisationCount() const { return _rasterisations; }
@@ -92,7 +93,7 @@ private:
     int _pendingFrames = 0;
     int _rasterisations = 0;
     std::uint64_t _generation = 1;
-    static constexpr std::size_t KeptScales = 1;
+    static constexpr std::size_t KeptScales = 3;
 };
 
 } // namespace engine

@@ -33,8 +33,8 @@ TEST_F(AtlasFixture, SvgIsRasterisedAtTheScaleAndCachedPerScale) {
         float scale;
         int rasterisedSoFar;
     };
-    // Only the current scale is kept: going back rasterises again, and staying costs nothing.
-    for (Case c : {Case{1, 2}, Case{2, 4}, Case{2, 4}, Case{1, 6}, Case{1, 6}}) {
+    // Back at scale 1 the earlier packing is reused: nothing is rasterised a second time.
+    for (Case c : {Case{1, 2}, Case{2, 4}, Case{1, 4}, Case{2, 4}}) {
         atlas.SetScale(c.scale);
         const Sprite* wide = atlas.GetSprite("wide");
         const Sprite* tall = atlas.GetSprite("tall");
@@ -52,10 +52,29 @@ TEST_F(AtlasFixture, SvgIsRasterisedAtTheScaleAndCachedPerScale) {
         EXPECT_EQ(PagePixel(*wide->GetTexture(), r.x + r.width / 2, r.y + r.height / 2),
                   0xffff0000u);
     }
-    const std::weak_ptr<Texture> oldPage = atlas.GetPages().front();
-    atlas.SetScale(3);
+}
+
+TEST_F(AtlasFixture, PackingOfAScaleNotDrawnForAWhileIsLetGo) {
+    files->Add("ui/wide.svg", SolidSvg(60, 20, "#ff0000"));
+    Atlas atlas("ui", files, log);
+    atlas.RequestScale(1);
+    atlas.ApplyRequestedScale();
     ASSERT_TRUE(atlas.GetSprite("wide"));
-    EXPECT_TRUE(oldPage.expired()) << "the pages of the scale left behind are freed";
+    const std::weak_ptr<Texture> scaleOne = atlas.GetPages().front();
+    const auto drawAt = [&](float scale, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            atlas.RequestScale(scale);
+            atlas.ApplyRequestedScale();
+            ASSERT_TRUE(atlas.GetSprite("wide"));
+        }
+    };
+    drawAt(2, Atlas::SettleFrames + 1);
+    ASSERT_EQ(atlas.GetScale(), 2);
+    drawAt(2, Atlas::UnusedPackingFrames - 10);
+    EXPECT_FALSE(scaleOne.expired()) << "kept a while, in case it is wanted again";
+    drawAt(2, 20);
+    EXPECT_TRUE(scaleOne.expired()) << "let go once it has not been drawn for a while";
+    EXPECT_EQ(atlas.RasterisationCount(), 2);
 }
 
 TEST_F(AtlasFixture, SeveralFoldersMakeOneAtlasAndTheFirstFolderWinsAName) {

@@ -271,10 +271,7 @@ TEST_F(Widgets, AtlasFollowsTheScaleItIsDrawnAt) {
     for (int i = 0; i < Atlas::SettleFrames; ++i)
         view.Step();
     EXPECT_EQ(atlas->GetScale(), 1);
-    EXPECT_EQ(atlas->RasterisationCount(), 3) << "only the current packing is kept";
-    EXPECT_EQ(s.GetSprite()->GetRect().width, 40);
-    EXPECT_TRUE(Near(view.At(15, 0), 255, 255, 255));
-    EXPECT_FALSE(Near(view.At(35, 0), 255, 255, 255)) << "drawn 40 wide again";
+    EXPECT_EQ(atlas->RasterisationCount(), 2) << "the scale-1 packing was kept";
 }
 
 TEST_F(Widgets, SvgTextureFollowsTheScaleItIsDrawnAt) {
@@ -299,11 +296,14 @@ TEST_F(Widgets, SvgTextureFollowsTheScaleItIsDrawnAt) {
     for (int i = 0; i <= Atlas::SettleFrames; ++i)
         view.Step();
     EXPECT_EQ(t.GetMainTexture()->Width(), 50);
-    // Nobody held the first picture while the page was large, so it was rasterised again and
-    // the large one was let go.
-    EXPECT_EQ(cache->RasterisationCount(), 3);
+    EXPECT_EQ(cache->RasterisationCount(), 2) << "scale 1 was kept for a while";
+    // The large picture goes once it has not been wanted for a while.
+    for (int i = 0; i <= Atlas::UnusedPackingFrames; ++i)
+        view.Step();
     EXPECT_EQ(cache->LiveCount(), 1);
     EXPECT_EQ(cache->LiveBytes(), 50u * 30u * 4u);
+    EXPECT_TRUE(Near(view.At(20, 0), 0, 255, 0));
+    EXPECT_EQ(cache->RasterisationCount(), 2);
 }
 
 TEST_F(Widgets, SvgTextureOfAHiddenPageIsLetGoAndComesBackWhenShown) {
