@@ -223,7 +223,11 @@ void Atlas::ApplyRequestedScale() {
             p->unusedFrames = 0;
             return false;
         }
-        return ++p->unusedFrames > UnusedPackingFrames;
+        std::size_t bytes = 0;
+        for (const auto& page : p->pages)
+            bytes += static_cast<std::size_t>(page->Width()) *
+                     static_cast<std::size_t>(page->Height()) * 4;
+        return bytes > KeptPreviousBytes || ++p->unusedFrames > UnusedPackingFrames;
     });
     if (want == _scale) {
         _pendingFrames = 0;

@@ -26,7 +26,8 @@ class Texture;
 // moves to the largest one once it has held for a few frames, so a resize re-rasterises once
 // it settles and an animated scale does not re-rasterise every frame. Packings of earlier
 // scales are kept while they are still wanted now and then (an animation going back and
-// forth costs nothing); one not drawn for UnusedPackingFrames drawn frames is let go.
+// forth costs nothing); one not drawn for UnusedPackingFrames drawn frames is let go. Large
+// packings (more than KeptPreviousBytes of pages) are not worth the memory and go at once.
 //
 // Nine-slice borders come from SetBorder or from an optional "borders.txt" in the folder, one
 // sprite a line: name left bottom right top (layout units).
@@ -59,6 +60,7 @@ public:
     void ApplyRequestedScale();
     static constexpr int SettleFrames = 4;
     static constexpr int UnusedPackingFrames = 600;
+    static constexpr std::size_t KeptPreviousBytes = 2u << 20;
 
     // How many pictures have been rasterised from SVG so far.
     int RasterisationCount() const { return _rasterisations; }

@@ -41,6 +41,11 @@ void UITexture::OnPrepare(const UIFillContext& context) {
                                         ? std::move(_previous)
                                         : _cache->LoadSvg(_svgPath, want);
     if (next) {
+        // A large picture is not worth keeping at two scales.
+        if (_texture && static_cast<std::size_t>(_texture->Width()) *
+                                static_cast<std::size_t>(_texture->Height()) * 4 >
+                            Atlas::KeptPreviousBytes)
+            _texture.reset();
         _previous = std::move(_texture);
         _previousFrames = 0;
         _texture = std::move(next);

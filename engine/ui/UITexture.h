@@ -14,9 +14,9 @@ class TextureCache;
 // A whole texture (or a part of it, by uvRect) stretched over the widget. Given an SVG file
 // instead, it draws the picture rasterised at the scale it is shown at, and rasterises it
 // again (through the cache) once a new scale has held for a few frames, as atlases do. The
-// picture of the scale before is kept for Atlas::UnusedPackingFrames, so a picture animated
-// back and forth costs nothing. SVG pictures are let go while the widget is disabled (its
-// page is not shown) and rasterised again when it is next drawn.
+// picture of the scale before (when small) is kept for Atlas::UnusedPackingFrames, so a
+// picture animated back and forth costs nothing. SVG pictures are let go while the widget is
+// disabled (its page is not shown) and rasterised again when it is next drawn.
 class UITexture : public UIWidget {
 public:
     const std::shared_ptr<Texture>& GetMainTexture() const { return _texture; }

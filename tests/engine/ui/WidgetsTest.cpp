@@ -306,6 +306,22 @@ TEST_F(Widgets, SvgTextureFollowsTheScaleItIsDrawnAt) {
     EXPECT_EQ(cache->RasterisationCount(), 2);
 }
 
+TEST_F(Widgets, LargeSvgTextureDoesNotKeepItsEarlierScale) {
+    files->Add("big.svg", SolidSvg(1000, 600, "#00ff00")); // 2.4 MB of pixels at scale 1
+    auto cache = std::make_shared<TextureCache>(files, view.log);
+    SceneObject& page = Object("page");
+    auto& t = Object("background", {}, &page).AddComponent<UITexture>();
+    t.SetSvg(cache, "big.svg");
+    t.SetDimensions(1000, 600);
+    view.Step();
+    page.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+    for (int i = 0; i <= Atlas::SettleFrames; ++i)
+        view.Step();
+    ASSERT_EQ(t.GetMainTexture()->Width(), 500);
+    EXPECT_EQ(cache->LiveCount(), 1) << "the full-size picture went at once";
+    EXPECT_TRUE(Near(view.At(20, 0), 0, 255, 0));
+}
+
 TEST_F(Widgets, SvgTextureOfAHiddenPageIsLetGoAndComesBackWhenShown) {
     files->Add("bg.svg", SolidSvg(50, 30, "#00ff00"));
     auto cache = std::make_shared<TextureCache>(files, view.log);
