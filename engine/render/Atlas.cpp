@@ -24,6 +24,7 @@ struct Atlas::Entry {
 
 struct Atlas::Packing {
     float scale = 1;
+    int unusedFrames = 0;
     std::vector<std::shared_ptr<Texture>> pages;
     std::unordered_map<std::string, Sprite> sprites;
 };
@@ -92,7 +93,8 @@ Atlas::Atlas(std::vector<std::string> folders, std::shared_ptr<const FileSource>
     ApplyBorders(borders);
 }
 
-void Atlas::AddFolder(const std::string& folder, std::optional<std::vector<std::uint8_t>>& borders) {
+void Atlas::AddFolder(const std::string& folder,
+                      std::optional<std::vector<std::uint8_t>>& borders) {
     const std::vector<std::string> names = _files->List(folder);
     if (names.empty()) _log->Error("atlas folder " + folder + " is missing or empty");
     for (const std::string& file : names) {
@@ -106,7 +108,7 @@ void Atlas::AddFolder(const std::string& folder, std::optional<std::vector<std::
             continue;
         }
         if (ext != "svg" && ext != "png" && ext != "jpg" && ext != "jpeg") continue;
-        auto entry = std::make_unique<Entry>();
+        auto entry = std::make_shared<Entry>();
         entry->name = file.substr(0, dot);
         entry->path = path;
         entry->svg = ext == "svg";
@@ -215,6 +217,18 @@ void Atlas::ApplyRequestedScale() {
     if (_requested <= 0) return;
     const float want = Texture::QuantiseScale(_requested);
     _requested = 0;
+    // Once a frame while drawn: earlier packings nobody has wanted for a while are let go.
+    std::erase_if(_packings, [&](const auto& p) {
+        if (p->scale == _scale) {
+            p->unusedFrames = 0;
+            return false;
+        }
+        std::size_t bytes = 0;
+        for (const auto& page : p->pages)
+            bytes += static_cast<std::size_t>(page->Width()) *
+                     static_cast<std::size_t>(page->Height()) * 4;
+        return bytes > KeptPreviousBytes || ++p->unusedFrames > UnusedPackingFrames;
+    });
     if (want == _scale) {
         _pendingFrames = 0;
         return;
@@ -247,12 +261,25 @@ Atlas::Packing& Atlas::Current() {
     return *_packings.back();
 }
 
+SurfacePtr Atlas::Rasterise(const Entry& entry, float scale, Log& log) {
+    if (entry.svg) return Texture::RasteriseSvgSurface(entry.bytes, scale, entry.path, log);
+    if (!entry.pixels) return nullptr;
+    const int w = std::max(1, static_cast<int>(std::lround(entry.size.x * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(entry.size.y * scale)));
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (surface) {
+        SDL_SetSurfaceBlendMode(entry.pixels.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitScaled(entry.pixels.get(), nullptr, surface.get(), nullptr);
+    }
+    return surface;
+}
+
 std::unique_ptr<Atlas::Packing> Atlas::Pack(float scale) {
     auto packing = std::make_unique<Packing>();
     packing->scale = scale;
 
     struct Item {
-        const Entry* entry;
+        std::size_t entry;
         SurfacePtr surface;
         int page = 0, x = 0, y = 0;
     };
@@ -260,30 +287,20 @@ std::unique_ptr<Atlas::Packing> Atlas::Pack(float scale) {
     items.reserve(_entries.size());
     long long area = 0;
     int widest = 0;
-    for (const auto& e : _entries) {
-        Item item{e.get(), nullptr};
-        if (e->svg) {
-            item.surface = Texture::RasteriseSvgSurface(e->bytes, scale, e->path, *_log);
-            ++_rasterisations;
-        } else if (e->pixels) {
-            const int w = std::max(1, static_cast<int>(std::lround(e->size.x * scale)));
-            const int h = std::max(1, static_cast<int>(std::lround(e->size.y * scale)));
-            item.surface.reset(
-                SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-            if (item.surface) {
-                SDL_SetSurfaceBlendMode(e->pixels.get(), SDL_BLENDMODE_NONE);
-                SDL_BlitScaled(e->pixels.get(), nullptr, item.surface.get(), nullptr);
-            }
-        }
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        Item item{i, nullptr};
+        item.surface = Rasterise(*_entries[i], scale, *_log);
+        if (_entries[i]->svg) ++_rasterisations;
         if (!item.surface) continue;
         area += static_cast<long long>(item.surface->w + Padding) * (item.surface->h + Padding);
         widest = std::max(widest, item.surface->w + Padding);
         items.push_back(std::move(item));
     }
     // Shelf packing, tallest first.
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    const auto& entries = _entries;
+    std::sort(items.begin(), items.end(), [&entries](const Item& a, const Item& b) {
         return a.surface->h != b.surface->h ? a.surface->h > b.surface->h
-                                            : a.entry->name < b.entry->name;
+                                            : entries[a.entry]->name < entries[b.entry]->name;
     });
     const int pageWidth = std::min(
         MaxPageSize,
@@ -328,15 +345,37 @@ std::unique_ptr<Atlas::Packing> Atlas::Pack(float scale) {
     }
     for (const Item& item : items)
         CopyInto(*pages[static_cast<std::size_t>(item.page)], *item.surface, item.x, item.y);
-    for (std::size_t i = 0; i < pages.size(); ++i)
-        packing->pages.push_back(
-            std::make_shared<Texture>(std::move(pages[i]), _name + "#" + std::to_string(i), scale));
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        auto texture =
+            std::make_shared<Texture>(std::move(pages[i]), _name + "#" + std::to_string(i), scale);
+        // Once uploaded the page's surface is freed; a new renderer gets it drawn again.
+        struct Placed {
+            std::shared_ptr<const Entry> entry;
+            int x, y;
+        };
+        std::vector<Placed> placed;
+        for (const Item& item : items)
+            if (item.page == static_cast<int>(i))
+                placed.push_back({_entries[item.entry], item.x, item.y});
+        texture->SetReload([placed = std::move(placed), width = texture->Width(),
+                            height = texture->Height(), scale, log = _log]() -> SurfacePtr {
+            SurfacePtr page(
+                SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+            if (!page) return nullptr;
+            SDL_FillRect(page.get(), nullptr, 0);
+            for (const Placed& p : placed)
+                if (SurfacePtr s = Rasterise(*p.entry, scale, *log)) CopyInto(*page, *s, p.x, p.y);
+            return page;
+        });
+        packing->pages.push_back(std::move(texture));
+    }
     for (const Item& item : items) {
+        const Entry& entry = *_entries[item.entry];
         const Rect rect{static_cast<float>(item.x), static_cast<float>(item.y),
                         static_cast<float>(item.surface->w), static_cast<float>(item.surface->h)};
-        packing->sprites.emplace(item.entry->name,
+        packing->sprites.emplace(entry.name,
                                  Sprite(packing->pages[static_cast<std::size_t>(item.page)], rect,
-                                        item.entry->name, {0.5f, 0.5f}, item.entry->border));
+                                        entry.name, {0.5f, 0.5f}, entry.border));
     }
     return packing;
 }

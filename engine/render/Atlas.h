@@ -24,8 +24,10 @@ class Texture;
 //
 // Widgets ask for the scale they are drawn at each frame (RequestScale); ApplyRequestedScale
 // moves to the largest one once it has held for a few frames, so a resize re-rasterises once
-// it settles and an animated scale does not re-rasterise every frame. Packed results are kept
-// per scale (the most recent few), so returning to a scale costs nothing.
+// it settles and an animated scale does not re-rasterise every frame. Packings of earlier
+// scales are kept while they are still wanted now and then (an animation going back and
+// forth costs nothing); one not drawn for UnusedPackingFrames drawn frames is let go. Large
+// packings (more than KeptPreviousBytes of pages) are not worth the memory and go at once.
 //
 // Nine-slice borders come from SetBorder or from an optional "borders.txt" in the folder, one
 // sprite a line: name left bottom right top (layout units).
@@ -57,6 +59,8 @@ public:
     void RequestScale(float scale);
     void ApplyRequestedScale();
     static constexpr int SettleFrames = 4;
+    static constexpr int UnusedPackingFrames = 600;
+    static constexpr std::size_t KeptPreviousBytes = 2u << 20;
 
     // How many pictures have been rasterised from SVG so far.
     int RasterisationCount() const { return _rasterisations; }
@@ -74,12 +78,13 @@ private:
     const Entry* FindEntry(std::string_view name) const;
     Packing& Current();
     std::unique_ptr<Packing> Pack(float scale);
+    static SurfacePtr Rasterise(const Entry& entry, float scale, Log& log);
 
     std::string _folder;
     std::string _name;
     std::shared_ptr<const FileSource> _files;
     Log* _log;
-    std::vector<std::unique_ptr<Entry>> _entries;
+    std::vector<std::shared_ptr<Entry>> _entries; // shared with the pages that redraw them
     std::unordered_map<std::string, std::size_t> _index;
     std::vector<std::unique_ptr<Packing>> _packings; // most recently used last
     std::vector<std::string> _reportedMissing;

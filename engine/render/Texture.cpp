@@ -193,6 +193,10 @@ SDL_Texture* Texture::GetHandle(const std::shared_ptr<RenderTarget>& target) {
     const std::shared_ptr<RenderTarget> owner = _owner.lock();
     if (_handle && owner == target) return _handle;
     if (!owner) _handle = nullptr; // freed with its renderer
+    if (!_surface && _reload) {
+        SurfacePtr again = _reload();
+        if (again && again->w == _width && again->h == _height) _surface = std::move(again);
+    }
     if (!_surface) return nullptr; // the pixels were unloaded; nothing to upload again
     DropHandle();
     _handle = SDL_CreateTextureFromSurface(target->renderer, _surface.get());
@@ -200,6 +204,7 @@ SDL_Texture* Texture::GetHandle(const std::shared_ptr<RenderTarget>& target) {
     _owner = target;
     SDL_SetTextureBlendMode(_handle, SDL_BLENDMODE_BLEND);
     SetFilterMode(_filter);
+    if (_reload) _surface.reset(); // the renderer has its own copy now
     return _handle;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/SurfacePtr.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -68,6 +69,10 @@ public:
     WrapMode GetWrapMode() const { return _wrap; }
     void SetWrapMode(WrapMode mode) { _wrap = mode; }
 
+    // Pixels that can be made again (a picture from its file): once uploaded, the surface is
+    // freed, so the pixels are not held twice; another renderer (after a resize) makes them
+    // again through reload. Unset (the default), the surface stays until UnloadData.
+    void SetReload(std::function<SurfacePtr()> reload) { _reload = std::move(reload); }
     bool HasData() const { return _surface != nullptr; }
     void UnloadData() { _surface.reset(); }
     const SDL_Surface* GetSurface() const { return _surface.get(); }
@@ -81,6 +86,7 @@ public:
 
 private:
     SurfacePtr _surface;
+    std::function<SurfacePtr()> _reload;
     void DropHandle();
 
     SDL_Texture* _handle = nullptr; // owned by the renderer of _owner while it lives

@@ -26,8 +26,12 @@ std::shared_ptr<Texture> TextureCache::LoadSvg(const std::string& path, float sc
 }
 
 std::shared_ptr<Texture> TextureCache::Get(const std::string& path, float scale, bool svg) {
-    const auto key = std::make_pair(path, scale);
-    if (auto it = _textures.find(key); it != _textures.end()) return it->second;
+    const Key key = std::make_pair(path, scale);
+    if (_failed.contains(key)) return nullptr;
+    if (auto it = _textures.find(key); it != _textures.end()) {
+        if (auto alive = it->second.lock()) return alive;
+        _textures.erase(it);
+    }
     std::shared_ptr<Texture> texture;
     std::optional<std::vector<std::uint8_t>> bytes = _files ? _files->Read(path) : std::nullopt;
     if (!bytes) {
@@ -38,8 +42,39 @@ std::shared_ptr<Texture> TextureCache::Get(const std::string& path, float scale,
     } else {
         texture = Texture::Decode(*bytes, path, *_log);
     }
-    _textures.emplace(key, texture);
+    if (texture) {
+        // Read from the file again only if another renderer needs the pixels.
+        texture->SetReload([files = _files, log = _log, path, scale, svg]() -> SurfacePtr {
+            auto again = files->Read(path);
+            if (!again) return nullptr;
+            return svg ? Texture::RasteriseSvgSurface(*again, scale, path, *log)
+                       : Texture::DecodeSurface(*again, path, *log);
+        });
+    }
+    if (texture) {
+        // Forget entries whose pictures are gone, so the map does not grow with every scale.
+        std::erase_if(_textures, [](const auto& entry) { return entry.second.expired(); });
+        _textures.emplace(key, texture);
+    } else {
+        _failed.insert(key);
+    }
     return texture;
+}
+
+int TextureCache::LiveCount() const {
+    int count = 0;
+    for (const auto& [key, weak] : _textures)
+        if (!weak.expired()) ++count;
+    return count;
+}
+
+std::size_t TextureCache::LiveBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, weak] : _textures)
+        if (const auto texture = weak.lock())
+            bytes += static_cast<std::size_t>(texture->Width()) *
+                     static_cast<std::size_t>(texture->Height()) * 4;
+    return bytes;
 }
 
 } // namespace engine

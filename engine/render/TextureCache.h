@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -11,7 +13,10 @@ class FileSource;
 class Log;
 class Texture;
 
-// Single pictures by path: PNG and JPEG decoded once, SVG rasterised once per (file, scale).
+// Single pictures by path: PNG and JPEG decoded, SVG rasterised per (file, scale). The cache
+// shares a picture while someone holds it and forgets it once nobody does, so the pictures of
+// pages that are not shown (and of scales no longer drawn) do not stay in memory; the next
+// Load decodes or rasterises again.
 class TextureCache {
 public:
     TextureCache(std::shared_ptr<const FileSource> files, Log& log);
@@ -23,15 +28,22 @@ public:
     std::shared_ptr<Texture> LoadSvg(const std::string& path, float scale);
 
     int RasterisationCount() const { return _rasterisations; }
-    void Clear() { _textures.clear(); }
+    // Pictures alive now and their pixel bytes (decoded or rasterised, not yet freed).
+    int LiveCount() const;
+    std::size_t LiveBytes() const;
+    void Clear() {
+        _textures.clear();
+        _failed.clear();
+    }
 
 private:
     std::shared_ptr<Texture> Get(const std::string& path, float scale, bool svg);
 
     std::shared_ptr<const FileSource> _files;
     Log* _log;
-    std::map<std::pair<std::string, float>, std::shared_ptr<Texture>>
-        _textures; // null marks a failure
+    using Key = std::pair<std::string, float>;
+    std::map<Key, std::weak_ptr<Texture>> _textures;
+    std::set<Key> _failed; // logged once; not read again
     int _rasterisations = 0;
 };
 

@@ -13,9 +13,19 @@ void UITexture::SetSvg(std::shared_ptr<TextureCache> cache, std::string path) {
     _pendingFrames = 0;
 }
 
+void UITexture::OnDisable() {
+    UIWidget::OnDisable();
+    if (_cache && !_svgPath.empty()) {
+        _texture.reset();
+        _previous.reset();
+        _pendingFrames = 0;
+    }
+}
+
 void UITexture::OnPrepare(const UIFillContext& context) {
     if (!_cache || _svgPath.empty()) return;
     const float want = Texture::QuantiseScale(context.pixelScale);
+    if (_previous && ++_previousFrames > Atlas::UnusedPackingFrames) _previous.reset();
     if (_texture && _texture->Scale() == want) {
         _pendingFrames = 0;
         return;
@@ -27,7 +37,19 @@ void UITexture::OnPrepare(const UIFillContext& context) {
         _pendingFrames = 1;
         return;
     }
-    if (auto t = _cache->LoadSvg(_svgPath, want)) _texture = std::move(t);
+    std::shared_ptr<Texture> next = _previous && _previous->Scale() == want
+                                        ? std::move(_previous)
+                                        : _cache->LoadSvg(_svgPath, want);
+    if (next) {
+        // A large picture is not worth keeping at two scales.
+        if (_texture && static_cast<std::size_t>(_texture->Width()) *
+                                static_cast<std::size_t>(_texture->Height()) * 4 >
+                            Atlas::KeptPreviousBytes)
+            _texture.reset();
+        _previous = std::move(_texture);
+        _previousFrames = 0;
+        _texture = std::move(next);
+    }
     _pendingFrames = 0;
 }
 

@@ -13,7 +13,10 @@ class TextureCache;
 
 // A whole texture (or a part of it, by uvRect) stretched over the widget. Given an SVG file
 // instead, it draws the picture rasterised at the scale it is shown at, and rasterises it
-// again (through the cache) once a new scale has held for a few frames, as atlases do.
+// again (through the cache) once a new scale has held for a few frames, as atlases do. The
+// picture of the scale before (when small) is kept for Atlas::UnusedPackingFrames, so a
+// picture animated back and forth costs nothing. SVG pictures are let go while the widget is
+// disabled (its page is not shown) and rasterised again when it is next drawn.
 class UITexture : public UIWidget {
 public:
     const std::shared_ptr<Texture>& GetMainTexture() const { return _texture; }
@@ -30,11 +33,14 @@ public:
     void MakePixelPerfect();
 
 protected:
+    void OnDisable() override;
     void OnPrepare(const UIFillContext& context) override;
     void OnFill(UIGeometry& geometry, const UIFillContext& context) override;
 
 private:
     std::shared_ptr<Texture> _texture;
+    std::shared_ptr<Texture> _previous; // the scale before, while it may be wanted again
+    int _previousFrames = 0;
     Rect _uvRect{0, 0, 1, 1};
     std::shared_ptr<TextureCache> _cache;
     std::string _svgPath;

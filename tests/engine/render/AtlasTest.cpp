@@ -2,6 +2,7 @@
 
 #include "Offscreen.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 
@@ -53,6 +54,29 @@ TEST_F(AtlasFixture, SvgIsRasterisedAtTheScaleAndCachedPerScale) {
     }
 }
 
+TEST_F(AtlasFixture, PackingOfAScaleNotDrawnForAWhileIsLetGo) {
+    files->Add("ui/wide.svg", SolidSvg(60, 20, "#ff0000"));
+    Atlas atlas("ui", files, log);
+    atlas.RequestScale(1);
+    atlas.ApplyRequestedScale();
+    ASSERT_TRUE(atlas.GetSprite("wide"));
+    const std::weak_ptr<Texture> scaleOne = atlas.GetPages().front();
+    const auto drawAt = [&](float scale, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            atlas.RequestScale(scale);
+            atlas.ApplyRequestedScale();
+            ASSERT_TRUE(atlas.GetSprite("wide"));
+        }
+    };
+    drawAt(2, Atlas::SettleFrames + 1);
+    ASSERT_EQ(atlas.GetScale(), 2);
+    drawAt(2, Atlas::UnusedPackingFrames - 10);
+    EXPECT_FALSE(scaleOne.expired()) << "kept a while, in case it is wanted again";
+    drawAt(2, 20);
+    EXPECT_TRUE(scaleOne.expired()) << "let go once it has not been drawn for a while";
+    EXPECT_EQ(atlas.RasterisationCount(), 2);
+}
+
 TEST_F(AtlasFixture, SeveralFoldersMakeOneAtlasAndTheFirstFolderWinsAName) {
     files->Add("mascot/body.svg", SolidSvg(40, 40, "#ff0000"));
     files->Add("mascot/hat_1.svg", SolidSvg(10, 10, "#ff0000"));
@@ -83,6 +107,52 @@ TEST_F(AtlasFixture, TextureCacheRasterisesAFileOncePerScale) {
     EXPECT_EQ(cache.LoadSvg("bg.svg", 1.0f).get(), one.get());
     EXPECT_EQ(cache.LoadSvg("bg.svg", 2.001f).get(), two.get()); // a rounding step away
     EXPECT_EQ(cache.RasterisationCount(), 2);
+}
+
+TEST_F(AtlasFixture, CachedPictureKeepsOneCopyOnceUploadedAndDrawsOnANewRenderer) {
+    files->Add("bg.svg", SolidSvg(40, 20, "#0000ff"));
+    TextureCache cache(files, log);
+    auto picture = cache.LoadSvg("bg.svg", 1);
+    ASSERT_TRUE(picture && picture->HasData());
+    const auto draw = [&](Offscreen& view) {
+        view.scene.CreateObject("bg").AddComponent<SpriteRenderer>().SetSprite(
+            std::make_shared<Sprite>(picture, Rect{0, 0, 40, 20}, "bg"));
+        view.Step();
+    };
+    Offscreen first(64, 48);
+    draw(first);
+    EXPECT_TRUE(Near(first.At(0, 0), 0, 0, 255));
+    EXPECT_FALSE(picture->HasData()) << "the renderer holds the pixels; the surface is freed";
+    // A renderer made after a resize gets the pixels again from the file.
+    Offscreen second(64, 48);
+    draw(second);
+    EXPECT_TRUE(Near(second.At(0, 0), 0, 0, 255));
+    EXPECT_EQ(picture->Width(), 40);
+    EXPECT_EQ(cache.RasterisationCount(), 1) << "the cache entry itself is not made again";
+}
+
+TEST_F(AtlasFixture, PageKeepsOneCopyOnceUploadedAndIsRedrawnForANewRenderer) {
+    files->Add("ui/wide.svg", SolidSvg(60, 20, "#ff0000"));
+    files->Add("ui/tall.svg", SolidSvg(10, 30, "#00ff00"));
+    Atlas atlas("ui", files, log);
+    const auto draw = [&](Offscreen& view) {
+        for (const char* name : {"wide", "tall"}) {
+            const Sprite* sprite = atlas.GetSprite(name);
+            ASSERT_TRUE(sprite);
+            SceneObject& o = view.scene.CreateObject(name);
+            o.GetTransform().SetLocalPosition({name[0] == 'w' ? -20.0f : 25.0f, 0, 0});
+            o.AddComponent<SpriteRenderer>().SetSprite(std::make_shared<Sprite>(*sprite));
+        }
+        view.Step();
+        EXPECT_TRUE(Near(view.At(-20, 0), 255, 0, 0));
+        EXPECT_TRUE(Near(view.At(25, 0), 0, 255, 0));
+    };
+    Offscreen first(100, 60);
+    draw(first);
+    EXPECT_FALSE(atlas.GetPages().front()->HasData()) << "the renderer holds the page's pixels";
+    Offscreen second(100, 60);
+    draw(second);
+    EXPECT_EQ(atlas.RasterisationCount(), 2) << "the packing itself is not made again";
 }
 
 TEST_F(AtlasFixture, FortySpritesShareOnePage) {

@@ -296,7 +296,56 @@ TEST_F(Widgets, SvgTextureFollowsTheScaleItIsDrawnAt) {
     for (int i = 0; i <= Atlas::SettleFrames; ++i)
         view.Step();
     EXPECT_EQ(t.GetMainTexture()->Width(), 50);
-    EXPECT_EQ(cache->RasterisationCount(), 2) << "scale 1 came from the cache";
+    EXPECT_EQ(cache->RasterisationCount(), 2) << "scale 1 was kept for a while";
+    // The large picture goes once it has not been wanted for a while.
+    for (int i = 0; i <= Atlas::UnusedPackingFrames; ++i)
+        view.Step();
+    EXPECT_EQ(cache->LiveCount(), 1);
+    EXPECT_EQ(cache->LiveBytes(), 50u * 30u * 4u);
+    EXPECT_TRUE(Near(view.At(20, 0), 0, 255, 0));
+    EXPECT_EQ(cache->RasterisationCount(), 2);
+}
+
+TEST_F(Widgets, LargeSvgTextureDoesNotKeepItsEarlierScale) {
+    files->Add("big.svg", SolidSvg(1000, 600, "#00ff00")); // 2.4 MB of pixels at scale 1
+    auto cache = std::make_shared<TextureCache>(files, view.log);
+    SceneObject& page = Object("page");
+    auto& t = Object("background", {}, &page).AddComponent<UITexture>();
+    t.SetSvg(cache, "big.svg");
+    t.SetDimensions(1000, 600);
+    view.Step();
+    page.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+    for (int i = 0; i <= Atlas::SettleFrames; ++i)
+        view.Step();
+    ASSERT_EQ(t.GetMainTexture()->Width(), 500);
+    EXPECT_EQ(cache->LiveCount(), 1) << "the full-size picture went at once";
+    EXPECT_TRUE(Near(view.At(20, 0), 0, 255, 0));
+}
+
+TEST_F(Widgets, SvgTextureOfAHiddenPageIsLetGoAndComesBackWhenShown) {
+    files->Add("bg.svg", SolidSvg(50, 30, "#00ff00"));
+    auto cache = std::make_shared<TextureCache>(files, view.log);
+    SceneObject& page = Object("page");
+    auto& t = Object("background", {}, &page).AddComponent<UITexture>();
+    t.SetSvg(cache, "bg.svg");
+    t.SetDimensions(50, 30);
+    view.Step();
+    ASSERT_TRUE(Near(view.At(20, 0), 0, 255, 0));
+    const int drawnOnce = cache->RasterisationCount();
+
+    page.SetActive(false);
+    view.Step();
+    EXPECT_FALSE(t.GetMainTexture());
+    EXPECT_EQ(cache->LiveCount(), 0) << "a hidden page holds no pixels";
+    EXPECT_FALSE(Near(view.At(20, 0), 0, 255, 0));
+
+    page.SetActive(true);
+    view.Step();
+    EXPECT_TRUE(Near(view.At(20, 0), 0, 255, 0)) << "drawn again on the first frame it is shown";
+    EXPECT_EQ(cache->RasterisationCount(), drawnOnce + 1);
+    for (int i = 0; i < 5; ++i)
+        view.Step();
+    EXPECT_EQ(cache->RasterisationCount(), drawnOnce + 1) << "nothing more while it is shown";
 }
 
 TEST_F(Widgets, ProgressBarClampsAndFillsFromTheLeft) {
