@@ -3,9 +3,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "framework/animations/Linear.h"
-#include "framework/animations/Storyboard.h"
-#include "framework/animations/Vector2Animation.h"
 
 namespace orvanta {
 
@@ -57,48 +54,28 @@ void DragHandHint::OnClipEvent(const std::string& name) {
 }
 
 void DragHandHint::StartMove() {
-    if (_movingStoryboard) _movingStoryboard->Stop();
-    auto& storyboard = GetSceneObject().AddComponent<Storyboard>();
-    auto& animation = storyboard.Add<Vector2Animation>();
-    animation.From = InitPosition;
-    animation.To = TargetPosition;
-    animation.Duration = engine::Seconds(MovingTimeSeconds);
-    animation.SetEasingFunction(std::make_unique<Linear>());
-    _tick = animation.Tick.Subscribe([this](const SimpleAnimationBase::Value& v) {
-        const engine::Vector2 p = std::get<engine::Vector2>(v);
-        UpdatePosition(Root(), p + AttachPointOffset);
-        if (ObjectToMove) UpdatePosition(*ObjectToMove, p);
-    });
-    _completed = storyboard.Completed.Subscribe([this](Storyboard*, const engine::EventArgs&) {
-        if (Animator) Animator->SetTrigger(UnpressTrigger);
-        if (NeedMoveObjectBack && ObjectToMove) MoveObjectBack();
-    });
-    _movingStoryboard = storyboard;
-    storyboard.Begin();
+    Glide(InitPosition, TargetPosition, MovingTimeSeconds,
+          [this](engine::Vector2 p) {
+              UpdatePosition(Root(), p + AttachPointOffset);
+              if (ObjectToMove) UpdatePosition(*ObjectToMove, p);
+          },
+          [this] {
+              if (Animator) Animator->SetTrigger(UnpressTrigger);
+              if (NeedMoveObjectBack && ObjectToMove) MoveObjectBack();
+          });
 }
 
 void DragHandHint::MoveObjectBack() {
-    if (_movingStoryboard) _movingStoryboard->Stop();
-    auto& storyboard = GetSceneObject().AddComponent<Storyboard>();
-    auto& animation = storyboard.Add<Vector2Animation>();
-    animation.From = TargetPosition;
-    animation.To = InitPosition;
-    animation.Duration = engine::Seconds(MovingBackTimeSeconds);
-    animation.SetEasingFunction(std::make_unique<Linear>());
-    _tick = animation.Tick.Subscribe([this](const SimpleAnimationBase::Value& v) {
-        if (ObjectToMove) UpdatePosition(*ObjectToMove, std::get<engine::Vector2>(v));
-    });
-    _completed.Release();
-    _movingStoryboard = storyboard;
-    storyboard.Begin();
+    Glide(TargetPosition, InitPosition, MovingBackTimeSeconds,
+          [this](engine::Vector2 p) {
+              if (ObjectToMove) UpdatePosition(*ObjectToMove, p);
+          },
+          nullptr);
 }
 
 void DragHandHint::Stop() {
     _isAnimating = false;
-    if (_movingStoryboard) _movingStoryboard->Stop();
-    _movingStoryboard.Reset();
-    _tick.Release();
-    _completed.Release();
+    StopGlide();
     if (Animator) {
         Animator->ResetTrigger(PressTrigger);
         Animator->ResetTrigger(UnpressTrigger);

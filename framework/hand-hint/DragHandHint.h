@@ -8,8 +8,6 @@
 
 namespace orvanta {
 
-class Storyboard;
-
 // The hand presses on an object, drags a carried copy of it to the target and lets go.
 class DragHandHint : public HandHintBase {
 public:
@@ -53,9 +51,6 @@ private:
     void MoveObjectBack();
 
     engine::Ref<engine::SceneObject> _targetObject;
-    engine::Ref<Storyboard> _movingStoryboard;
-    engine::Subscription _tick;
-    engine::Subscription _completed;
     std::function<void()> _unpressed;
     std::function<void()> _onpressed;
     std::function<void()> _stopped;

@@ -3,6 +3,13 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "framework/animations/Linear.h"
+#include "framework/animations/Storyboard.h"
+#include "framework/animations/Vector2Animation.h"
+
+#include <memory>
+#include <utility>
+#include <variant>
 
 namespace orvanta {
 
@@ -51,6 +58,34 @@ void HandHintBase::PlayState(const char* state) {
     else
         GetScene().GetLog().Warning(std::string("Hand hint has no animator for \"") + state + "\"",
                                     GetName());
+}
+
+void HandHintBase::Glide(engine::Vector2 from, engine::Vector2 to, float seconds,
+                         std::function<void(engine::Vector2)> onTick,
+                         std::function<void()> onDone) {
+    StopGlide();
+    auto& storyboard = GetSceneObject().AddComponent<Storyboard>();
+    auto& animation = storyboard.Add<Vector2Animation>();
+    animation.From = from;
+    animation.To = to;
+    animation.Duration = engine::Seconds(seconds);
+    animation.SetEasingFunction(std::make_unique<Linear>());
+    _glideTick = animation.Tick.Subscribe(
+        [tick = std::move(onTick)](const SimpleAnimationBase::Value& v) {
+            tick(std::get<engine::Vector2>(v));
+        });
+    if (onDone)
+        _glideDone = storyboard.Completed.Subscribe(
+            [done = std::move(onDone)](Storyboard*, const engine::EventArgs&) { done(); });
+    _glide = storyboard;
+    storyboard.Begin();
+}
+
+void HandHintBase::StopGlide() {
+    if (_glide) _glide->Stop();
+    _glide.Reset();
+    _glideTick.Release();
+    _glideDone.Release();
 }
 
 } // namespace orvanta

@@ -2,14 +2,19 @@
 
 #include "engine/anim/ClipEventReceiver.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+
+#include <functional>
 
 namespace engine {
 class Animator;
 } // namespace engine
 
 namespace orvanta {
+
+class Storyboard;
 
 // An animated hand that shows the child what to do. It sits on a child of the hand's root;
 // the root is what gets placed and moved. The hand's clips call back by name at keyed moments.
@@ -38,9 +43,19 @@ protected:
     engine::Transform& Root() const;
     // Plays a state, or leaves a log line when there is no animator.
     void PlayState(const char* state);
+    // Moves a point in a straight line from `from` to `to` in `seconds`, in place of the glide
+    // under way: `onTick` gets every point, `onDone` (may be empty) runs at the end.
+    void Glide(engine::Vector2 from, engine::Vector2 to, float seconds,
+               std::function<void(engine::Vector2)> onTick, std::function<void()> onDone);
+    void StopGlide();
 
     bool _isAnimating = false;
     engine::Ref<engine::SceneObject> _initObject;
+
+private:
+    engine::Ref<Storyboard> _glide;
+    engine::Subscription _glideTick;
+    engine::Subscription _glideDone;
 };
 
 } // namespace orvanta

@@ -2,9 +2,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
-#include "framework/animations/Linear.h"
-#include "framework/animations/Storyboard.h"
-#include "framework/animations/Vector2Animation.h"
 
 namespace orvanta {
 
@@ -18,8 +15,7 @@ void TapHandHint::Init(engine::Vector2 from, engine::Vector2 to, engine::TimeSpa
 void TapHandHint::Play() {
     _isAnimating = true;
     // A move still running from the last play would drag the hand off its start place.
-    if (_moveStoryboard) _moveStoryboard->Stop();
-    _moveStoryboard.Reset();
+    StopGlide();
     if (TargetObject) {
         const engine::Vector3 p = TargetObject->GetTransform().GetPosition();
         TargetPosition = {p.x, p.y};
@@ -38,28 +34,14 @@ void TapHandHint::OnClipEvent(const std::string& name) {
 }
 
 void TapHandHint::Move() {
-    if (_moveStoryboard) _moveStoryboard->Stop();
-    auto& storyboard = GetSceneObject().AddComponent<Storyboard>();
-    auto& animation = storyboard.Add<Vector2Animation>();
-    animation.From = InitPosition;
-    animation.To = TargetPosition;
-    animation.Duration = engine::Seconds(MovingTimeSeconds);
-    animation.SetEasingFunction(std::make_unique<Linear>());
-    _tick = animation.Tick.Subscribe([this](const SimpleAnimationBase::Value& v) {
-        UpdatePosition(Root(), std::get<engine::Vector2>(v));
-    });
-    _completed = storyboard.Completed.Subscribe(
-        [this](Storyboard*, const engine::EventArgs&) { PlayState("hand_Taps"); });
-    _moveStoryboard = storyboard;
-    storyboard.Begin();
+    Glide(InitPosition, TargetPosition, MovingTimeSeconds,
+          [this](engine::Vector2 p) { UpdatePosition(Root(), p); },
+          [this] { PlayState("hand_Taps"); });
 }
 
 void TapHandHint::Stop() {
     _isAnimating = false;
-    if (_moveStoryboard) _moveStoryboard->Stop();
-    _moveStoryboard.Reset();
-    _tick.Release();
-    _completed.Release();
+    StopGlide();
     if (Animator && Animator->IsActiveAndEnabled()) PlayState("hand_Idle");
 }
 

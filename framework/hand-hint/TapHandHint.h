@@ -6,8 +6,6 @@
 
 namespace orvanta {
 
-class Storyboard;
-
 // The hand appears at a start place, moves onto the target and taps it.
 class TapHandHint : public HandHintBase {
 public:
@@ -28,9 +26,6 @@ private:
     void Move();
 
     engine::Ref<engine::SceneObject> _targetObject;
-    engine::Ref<Storyboard> _moveStoryboard;
-    engine::Subscription _tick;
-    engine::Subscription _completed;
 };
 
 } // namespace orvanta
