@@ -17,7 +17,7 @@
 #include "game/application/Application.h"
 #include "game/levels-map/HatsPopup.h"
 #include "game/options/OptionsProvider.h"
-#include "game/scene/HatsPopupScene.h"
+#include "game/levels-map/HatsPopupScene.h"
 #include "game/scene/SceneArt.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/pages/toys/IconsControllerBase.h"
+#include "game/sorting-core/IconsControllerBase.h"
 
 #include <vector>
 

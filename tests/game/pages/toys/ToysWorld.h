@@ -11,7 +11,7 @@
 #include "game/pages/toys/Toy.h"
 #include "game/pages/toys/ToysPage.h"
 #include "game/scene/SceneArt.h"
-#include "game/scene/ToysPageScene.h"
+#include "game/pages/toys/ToysPageScene.h"
 #include "tests/game/sorting-core/SortingWorld.h"
 
 #include <any>

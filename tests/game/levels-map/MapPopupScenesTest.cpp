@@ -17,9 +17,9 @@
 #include "game/levels-map/HatsPopup.h"
 #include "game/levels-map/RewardPopup.h"
 #include "game/options/OptionsProvider.h"
-#include "game/scene/HatsPopupScene.h"
-#include "game/scene/MapPopupFrame.h"
-#include "game/scene/RewardPopupScene.h"
+#include "game/levels-map/HatsPopupScene.h"
+#include "game/levels-map/MapPopupFrame.h"
+#include "game/levels-map/RewardPopupScene.h"
 #include "game/scene/SceneArt.h"
 #include "tests/support/TestWorld.h"
 

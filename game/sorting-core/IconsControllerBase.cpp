@@ -1,4 +1,4 @@
-#include "game/pages/toys/IconsControllerBase.h"
+#include "game/sorting-core/IconsControllerBase.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"

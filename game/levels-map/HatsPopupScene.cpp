@@ -1,4 +1,4 @@
-#include "game/scene/HatsPopupScene.h"
+#include "game/levels-map/HatsPopupScene.h"
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipPlayer.h"
@@ -18,7 +18,7 @@
 #include "engine/ui/UIWidget.h"
 #include "framework/pages/UIButtonSimple.h"
 #include "game/levels-map/HatsPopup.h"
-#include "game/scene/MapPopupFrame.h"
+#include "game/levels-map/MapPopupFrame.h"
 #include "game/scene/SceneArt.h"
 #include "game/scene/SceneKit.h"
 

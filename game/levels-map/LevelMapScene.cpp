@@ -1,4 +1,4 @@
-#include "game/scene/LevelMapScene.h"
+#include "game/levels-map/LevelMapScene.h"
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"

@@ -1,4 +1,4 @@
-#include "game/scene/StartMenuScene.h"
+#include "game/start-menu/StartMenuScene.h"
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipPlayer.h"

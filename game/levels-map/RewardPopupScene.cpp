@@ -1,4 +1,4 @@
-#include "game/scene/RewardPopupScene.h"
+#include "game/levels-map/RewardPopupScene.h"
 
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "game/levels-map/RewardPopup.h"
-#include "game/scene/MapPopupFrame.h"
+#include "game/levels-map/MapPopupFrame.h"
 #include "game/scene/SceneArt.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/scene/ToysPageScene.h"
+#include "game/pages/toys/ToysPageScene.h"
 
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"

@@ -1,4 +1,4 @@
-#include "game/scene/MapPopupFrame.h"
+#include "game/levels-map/MapPopupFrame.h"
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
