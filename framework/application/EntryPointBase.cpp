@@ -1,7 +1,7 @@
 #include "framework/application/EntryPointBase.h"
 
 #include "engine/core/Scene.h"
-#include "framework/extensions/SceneObjectExtendetMethods.h"
+#include "framework/extensions/SceneObjectExtendedMethods.h"
 #include "framework/loading/LoadingPageSplashScreenBase.h"
 #include "framework/local-storage/OptionsProviderBase.h"
 #include "framework/media/MediaPlayerBase.h"
@@ -85,7 +85,7 @@ void EntryPointBase::ShowSplash() {
         return;
     }
     engine::SceneObject& copy =
-        SceneObjectExtendetMethods::AddChild(scene, &GetSceneObject(), *SplashScreenTemplate, false);
+        SceneObjectExtendedMethods::AddChild(scene, &GetSceneObject(), *SplashScreenTemplate, false);
     auto* splash = copy.GetComponent<SplashScreenPageBase>();
     if (!splash) {
         scene.GetLog().Warning("the SplashScreenTemplate has no splash screen; starting without a splash", GetName());

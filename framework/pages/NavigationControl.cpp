@@ -2,7 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "framework/application/EntryPointBase.h"
-#include "framework/extensions/SceneObjectExtendetMethods.h"
+#include "framework/extensions/SceneObjectExtendedMethods.h"
 #include "framework/pages/NavigationControllerBase.h"
 #include "framework/popup/ImagePopUpBase.h"
 #include "framework/popup/InputPopUpBase.h"
@@ -35,7 +35,7 @@ template <class T> T* NavigationControl::AddPopUp(const engine::Prefab* templ, c
         return nullptr;
     }
     engine::SceneObject& copy =
-        SceneObjectExtendetMethods::AddChild(GetScene(), &GetSceneObject(), *templ, false);
+        SceneObjectExtendedMethods::AddChild(GetScene(), &GetSceneObject(), *templ, false);
     T* popup = copy.GetComponent<T>();
     if (!popup) {
         GetScene().GetLog().Error(std::string("the ") + what +
@@ -91,7 +91,7 @@ void NavigationControl::Update() {
     NavigationControllerBase* nav = EntryPointBase::NavigationController.get();
     if (!app || !nav) return;
     // Only the shown page answers the key (during a slide two pages are active).
-    if (nav->ActivPage() != this) return;
+    if (nav->ActivePage() != this) return;
     if (!nav->CanGoBack() && (app->ShowPromotion || app->ShowCorvilloPromo)) {
         app->BackNavigationByEscape = false;
         OfferPromotion();

@@ -36,9 +36,9 @@ void NavigationController::RemoveFromStack(NavigationControl& page) {
     if (it != Pages.end()) Pages.erase(it);
 }
 
-void NavigationController::NavitageTo(NavigationControl& nextPage, const std::any& newPageArgs, LoadPage loadType) {
+void NavigationController::NavigateTo(NavigationControl& nextPage, const std::any& newPageArgs, LoadPage loadType) {
     if (IsNavigationRan) return;
-    NavigationControl* shown = ActivPage();
+    NavigationControl* shown = ActivePage();
     if (!shown || shown == &nextPage) return;
     ++CurrentPageIndex;
     const auto index = static_cast<std::size_t>(CurrentPageIndex);
@@ -56,7 +56,7 @@ void NavigationController::GoBack(const std::any& prevPageArgs, LoadPage loadTyp
         QuitApplication();
         return;
     }
-    NavigationControl* shown = ActivPage();
+    NavigationControl* shown = ActivePage();
     if (!shown) return;
     while (!shown->PopUps.empty()) {
         engine::Ref<PopUpBase> last = shown->PopUps.back();

@@ -24,9 +24,9 @@ public:
 
     using NavigationControllerBase::GoBack;
     using NavigationControllerBase::GoToStartPage;
-    using NavigationControllerBase::NavitageTo;
-    void NavitageTo(NavigationControl& nextPage, const std::any& newPageArgs, LoadPage loadType) override;
-    void NavitageTo(NavigationControl& nextPage, LoadPage loadType) { NavitageTo(nextPage, std::any{}, loadType); }
+    using NavigationControllerBase::NavigateTo;
+    void NavigateTo(NavigationControl& nextPage, const std::any& newPageArgs, LoadPage loadType) override;
+    void NavigateTo(NavigationControl& nextPage, LoadPage loadType) { NavigateTo(nextPage, std::any{}, loadType); }
     void GoBack(const std::any& prevPageArgs, LoadPage loadType) override;
     void GoToStartPage(LoadPage loadType) override;
 

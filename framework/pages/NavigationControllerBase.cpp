@@ -15,21 +15,21 @@ EntryPointBase::LoadPage NavigationControllerBase::DefaultLoadType() {
     return LoadPage::Scrolling;
 }
 
-NavigationControl* NavigationControllerBase::ActivPage() const {
+NavigationControl* NavigationControllerBase::ActivePage() const {
     if (CurrentPageIndex < 0 || CurrentPageIndex >= static_cast<int>(Pages.size())) return nullptr;
     return Pages[static_cast<std::size_t>(CurrentPageIndex)].Get();
 }
 
 bool NavigationControllerBase::CanGoBack() const {
     if (CurrentPageIndex > 0) return true;
-    const NavigationControl* page = ActivPage();
+    const NavigationControl* page = ActivePage();
     return page && !page->PopUps.empty();
 }
 
-void NavigationControllerBase::NavitageTo(NavigationControl& nextPage) { NavitageTo(nextPage, std::any{}, DefaultLoadType()); }
+void NavigationControllerBase::NavigateTo(NavigationControl& nextPage) { NavigateTo(nextPage, std::any{}, DefaultLoadType()); }
 
-void NavigationControllerBase::NavitageTo(NavigationControl& nextPage, const std::any& newPageArgs) {
-    NavitageTo(nextPage, newPageArgs, DefaultLoadType());
+void NavigationControllerBase::NavigateTo(NavigationControl& nextPage, const std::any& newPageArgs) {
+    NavigateTo(nextPage, newPageArgs, DefaultLoadType());
 }
 
 void NavigationControllerBase::GoBack() { GoBack(std::any{}); }
@@ -40,14 +40,14 @@ void NavigationControllerBase::GoToStartPage() { GoToStartPage(DefaultLoadType()
 
 void NavigationControllerBase::QuitApplication() {
     NavigationControl* page = _startPageLink.Get();
-    if (!page) page = ActivPage();
+    if (!page) page = ActivePage();
     if (!page) return;
     page->GetScene().GetLog().Info("quit");
     page->GetScene().GetApplication().Quit();
 }
 
 void NavigationControllerBase::RunStartPage() {
-    if (NavigationControl* page = ActivPage()) page->OnNavigatedToCompleted();
+    if (NavigationControl* page = ActivePage()) page->OnNavigatedToCompleted();
 }
 
 void NavigationControllerBase::InitStartPage(NavigationControl& startPage) { startPage.OnNavigatedTo(std::any{}); }

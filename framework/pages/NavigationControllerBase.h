@@ -25,11 +25,11 @@ public:
     NavigationControllerBase(const NavigationControllerBase&) = delete;
     NavigationControllerBase& operator=(const NavigationControllerBase&) = delete;
 
-    virtual NavigationControl* ActivPage() const;
+    virtual NavigationControl* ActivePage() const;
     virtual bool CanGoBack() const;
-    virtual void NavitageTo(NavigationControl& nextPage);
-    virtual void NavitageTo(NavigationControl& nextPage, const std::any& newPageArgs);
-    virtual void NavitageTo(NavigationControl& nextPage, const std::any& newPageArgs, LoadPage loadType) = 0;
+    virtual void NavigateTo(NavigationControl& nextPage);
+    virtual void NavigateTo(NavigationControl& nextPage, const std::any& newPageArgs);
+    virtual void NavigateTo(NavigationControl& nextPage, const std::any& newPageArgs, LoadPage loadType) = 0;
     virtual void GoBack();
     virtual void QuitApplication();
     virtual void RunStartPage();

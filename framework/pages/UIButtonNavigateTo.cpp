@@ -19,7 +19,7 @@ void UIButtonNavigateTo::Start() {
     _navigate = Click.Subscribe([this](UIButtonSimpleBase*, const engine::EventArgs&) {
         PageBase* page = _pageBase.Get();
         auto& nav = EntryPointBase::NavigationController;
-        if (page && nav) nav->NavitageTo(*page, std::any{}, LoadType());
+        if (page && nav) nav->NavigateTo(*page, std::any{}, LoadType());
     });
     UIButtonNavigationBase::Start();
 }

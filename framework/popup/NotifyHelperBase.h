@@ -23,7 +23,7 @@ public:
     virtual bool ShowPopUp() = 0;
     virtual bool NeedShowPopUp() const = 0;
     // Releases what was prepared for a popup that will not be shown in this run.
-    virtual void UnloadResoursesIfNotShowed() {}
+    virtual void UnloadResourcesIfNotShown() {}
     virtual void OnPopUpClosedEvent() { PopUpClosedEvent.Invoke(); }
 
 protected:

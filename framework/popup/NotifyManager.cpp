@@ -43,7 +43,7 @@ void NotifyManager::ShowPopUps(bool runOnlyOnce) {
 
 void NotifyManager::UnloadUnshowedResources() {
     for (const auto& source : Notifies)
-        if (source) source->UnloadResoursesIfNotShowed();
+        if (source) source->UnloadResourcesIfNotShown();
 }
 
 } // namespace orvanta

@@ -33,7 +33,7 @@ void AutoPlayer::Feed(std::vector<InputEvent>& events) {
 SortingPageBase* AutoPlayer::ActiveSortingPage() const {
     auto& controller = orvanta::EntryPointBase::NavigationController;
     if (!controller) return nullptr;
-    return dynamic_cast<SortingPageBase*>(controller->ActivPage());
+    return dynamic_cast<SortingPageBase*>(controller->ActivePage());
 }
 
 void AutoPlayer::Update() {
@@ -41,7 +41,7 @@ void AutoPlayer::Update() {
     const double now = GetScene().GetTime().TimeSinceStart();
     if (now < _waitUntil) return;
     auto& controller = orvanta::EntryPointBase::NavigationController;
-    orvanta::NavigationControl* shown = controller ? controller->ActivPage() : nullptr;
+    orvanta::NavigationControl* shown = controller ? controller->ActivePage() : nullptr;
     // A popup closes by itself (or waits for a grown-up); the child waits.
     if (shown && std::any_of(shown->PopUps.begin(), shown->PopUps.end(),
                              [](const engine::Ref<orvanta::PopUpBase>& p) { return bool(p); }))

@@ -15,7 +15,7 @@ void GameLauncher::Update() {
     if (_done) return;
     auto& controller = orvanta::EntryPointBase::NavigationController;
     orvanta::EntryPointBase* app = orvanta::EntryPointBase::Current.Get();
-    if (!controller || !app || !controller->ActivPage()) return; // the first page is not up yet
+    if (!controller || !app || !controller->ActivePage()) return; // the first page is not up yet
     _done = true;
     std::vector<SortingPageBase*> pages;
     app->GetSceneObject().GetComponentsInChildren<SortingPageBase>(pages, true);
@@ -25,7 +25,7 @@ void GameLauncher::Update() {
             GetScene().GetLog().Info("Opening the game " + GameName + " at level " +
                                      std::to_string(Level) + ", difficulty " +
                                      std::to_string(Difficulty));
-            controller->NavitageTo(
+            controller->NavigateTo(
                 *page, std::any(std::to_string(Level) + " " + std::to_string(Difficulty)));
             return;
         }

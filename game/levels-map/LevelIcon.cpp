@@ -23,7 +23,7 @@ void LevelIcon::Navigate(int levelNumber) {
                                   GetName());
         return;
     }
-    controller->NavitageTo(*TargetGamePage, std::any(std::to_string(levelNumber) + " " +
+    controller->NavigateTo(*TargetGamePage, std::any(std::to_string(levelNumber) + " " +
                                                      std::to_string(DifficultyLevel)));
 }
 

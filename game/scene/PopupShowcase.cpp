@@ -37,7 +37,7 @@ bool PopupShowcase::Show(const std::string& name) {
 engine::Routine PopupShowcase::Open(std::string name) {
     co_await engine::WaitSeconds(OpenAfterSeconds);
     auto& navigation = orvanta::EntryPointBase::NavigationController;
-    orvanta::NavigationControl* page = navigation ? navigation->ActivPage() : nullptr;
+    orvanta::NavigationControl* page = navigation ? navigation->ActivePage() : nullptr;
     if (!page) {
         GetScene().GetLog().Error("popup showcase: no page to open the popup on", GetName());
         co_return;

@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UISprite.h"
 #include "framework/extensions/ListExtendedMethods.h"
-#include "framework/extensions/SceneObjectExtendetMethods.h"
+#include "framework/extensions/SceneObjectExtendedMethods.h"
 #include "game/controllers/DragHintController.h"
 #include "game/media/MediaPlayer.h"
 #include "game/pages/toys/Box.h"
@@ -83,7 +83,7 @@ void ToysPage::CreateBoxes() {
                                       GetName());
             continue;
         }
-        Box* box = orvanta::SceneObjectExtendetMethods::AddChildByComponent<Box>(
+        Box* box = orvanta::SceneObjectExtendedMethods::AddChildByComponent<Box>(
             GetScene(), &BoxesContainer->GetSceneObject(),
             *BoxesTemplates[index]->GetSceneObject().GetPrefab(), false);
         if (!box) continue;
@@ -115,7 +115,7 @@ void ToysPage::CreateItems() {
         const engine::Prefab* prefab = (*templ)->GetSceneObject().GetPrefab();
         _enableItems.erase(templ);
         if (!prefab) continue;
-        Toy* toy = orvanta::SceneObjectExtendetMethods::AddChildByComponent<Toy>(
+        Toy* toy = orvanta::SceneObjectExtendedMethods::AddChildByComponent<Toy>(
             GetScene(), &ItemsContainer->GetSceneObject(), *prefab, false);
         if (!toy) continue;
         toy->Init();
@@ -220,7 +220,7 @@ void ToysPage::CheckCorrectPosition() {
 void ToysPage::OnNavigatedFrom() {
     SortingPageBase::OnNavigatedFrom();
     if (BoxesContainer)
-        orvanta::SceneObjectExtendetMethods::RemoveAllChild(BoxesContainer->GetSceneObject());
+        orvanta::SceneObjectExtendedMethods::RemoveAllChild(BoxesContainer->GetSceneObject());
     _colors.clear();
     _boxes.clear();
     _enableItems.clear();

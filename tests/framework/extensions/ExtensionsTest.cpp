@@ -1,7 +1,7 @@
 #include "framework/extensions/LayerSetter.h"
 #include "framework/extensions/ListExtendedMethods.h"
-#include "framework/extensions/SceneObjectExtendetMethods.h"
-#include "framework/extensions/StringExtendetMethods.h"
+#include "framework/extensions/SceneObjectExtendedMethods.h"
+#include "framework/extensions/StringExtendedMethods.h"
 
 #include "engine/core/Scene.h"
 
@@ -39,14 +39,14 @@ TEST(WordWrap, Table) {
         {"ab   cd", 3, "ab\ncd"},
         {"ünï cöd", 3, "ünï\ncöd"}, // widths count characters, not bytes
     };
-    for (const auto& c : cases) EXPECT_EQ(StringExtendetMethods::WordWrap(c.text, c.width), c.expected) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(StringExtendedMethods::WordWrap(c.text, c.width), c.expected) << c.text;
 }
 
 TEST(WordWrap, BreakLineLooksBackForWhiteSpace) {
-    EXPECT_EQ(StringExtendetMethods::BreakLine("abc def ghi", 0, 7), 7); // "abc def" fits exactly
-    EXPECT_EQ(StringExtendetMethods::BreakLine("abc defghi", 0, 6), 3);
-    EXPECT_EQ(StringExtendetMethods::BreakLine("abcdefghij", 0, 4), 4);
-    EXPECT_EQ(StringExtendetMethods::BreakLine("   abcdef", 0, 4), 0);
+    EXPECT_EQ(StringExtendedMethods::BreakLine("abc def ghi", 0, 7), 7); // "abc def" fits exactly
+    EXPECT_EQ(StringExtendedMethods::BreakLine("abc defghi", 0, 6), 3);
+    EXPECT_EQ(StringExtendedMethods::BreakLine("abcdefghij", 0, 4), 4);
+    EXPECT_EQ(StringExtendedMethods::BreakLine("   abcdef", 0, 4), 0);
 }
 
 TEST(ListExtendedMethods, ShuffleIsAPermutationAndLeavesTinyListsAlone) {
@@ -96,7 +96,7 @@ TEST(ListExtendedMethods, GetRandomItemReachesEveryElement) {
     EXPECT_THROW(ListExtendedMethods::GetRandomItem(std::vector<int>{}, random), std::out_of_range);
 }
 
-TEST(SceneObjectExtendetMethods, AddChildResetsPlacementAndTakesTheParentsLayer) {
+TEST(SceneObjectExtendedMethods, AddChildResetsPlacementAndTakesTheParentsLayer) {
     World w;
     auto templ = engine::Prefab::Create("Toy", [](engine::SceneObject& root) {
         root.GetTransform().SetLocalPosition({50, 60, 0});
@@ -107,25 +107,25 @@ TEST(SceneObjectExtendetMethods, AddChildResetsPlacementAndTakesTheParentsLayer)
     parent.SetLayer(5);
     parent.GetTransform().SetLocalPosition({100, 0, 0});
 
-    engine::SceneObject& child = SceneObjectExtendetMethods::AddChild(w.scene, &parent, *templ, true);
+    engine::SceneObject& child = SceneObjectExtendedMethods::AddChild(w.scene, &parent, *templ, true);
     EXPECT_EQ(child.GetTransform().GetParent(), &parent.GetTransform());
     EXPECT_EQ(child.GetTransform().GetLocalPosition(), (engine::Vector3{0, 0, 0}));
     EXPECT_EQ(child.GetTransform().GetLocalScale(), (engine::Vector3{1, 1, 1}));
     EXPECT_EQ(child.GetLayer(), 5);
 
-    engine::SceneObject& loose = SceneObjectExtendetMethods::AddChild(w.scene, nullptr, *templ, true);
+    engine::SceneObject& loose = SceneObjectExtendedMethods::AddChild(w.scene, nullptr, *templ, true);
     EXPECT_EQ(loose.GetTransform().GetParent(), nullptr);
     EXPECT_EQ(loose.GetTransform().GetLocalPosition(), (engine::Vector3{50, 60, 0}));
     EXPECT_EQ(loose.GetLayer(), 1);
 }
 
-TEST(SceneObjectExtendetMethods, RemovalsDropTheChildCountAtOnce) {
+TEST(SceneObjectExtendedMethods, RemovalsDropTheChildCountAtOnce) {
     World w;
     engine::SceneObject& parent = w.scene.CreateObject("Shelf");
     for (int i = 0; i < 3; ++i) w.scene.CreateObject("Item", &parent.GetTransform());
     engine::Ref<engine::SceneObject> first(parent.GetTransform().GetChild(0)->GetSceneObject());
 
-    SceneObjectExtendetMethods::RemoveAllChild(parent);
+    SceneObjectExtendedMethods::RemoveAllChild(parent);
     EXPECT_EQ(parent.GetTransform().GetChildCount(), 0);
     EXPECT_TRUE(first); // destroyed at the end of the frame, not before
     w.scene.Step(1.0 / 60);
@@ -133,9 +133,9 @@ TEST(SceneObjectExtendetMethods, RemovalsDropTheChildCountAtOnce) {
 
     engine::SceneObject& a = w.scene.CreateObject("A", &parent.GetTransform());
     engine::SceneObject& stranger = w.scene.CreateObject("Stranger");
-    SceneObjectExtendetMethods::Remove(parent, &stranger);
+    SceneObjectExtendedMethods::Remove(parent, &stranger);
     EXPECT_EQ(parent.GetTransform().GetChildCount(), 1);
-    SceneObjectExtendetMethods::Remove(parent, &a);
+    SceneObjectExtendedMethods::Remove(parent, &a);
     EXPECT_EQ(parent.GetTransform().GetChildCount(), 0);
 }
 

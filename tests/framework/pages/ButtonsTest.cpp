@@ -76,9 +76,9 @@ struct Pages {
         o.AddComponent<engine::BoxCollider>().SetSize({200, 200, 0});
         return o.AddComponent<T>();
     }
-    NavigationControl* Shown() const { return EntryPointBase::NavigationController->ActivPage(); }
+    NavigationControl* Shown() const { return EntryPointBase::NavigationController->ActivePage(); }
     void Go(int page) {
-        EntryPointBase::NavigationController->NavitageTo(*pages[page]);
+        EntryPointBase::NavigationController->NavigateTo(*pages[page]);
         world.StepSeconds(1.5);
     }
 

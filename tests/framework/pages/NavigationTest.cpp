@@ -142,7 +142,7 @@ TEST(Navigation, SlideOrderAndPositions) {
     w.Settle();
     w.journal.Take();
     const float width = static_cast<float>(w.world.Scene().GetScreen().Width());
-    w.Nav().NavitageTo(w.Page(1), std::any(std::string("3 2")));
+    w.Nav().NavigateTo(w.Page(1), std::any(std::string("3 2")));
     EXPECT_EQ(w.journal.Take(), (Lines{"A.From", "B.To(3 2)"}));
     EXPECT_EQ(w.Page(1).GetTransform().GetLocalPosition().x, width);
     w.world.StepSeconds(0.15);
@@ -175,7 +175,7 @@ TEST(Navigation, LoadingScreenChangeOrder) {
     w.journal.Take();
     ASSERT_TRUE(EntryPointBase::Loading);
     EXPECT_EQ(EntryPointBase::Loading->GetName(), "Loading Page");
-    w.Nav().NavitageTo(w.Page(1), std::any{}, EntryPointBase::LoadPage::LoadingPage);
+    w.Nav().NavigateTo(w.Page(1), std::any{}, EntryPointBase::LoadPage::LoadingPage);
     EXPECT_TRUE(EntryPointBase::Loading->IsActiveSelf());
     EXPECT_TRUE(w.journal.Take().empty()) << "nothing changes before the loading screen is drawn";
     w.world.StepFrames(2);
@@ -197,21 +197,21 @@ TEST(Navigation, WithoutALoadingScreenTheChangeSlides) {
     NavWorld w;
     w.Settle();
     w.journal.Take();
-    w.Nav().NavitageTo(w.Page(1), std::any{}, EntryPointBase::LoadPage::LoadingPage);
+    w.Nav().NavigateTo(w.Page(1), std::any{}, EntryPointBase::LoadPage::LoadingPage);
     w.Settle();
     EXPECT_EQ(w.journal.Take(),
               (Lines{"A.From", "B.To()", "A.FromCompleted", "B.ToCompleted", "B.Loaded"}));
     EXPECT_TRUE(w.world.LogContains("slides instead"));
-    w.Nav().NavitageTo(w.Page(2));
+    w.Nav().NavigateTo(w.Page(2));
     EXPECT_TRUE(w.Nav().IsNavigationRan) << "later navigation still works";
 }
 
 TEST(Navigation, RequestsDuringATransitionAreDropped) {
     NavWorld w;
     w.Settle();
-    w.Nav().NavitageTo(w.Page(1));
+    w.Nav().NavigateTo(w.Page(1));
     w.world.StepFrames(3);
-    w.Nav().NavitageTo(w.Page(2));
+    w.Nav().NavigateTo(w.Page(2));
     w.Nav().GoBack();
     w.Nav().GoToStartPage();
     w.Settle();
@@ -224,7 +224,7 @@ TEST(Navigation, RequestsDuringATransitionAreDropped) {
 TEST(Navigation, BackClosesPopupsNewestFirst) {
     NavWorld w;
     w.Settle();
-    w.Nav().NavitageTo(w.Page(1));
+    w.Nav().NavigateTo(w.Page(1));
     w.Settle();
     engine::Ref<TextPopUp> older(w.OpenPopUp(1, "Older"));
     engine::Ref<TextPopUp> newer(w.OpenPopUp(1, "Newer"));
@@ -256,13 +256,13 @@ TEST(Navigation, BackClosesPopupsNewestFirst) {
 TEST(Navigation, ForwardAfterBackReplacesTheEntry) {
     NavWorld w;
     w.Settle();
-    w.Nav().NavitageTo(w.Page(1));
+    w.Nav().NavigateTo(w.Page(1));
     w.Settle();
-    w.Nav().NavitageTo(w.Page(2));
+    w.Nav().NavigateTo(w.Page(2));
     w.Settle();
     w.Nav().GoBack();
     w.Settle();
-    w.Nav().NavitageTo(w.Page(3));
+    w.Nav().NavigateTo(w.Page(3));
     w.Settle();
     ASSERT_EQ(NavigationControllerBase::Pages.size(), 3u);
     EXPECT_EQ(NavigationControllerBase::Pages[2].Get(), &w.Page(3));
@@ -273,7 +273,7 @@ TEST(Navigation, GoToStartPageFromThreeDeep) {
     NavWorld w;
     w.Settle();
     for (int i = 1; i <= 3; ++i) {
-        w.Nav().NavitageTo(w.Page(i));
+        w.Nav().NavigateTo(w.Page(i));
         w.Settle();
     }
     engine::Ref<TextPopUp> popup(w.OpenPopUp(3, "Popup"));
@@ -303,7 +303,7 @@ TEST(Navigation, BackAtTheRootQuits) {
 TEST(Navigation, TheEscapeKeyGoesBack) {
     NavWorld w;
     w.Settle();
-    w.Nav().NavitageTo(w.Page(1));
+    w.Nav().NavigateTo(w.Page(1));
     w.Settle();
     w.world.Events().push_back(engine::InputEvent::Key(engine::KeyCode::Escape));
     w.world.StepFrames(1);
@@ -337,7 +337,7 @@ TEST(Navigation, TheLoadWaitCountsTheTimeTexturesTook) {
                 loadedFrame = scene.GetTime().FrameCount();
             });
         const long long frame = scene.GetTime().FrameCount();
-        w.Nav().NavitageTo(w.Page(1));
+        w.Nav().NavigateTo(w.Page(1));
         if (c.reportAfter == 0) {
             EXPECT_EQ(loadedFrame, -1) << "the report waits for the end of a frame";
             w.world.StepFrames(1, 1.0 / 64);

@@ -28,7 +28,7 @@ public:
         return _accepts;
     }
     bool NeedShowPopUp() const override { return _wants; }
-    void UnloadResoursesIfNotShowed() override { _journal.lines.push_back(_name + ".Unload"); }
+    void UnloadResourcesIfNotShown() override { _journal.lines.push_back(_name + ".Unload"); }
     void Close() { OnPopUpClosedEvent(); }
     void Want(bool wants) { _wants = wants; }
 

@@ -501,7 +501,7 @@ public:
         return true;
     }
     bool NeedShowPopUp() const override { return true; }
-    void UnloadResoursesIfNotShowed() override { ++unloaded; }
+    void UnloadResourcesIfNotShown() override { ++unloaded; }
     int shown = 0;
     int unloaded = 0;
 

@@ -206,7 +206,7 @@ TEST(LoadingScreen, TheChangeRunsOnlyAfterTheCoverHasBeenDrawnAndOncePerShowing)
         engine::SceneObject* cover = EntryPointBase::Loading.Get();
         ASSERT_NE(cover, nullptr);
 
-        nav.NavitageTo(other, std::any{}, EntryPointBase::LoadPage::LoadingPage);
+        nav.NavigateTo(other, std::any{}, EntryPointBase::LoadPage::LoadingPage);
         world.StepFrames(1); // shown and drawn once
         EXPECT_TRUE(cover->IsActiveSelf());
         EXPECT_EQ(other.navigatedTo, 0) << "not before the cover has been seen";

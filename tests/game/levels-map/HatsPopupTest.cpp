@@ -47,12 +47,12 @@ struct Hats : testing::Test, MapPopupWorld {
     void FinishLevel(int level = 0) {
         auto& navigation = *orvanta::EntryPointBase::NavigationController;
         const int games = sorting->Games;
-        navigation.NavitageTo(*sorting, std::any(std::to_string(level) + " 1"));
+        navigation.NavigateTo(*sorting, std::any(std::to_string(level) + " 1"));
         for (int i = 0; i < 600 && sorting->Games == games; ++i) world.StepFrames(1);
         ASSERT_GT(sorting->Games, games);
         sorting->GoBack(2);
-        for (int i = 0; i < 600 && navigation.ActivPage() != page; ++i) world.StepFrames(1);
-        ASSERT_EQ(navigation.ActivPage(), page);
+        for (int i = 0; i < 600 && navigation.ActivePage() != page; ++i) world.StepFrames(1);
+        ASSERT_EQ(navigation.ActivePage(), page);
         world.StepSeconds(0.5); // the slide back ends
     }
     static bool BarShown(game::HatsPopup& p) {

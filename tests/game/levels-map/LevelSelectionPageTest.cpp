@@ -276,7 +276,7 @@ TEST_F(Map, TheMascotWearsItsHatAndFacesAsItsIconSays) {
     EXPECT_EQ(plimo->GetTransform().GetLocalScale().x, -1.0f) << "icon 2 mirrors it";
     EXPECT_EQ(plimo->GetDepth(), 0);
     Options().SetCurrentPlimoHat(2);
-    orvanta::EntryPointBase::NavigationController->NavitageTo(*game, std::any(std::string("0 1")));
+    orvanta::EntryPointBase::NavigationController->NavigateTo(*game, std::any(std::string("0 1")));
     world.StepSeconds(2);
     orvanta::EntryPointBase::NavigationController->GoBack();
     world.StepSeconds(2);
@@ -419,7 +419,7 @@ TEST_F(Map, TheMascotDrawsInFrontOfTheFrontLayerOrBehindItAsItsStandSays) {
     world.StepFrames(2);
     const int layer = plimo->DepthLayer->GetRenderQueue();
     EXPECT_EQ(plimo->Skeleton->GetRenderQueue(), layer) << "at the layer's call: just above it";
-    orvanta::EntryPointBase::NavigationController->NavitageTo(*game, std::any(std::string("0 1")));
+    orvanta::EntryPointBase::NavigationController->NavigateTo(*game, std::any(std::string("0 1")));
     world.StepSeconds(2);
     Options().SetPlimoMapIndex(2); // depth 0: behind
     orvanta::EntryPointBase::NavigationController->GoBack();

@@ -20,7 +20,7 @@
 #include "framework/layout/Scaler.h"
 #include "framework/pages/NavigationControllerBase.h"
 #include "framework/pages/UIButtonSimple.h"
-#include "framework/extensions/SceneObjectExtendetMethods.h"
+#include "framework/extensions/SceneObjectExtendedMethods.h"
 #include "game/levels-map/HatsPopup.h"
 #include "game/levels-map/RewardPopup.h"
 

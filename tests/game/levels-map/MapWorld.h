@@ -243,7 +243,7 @@ public:
     }
     orvanta::NavigationControl* Shown() const {
         auto& nav = orvanta::EntryPointBase::NavigationController;
-        return nav ? nav->ActivPage() : nullptr;
+        return nav ? nav->ActivePage() : nullptr;
     }
     // Loads the app and waits until the map has appeared and settled.
     void Load() {

@@ -85,10 +85,10 @@ struct Finish : testing::Test, sortingtest::SortingWorld {
         return *orvanta::EntryPointBase::NavigationController;
     }
     game::OptionsProvider& Options() { return *app->AppOptions; }
-    bool OnStartPage() { return Nav().ActivPage() == app->StartPage.Get(); }
+    bool OnStartPage() { return Nav().ActivePage() == app->StartPage.Get(); }
     void Open(const std::string& arg = "0 1") {
         const int games = page->Games;
-        Nav().NavitageTo(*page, std::any(arg));
+        Nav().NavigateTo(*page, std::any(arg));
         for (int i = 0; i < 600 && page->Games == games; ++i)
             world.StepFrames(1);
     }
@@ -138,7 +138,7 @@ TEST_F(Finish, TheRideBeginsAfterTheDelayUnderTheScalerAndTheMapFollowsWhenItHas
     EXPECT_EQ(finish->Skeleton->GetSkinName(), "default");
 
     world.StepSeconds(3.7);
-    EXPECT_EQ(Nav().ActivPage(), page) << "the ride lasts 4 s";
+    EXPECT_EQ(Nav().ActivePage(), page) << "the ride lasts 4 s";
     EXPECT_NE(page->GetActivityFinish(), nullptr);
     world.StepSeconds(0.6);
     EXPECT_TRUE(OnStartPage());

@@ -45,7 +45,7 @@ struct Autoplay : testing::Test, sortingtest::SortingWorld {
         player = &scene.CreateObject("AutoPlayer").AddComponent<game::AutoPlayer>();
         scene.Load();
         world.StepSeconds(2);
-        orvanta::EntryPointBase::NavigationController->NavitageTo(*page,
+        orvanta::EntryPointBase::NavigationController->NavigateTo(*page,
                                                                   std::any(std::string("3 1")));
     }
 
@@ -67,7 +67,7 @@ TEST_F(Autoplay, FollowingTheHandFinishesTheLevelWithRealFingerEvents) {
     EXPECT_EQ(player->DragsMade(), 2);
     EXPECT_TRUE(app->AppOptions->GetLevelFlag(3));
     EXPECT_TRUE(world.LogContains("Level 3 of test done"));
-    EXPECT_EQ(orvanta::EntryPointBase::NavigationController->ActivPage(), app->StartPage.Get());
+    EXPECT_EQ(orvanta::EntryPointBase::NavigationController->ActivePage(), app->StartPage.Get());
 }
 
 TEST_F(Autoplay, AWrongHintMakesItFail) {

@@ -56,7 +56,7 @@ struct Page : testing::Test, sortingtest::SortingWorld {
     game::OptionsProvider& Options() { return *app->AppOptions; }
     void Open(const std::string& arg = "0 1") {
         const int games = page->Games;
-        Nav().NavitageTo(*page, std::any(arg));
+        Nav().NavigateTo(*page, std::any(arg));
         // Until the page has appeared and started its game.
         for (int i = 0; i < 600 && page->Games == games; ++i)
             world.StepFrames(1);
@@ -196,9 +196,9 @@ TEST_F(Page, FinishingALevelStoresItsProgressThenWithoutARideGoesBackToTheMapAft
     EXPECT_TRUE(Options().GetNewLevelOpen());
     EXPECT_EQ(Options().GetPlimoHatProgress(), 1);
     world.StepSeconds(1.8);
-    EXPECT_EQ(Nav().ActivPage(), page);
+    EXPECT_EQ(Nav().ActivePage(), page);
     world.StepSeconds(2.5);
-    EXPECT_EQ(Nav().ActivPage(), app->StartPage.Get());
+    EXPECT_EQ(Nav().ActivePage(), app->StartPage.Get());
     EXPECT_TRUE(world.LogContains("no level-finish template")) << "without a ride, said once";
 }
 
@@ -226,7 +226,7 @@ TEST_F(Page, AReplayPaysNothingButCountsTowardTheHatAndNothingCountsWhileAHatWai
     page->GoBack(2);
     EXPECT_EQ(Options().GetPlimoHatProgress(), 3) << "every hat is open";
     world.StepSeconds(2.5);
-    EXPECT_EQ(Nav().ActivPage(), app->StartPage.Get()) << "one return for the last of the calls";
+    EXPECT_EQ(Nav().ActivePage(), app->StartPage.Get()) << "one return for the last of the calls";
 }
 
 } // namespace
@@ -238,11 +238,11 @@ TEST_F(Page, LeavingDuringTheWaitKeepsTheProgressAndEndsNothingLater) {
     page->GoBack(2);
     Nav().GoBack();
     world.StepSeconds(1);
-    EXPECT_EQ(Nav().ActivPage(), app->StartPage.Get());
+    EXPECT_EQ(Nav().ActivePage(), app->StartPage.Get());
     EXPECT_TRUE(Options().GetLevelFlag(0)) << "stored before the wait";
     const auto backs = world.LogCount(engine::LogLevel::Warning);
     world.StepSeconds(3);
-    EXPECT_EQ(Nav().ActivPage(), app->StartPage.Get()) << "no second return from the start page";
+    EXPECT_EQ(Nav().ActivePage(), app->StartPage.Get()) << "no second return from the start page";
     EXPECT_EQ(world.LogCount(engine::LogLevel::Warning), backs);
 }
 

@@ -52,7 +52,7 @@ TEST(StartMenuEntrance, ALaterVisitSkipsTheEntranceAndBreathesThePlayButtonAfter
     w.Start();
     ASSERT_TRUE(w.StepUntilShown());
     w.world.StepSeconds(3.5);
-    w.Nav().NavitageTo(*w.other);
+    w.Nav().NavigateTo(*w.other);
     w.world.StepSeconds(1.0);
     ASSERT_FALSE(w.page->GetSceneObject().IsActiveInHierarchy());
     w.play->Stop();
@@ -246,7 +246,7 @@ TEST(StartMenuPanelButtons, LeavingThePageClosesThePanelAndTheCatcher) {
     ASSERT_TRUE(w.StepUntilShown());
     w.world.StepSeconds(2.5);
     ASSERT_TRUE(w.panel->Showed());
-    w.Nav().NavitageTo(*w.other);
+    w.Nav().NavigateTo(*w.other);
     w.world.StepSeconds(1.0);
     EXPECT_FALSE(w.panel->Showed());
     EXPECT_FALSE(w.panel->ScreenButton->GetSceneObject().IsActiveSelf());
@@ -323,7 +323,7 @@ TEST(StartMenuLeaving, LeavingStopsTheSoundsButNotTheMusic) {
     ASSERT_TRUE(w.StepUntilShown());
     w.cat->Button->OnClick();
     w.world.StepFrames(1);
-    w.Nav().NavitageTo(*w.other);
+    w.Nav().NavigateTo(*w.other);
     w.world.StepFrames(2);
     EXPECT_EQ(w.Stopped("cat_meow"), 1u);
     EXPECT_EQ(w.Stopped("menu_music"), 0u);

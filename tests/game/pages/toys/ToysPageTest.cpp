@@ -173,10 +173,10 @@ TEST_F(Toys, TheLevelFinishesTwoSecondsAfterTheLastToyOfTheLastWave) {
     EXPECT_EQ(app->AppOptions->GetCurrency(), 1) << "the coin is stored at once";
     EXPECT_TRUE(app->AppOptions->GetLevelFlag(3));
     world.StepSeconds(1.9);
-    EXPECT_EQ(Nav().ActivPage(), page) << "the page stays for the celebration";
+    EXPECT_EQ(Nav().ActivePage(), page) << "the page stays for the celebration";
     world.StepSeconds(0.2);
     world.StepSeconds(0.6); // the slide back
-    EXPECT_NE(Nav().ActivPage(), page);
+    EXPECT_NE(Nav().ActivePage(), page);
     EXPECT_FALSE(page->GetSceneObject().IsActiveSelf());
     EXPECT_EQ(page->BoxesContainer->GetChildCount(), 0) << "the boxes go with the page";
 }

@@ -48,7 +48,7 @@ struct ToysWorld : sortingtest::SortingWorld {
 
     // Opens the page at a difficulty and steps until its game has begun.
     void Open(int difficulty) {
-        orvanta::EntryPointBase::NavigationController->NavitageTo(
+        orvanta::EntryPointBase::NavigationController->NavigateTo(
             *page, std::any("3 " + std::to_string(difficulty)));
         for (int i = 0; i < 600 && page->Items.empty(); ++i)
             world.StepFrames(1);

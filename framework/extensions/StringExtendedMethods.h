@@ -6,7 +6,7 @@
 namespace orvanta {
 
 // Text helpers. Widths and positions count characters (code points of the UTF-8 text).
-struct StringExtendetMethods {
+struct StringExtendedMethods {
     // The platform's line break.
     static constexpr std::string_view Newline = "\n";
 

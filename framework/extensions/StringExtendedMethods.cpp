@@ -1,4 +1,4 @@
-#include "framework/extensions/StringExtendetMethods.h"
+#include "framework/extensions/StringExtendedMethods.h"
 
 #include <string_view>
 
@@ -87,13 +87,13 @@ std::string_view Trim(std::string_view s) {
 
 } // namespace
 
-int StringExtendetMethods::BreakLine(const std::string& text, int pos, int max) {
+int StringExtendedMethods::BreakLine(const std::string& text, int pos, int max) {
     const std::u32string t = Decode(text);
     if (pos < 0 || max <= 0 || pos + max >= static_cast<int>(t.size())) return max;
     return orvanta::BreakLine(t, pos, max);
 }
 
-std::string StringExtendetMethods::WordWrap(const std::string& text, int width) {
+std::string StringExtendedMethods::WordWrap(const std::string& text, int width) {
     if (width <= 0) return text;
     const std::u32string t = Decode(text);
     const std::u32string newline = Decode(Newline);

@@ -7,7 +7,7 @@ namespace orvanta {
 
 // Making children from templates and removing children so that the parent's child count drops
 // at once (the engine's destroy itself is deferred to the end of the frame).
-struct SceneObjectExtendetMethods {
+struct SceneObjectExtendedMethods {
     // A copy of the template; under parent (when given) with local position 0, no rotation,
     // scale 1 and the parent's layer. Without a parent the copy stays at the top level.
     static engine::SceneObject& AddChild(engine::Scene& scene, engine::SceneObject* parent,

@@ -1,8 +1,8 @@
-#include "framework/extensions/SceneObjectExtendetMethods.h"
+#include "framework/extensions/SceneObjectExtendedMethods.h"
 
 namespace orvanta {
 
-engine::SceneObject& SceneObjectExtendetMethods::AddChild(engine::Scene& scene, engine::SceneObject* parent,
+engine::SceneObject& SceneObjectExtendedMethods::AddChild(engine::Scene& scene, engine::SceneObject* parent,
                                                          const engine::Prefab& templ, bool worldPositionStays) {
     engine::SceneObject& copy = templ.Instantiate(scene);
     if (parent) {
@@ -16,19 +16,19 @@ engine::SceneObject& SceneObjectExtendetMethods::AddChild(engine::Scene& scene, 
     return copy;
 }
 
-void SceneObjectExtendetMethods::DestroySafely(engine::SceneObject* object) {
+void SceneObjectExtendedMethods::DestroySafely(engine::SceneObject* object) {
     if (!object) return;
     // Marked first, so the move to the top level cannot wake the doomed object.
     object->GetScene().Destroy(*object);
     object->GetTransform().SetParent(nullptr, true);
 }
 
-void SceneObjectExtendetMethods::RemoveAllChild(engine::SceneObject& object) {
+void SceneObjectExtendedMethods::RemoveAllChild(engine::SceneObject& object) {
     engine::Transform& t = object.GetTransform();
     while (t.GetChildCount() > 0) DestroySafely(&t.GetChild(0)->GetSceneObject());
 }
 
-void SceneObjectExtendetMethods::Remove(engine::SceneObject& root, const engine::SceneObject* child) {
+void SceneObjectExtendedMethods::Remove(engine::SceneObject& root, const engine::SceneObject* child) {
     engine::Transform& t = root.GetTransform();
     for (int i = 0; i < t.GetChildCount(); ++i) {
         engine::SceneObject& c = t.GetChild(i)->GetSceneObject();
