@@ -165,6 +165,8 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     PopupShowcase& showcase = appObject.AddComponent<PopupShowcase>();
     showcase.HatsTemplate = art.hatsPopup;
     showcase.RewardTemplate = art.rewardPopup;
+    showcase.Textures = art.textures;
+    showcase.ImagePicture = art.Path("Art/Splash/splash_card.svg");
 
     ToysPageScene::Build(appObject, art);
     // The map finds the mini-game pages built above by their game names.
