@@ -177,7 +177,7 @@ def lifebuoys(n):
 def pier():
     w, h = PIER_SIZE
     body = []
-    for x in range(60, w, 170):
+    for x in range(60, w - 60, 170):
         body.append(f'<ellipse cx="{x + 14}" cy="{h - 10}" rx="34" ry="9" fill="#2f7fc0" opacity="0.35"/>')
         body.append(rect(x, 40, 28, h - 50, 8, WOOD[1], 6))
     body.append(rect(0, 18, w - 6, 40, 12, WOOD[0], 7))
