@@ -39,6 +39,12 @@ TEST(BoatsExe, AutoplayFinishesEveryDifficultyThroughRealPointerEventsAndStoresT
         EXPECT_EQ(CountOf(text, "autoplay: drag "), c.boats) << text;
         EXPECT_NE(text.find("Level " + level + " of boats done"), std::string::npos) << text;
         EXPECT_EQ(CountOf(text, "[error]"), 0u) << text;
+        // The map's rows for boats open this page: it is not among the games without one.
+        const std::size_t missing = text.find("no page yet for");
+        if (missing != std::string::npos) {
+            const std::string line = text.substr(missing, text.find('\n', missing) - missing);
+            EXPECT_EQ(line.find("boats"), std::string::npos) << line;
+        }
 
         engine::Log readLog;
         readLog.SetEcho(false);
