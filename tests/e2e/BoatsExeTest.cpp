@@ -56,4 +56,40 @@ TEST(BoatsExe, AutoplayFinishesEveryDifficultyThroughRealPointerEventsAndStoresT
     }
 }
 
+TEST(BoatsExe, TheMapsFirstBoatsRowOpensThePageAndItsFinishIsStored) {
+    const std::string log = e2e::TempPath("boats_map.log");
+    const std::string prefs = e2e::TempPath("boats_map.db");
+    std::remove(log.c_str());
+    std::remove(prefs.c_str());
+    {
+        // Four levels played: the map's next open row is the first one of boats.
+        engine::Log writeLog;
+        writeLog.SetEcho(false);
+        engine::VirtualClock clock;
+        engine::SqliteKeyValueStore store(prefs, writeLog, clock);
+        store.SetInt("OpenLevelsValue", 4);
+        store.SetText("OpenLevelsType", "Int");
+        for (int level = 0; level < 4; ++level) {
+            store.SetInt("LevelFlag" + std::to_string(level) + "Value", 1);
+            store.SetText("LevelFlag" + std::to_string(level) + "Type", "Boolean");
+        }
+        ASSERT_TRUE(store.Save());
+    }
+    const e2e::GameRun run = e2e::RunGame({"--headless", "--size", "800x480", "--seconds", "40",
+                                           "--seed", "7", "--autoplay", "--prefs", prefs, "--log",
+                                           log});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string text = e2e::ReadFile(log);
+    EXPECT_GE(CountOf(text, "autoplay: map tap "), 1u) << text;
+    EXPECT_EQ(CountOf(text, "autoplay: drag "), 6u) << text;
+    EXPECT_NE(text.find("Level 4 of boats done"), std::string::npos) << text;
+
+    engine::Log readLog;
+    readLog.SetEcho(false);
+    engine::VirtualClock clock;
+    engine::SqliteKeyValueStore store(prefs, readLog, clock);
+    EXPECT_EQ(store.GetInt("LevelFlag4Value"), 1);
+    EXPECT_EQ(store.GetInt("OpenLevelsValue"), 5);
+}
+
 } // namespace
