@@ -17,6 +17,7 @@
 #include "game/scene/SceneArt.h"
 #include "game/scene/SceneKit.h"
 #include "game/scene/SortingPageScene.h"
+#include "game/sorting-core/CorrectAnswerBurst.h"
 
 #include <memory>
 #include <string>
@@ -29,6 +30,7 @@ namespace {
 
 constexpr int BackgroundDepth = -10;
 constexpr int PierDepth = 0;
+constexpr int BurstOrder = Pier::MooredDepth + 1;
 // Boat parts in the boat's frame (the hull picture's centre is the boat's place).
 constexpr Vector2 BoatSize{270, 210};
 constexpr Vector2 LifebuoysAt{0, -49}; // on the hull's side
@@ -114,6 +116,10 @@ BoatsPage& BoatsPageScene::Build(SceneObject& applicationObject, const SceneArt&
     auto& page = pageObject.AddComponent<BoatsPage>();
     SceneObject& content = SortingPageScene::Equip(scene, pageObject, page, art);
     SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
+    // The burst of a right answer shows over the boat that has just moored.
+    if (auto data = SkeletonData::LoadFile(art.Path(CorrectAnswerBurst::SkeletonPath), *art.log))
+        page.ParticleTemplate = CorrectAnswerBurst::MakeTemplate(
+            data, art.MakeAtlas(CorrectAnswerBurst::AtlasFolder), BurstOrder);
 
     // The piers stand in the items' frame: their container sits at the content's origin.
     SceneObject& piers = SceneKit::Child(content, "Piers");

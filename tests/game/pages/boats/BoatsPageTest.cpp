@@ -5,6 +5,7 @@
 #include "game/controllers/DragHintController.h"
 #include "game/media/MediaPlayer.h"
 #include "game/options/OptionsProvider.h"
+#include "game/sorting-core/CorrectAnswerBurst.h"
 #include "tests/game/pages/boats/BoatsWorld.h"
 
 #include <algorithm>
@@ -200,6 +201,21 @@ TEST_F(Boats, MooredBoatsTakeTheBerthsInOrderWithoutWavesAndAHiddenBoatPopsUpInT
         EXPECT_EQ(pier->GetTakenPositions().size(), 3u);
     }
     EXPECT_EQ(Started("right_answer"), 9u);
+}
+
+TEST_F(Boats, TheBurstOfARightAnswerShowsOverTheBoatThatHasJustMoored) {
+    Open(1);
+    Boat* boat = Floating().front();
+    Pier* pier = PierOf(boat->GetLifebuoysCount());
+    Moor(*boat);
+    world.StepSeconds(0.55); // the glide to the berth ends with the burst
+    std::vector<game::CorrectAnswerBurst*> bursts;
+    pier->GetSceneObject().GetComponentsInChildren(bursts);
+    ASSERT_EQ(bursts.size(), 1u);
+    const auto* stars = bursts[0]->GetComponent<engine::SkeletonAnimation>();
+    EXPECT_EQ(Local(*bursts[0]), Local(*boat));
+    EXPECT_GT(stars->GetSortingOrder(), boat->Skeleton->GetSortingOrder());
+    EXPECT_GT(stars->GetSortingOrder(), boat->Lifebuoy->GetSortingOrder());
 }
 
 TEST_F(Boats, TheLevelFinishesTwoSecondsAfterTheLastBoatMoors) {
