@@ -265,10 +265,23 @@ def hull_skeleton():
         "bones": [{"name": "root"}, {"name": "hull", "parent": "root"}],
         "slots": [],
         "skins": {"default": {}},
-        "animations": {"boat_rock": {
-            "duration": 3.2,
-            "bones": {"hull": {"rotate": loop_keys([0, 2.5, 0, -2.5], 3.2),
-                               "translate": loop_keys([[0, 0], [0, 6], [0, 0], [0, 3]], 3.2)}}}},
+        "animations": {
+            "boat_rock": {
+                "duration": 3.2,
+                "bones": {"hull": {"rotate": loop_keys([0, 2.5, 0, -2.5], 3.2),
+                                   "translate": loop_keys([[0, 0], [0, 6], [0, 0], [0, 3]], 3.2)}}},
+            # moored: the boat dips as it touches the pier and bobs back up (once, track 1)
+            "boat_moored": {
+                "duration": 0.7,
+                "bones": {"hull": {"rotate": [[0, 0, "smooth"], [0.2, -4, "smooth"], [0.45, 3, "smooth"], [0.7, 0]],
+                                   "translate": [[0, [0, 0], "smooth"], [0.2, [0, -12], "smooth"],
+                                                 [0.45, [0, 5], "smooth"], [0.7, [0, 0]]]}}},
+            # the level is done: every boat hops in the water (loop, track 1)
+            "boat_cheer": {
+                "duration": 0.8,
+                "bones": {"hull": {"rotate": loop_keys([0, 4, 0, -4], 0.8),
+                                   "translate": loop_keys([[0, 0], [0, 16], [0, 0], [0, 16]], 0.8)}}},
+        },
     }
 
 

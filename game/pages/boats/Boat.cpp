@@ -1,6 +1,7 @@
 #include "game/pages/boats/Boat.h"
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/TrackEntry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -20,6 +21,7 @@ void Boat::Init(int boatNumber, int lifebuoysCount) {
         GetScene().GetLog().Error("Boat has no hull picture " + std::to_string(boatNumber),
                                   GetName());
     SetLifebuoysCount(lifebuoysCount);
+    Desynchronise();
     OnDepthChange = [this] {
         const bool z = _zoomIn;
         _zoomIn = !_zoomIn;
@@ -29,8 +31,37 @@ void Boat::Init(int boatNumber, int lifebuoysCount) {
     ApplyDrawingOrder();
 }
 
+void Boat::Desynchronise() {
+    // Boats made in the same frame would rock and ripple in step, like one machine.
+    for (engine::SkeletonAnimation* skeleton : {Skeleton.Get(), Waves.Get()}) {
+        if (!skeleton) continue;
+        skeleton->Initialize();
+        if (const auto entry = skeleton->GetCurrent(0))
+            entry->SetTrackTime(GetScene().GetRandom().Range(0.0f, LongestLoopSeconds));
+    }
+}
+
+void Boat::PlayReaction(const char* animation, bool loop) {
+    if (!Skeleton) return;
+    const auto entry = Skeleton->SetAnimation(ReactionTrack, animation, loop);
+    if (!entry || loop) return;
+    // Once over, the rocking of track 0 shows again.
+    engine::Ref<engine::SkeletonAnimation> skeleton = Skeleton;
+    std::weak_ptr<engine::TrackEntry> played = entry;
+    _reactionDone = Skeleton->Completed.Subscribe([skeleton, played](engine::TrackEntry& done) {
+        if (skeleton && played.lock().get() == &done) skeleton->ClearTrack(ReactionTrack);
+    });
+}
+
+void Boat::Cheer() {
+    _cheering = true;
+    PlayReaction(CheerAnimation, true);
+}
+
 void Boat::ChangeDepth() {
     if (OnDepthChange) OnDepthChange();
+    // The pier's glide calls this as the boat lands at its berth.
+    if (IsSnap && !_cheering) PlayReaction(MooredAnimation, false);
 }
 
 void Boat::SetLifebuoysCount(int value) {
@@ -112,6 +143,7 @@ void Boat::ApplyDrawingOrder() {
 
 void Boat::OnDestroy() {
     _wavesTick.Release();
+    _reactionDone.Release();
     SkeletonItemBase::OnDestroy();
 }
 

@@ -30,6 +30,11 @@ public:
     // Hull pictures without a flag on their mast.
     static constexpr int FirstUnflagged = 4;
     static constexpr int LastUnflagged = 6;
+    static constexpr const char* RockAnimation = "boat_rock";
+    static constexpr const char* MooredAnimation = "boat_moored";
+    static constexpr const char* CheerAnimation = "boat_cheer";
+    static constexpr int ReactionTrack = 1; // over the rocking of track 0
+    static constexpr float LongestLoopSeconds = 3.2f;
     // The waves draw below every hull of the same order.
     static constexpr int WavesRenderQueueOffset = -10;
 
@@ -46,6 +51,8 @@ public:
     // Runs the depth-change action, as after any change of the boat's drawing depth.
     void ChangeDepth();
     void SetWavesActive(bool active);
+    // The level is done: the boat hops in the water until the page is left.
+    void Cheer();
 
     int GetLifebuoysCount() const { return _lifebuoysCount; }
     int GetBoatNumber() const { return _boatNumber; }
@@ -65,12 +72,16 @@ private:
     void SetWaves(bool fadeIn, float from, float to);
     void SetFlagAnimation(int boatIndex);
     void ApplyDrawingOrder();
+    void Desynchronise();
+    void PlayReaction(const char* animation, bool loop);
 
     engine::Ref<orvanta::Storyboard> _wavesStoryboard;
     engine::Subscription _wavesTick;
+    engine::Subscription _reactionDone;
     int _lifebuoysCount = 0;
     int _boatNumber = 0;
     bool _zoomIn = false;
+    bool _cheering = false;
 };
 
 } // namespace game

@@ -143,7 +143,10 @@ void BoatsPage::CheckCorrectPosition() {
     const bool allMoored =
         std::all_of(Items.begin(), Items.end(),
                     [](const engine::Ref<ItemBase>& item) { return !item || item->IsSnap; });
-    if (allMoored) GoBack(FinishDelay);
+    if (!allMoored) return;
+    for (const engine::Ref<ItemBase>& item : Items)
+        if (auto* moored = dynamic_cast<Boat*>(item.Get())) moored->Cheer();
+    GoBack(FinishDelay);
 }
 
 void BoatsPage::ShowNewItem(const Boat& dropped) {

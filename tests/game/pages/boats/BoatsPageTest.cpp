@@ -185,6 +185,11 @@ TEST_F(Boats, MooredBoatsTakeTheBerthsInOrderWithoutWavesAndAHiddenBoatPopsUpInT
             world.StepSeconds(0.6);
             EXPECT_EQ(Floating().size(), 9 - moored) << "nothing new once all are out";
         }
+        if (moored < 9) {
+            const auto bob = boat->Skeleton->GetCurrent(Boat::ReactionTrack);
+            ASSERT_TRUE(bob) << "a boat that lands at its berth bobs";
+            EXPECT_EQ(bob->GetAnimationName(), Boat::MooredAnimation);
+        }
     }
     EXPECT_EQ(moored, 9u);
     for (auto& [pier, boats] : atPier) {
@@ -227,12 +232,22 @@ TEST_F(Boats, TheLevelFinishesTwoSecondsAfterTheLastBoatMoors) {
         world.StepSeconds(0.1);
     }
     EXPECT_FALSE(world.LogContains("of boats done"));
+    // A boat that lands at its berth bobs once, then rocks again.
+    const auto bob = floating.front()->Skeleton->GetCurrent(Boat::ReactionTrack);
+    EXPECT_FALSE(bob) << "its bob is long over";
     Moor(*floating.back());
     EXPECT_TRUE(world.LogContains("Level 7 of boats done"));
+    world.StepSeconds(0.6); // the last boat lands
+    for (const Boat* boat : AllBoats()) {
+        const auto cheer = boat->Skeleton->GetCurrent(Boat::ReactionTrack);
+        ASSERT_TRUE(cheer) << "every boat hops when the level is done";
+        EXPECT_EQ(cheer->GetAnimationName(), Boat::CheerAnimation);
+        EXPECT_TRUE(cheer->GetLoop());
+    }
     EXPECT_EQ(Started("level_done"), 1u);
     EXPECT_EQ(app->AppOptions->GetCurrency(), 1);
     EXPECT_TRUE(app->AppOptions->GetLevelFlag(7));
-    world.StepSeconds(1.9);
+    world.StepSeconds(1.3);
     EXPECT_EQ(Nav().ActivePage(), page) << "the boats stay moored for two seconds";
     world.StepSeconds(0.2);
     world.StepSeconds(0.6);
