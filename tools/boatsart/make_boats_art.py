@@ -212,8 +212,9 @@ def sea():
                 f'fill="{PALETTE["green"][0]}"/>')
     body.append(f'<path d="M0 180 L90 184 C120 460, 60 760, 100 1000 C130 1200, 70 1390, 80 1536 L0 1536 Z" '
                 f'fill="{PALETTE["green"][1]}"/>')
-    # a sandy beach along the bottom
-    body.append(f'<path d="M0 1420 C600 1380, 1400 1400, 2560 1380 L2560 1536 L0 1536 Z" fill="#f3d9a4" '
+    # a sandy beach along the bottom, its edge on the rides' floor (y 1328, just above the
+    # lowest line a wide screen shows)
+    body.append(f'<path d="M0 1332 C600 1322, 1400 1334, 2560 1324 L2560 1536 L0 1536 Z" fill="#f3d9a4" '
                 f'stroke="{INK}" stroke-width="8"/>')
     return svg(2560, 1536, "".join(body))
 

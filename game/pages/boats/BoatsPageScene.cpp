@@ -142,6 +142,7 @@ BoatsPage& BoatsPageScene::Build(SceneObject& applicationObject, const SceneArt&
     page.StartBoatsPositions = layout.StartBoatsPositions;
     page.EasyPositions = layout.EasyPositions;
     page.HardTargetPierPositions = layout.HardTargetPierPositions;
+    page.RideGroundY = RideGroundY;
     return page;
 }
 

@@ -22,6 +22,9 @@ public:
     static constexpr const char* FlagSkeleton = "boat_flag";
     static constexpr const char* RockAnimation = "boat_rock";
     static constexpr const char* WavesAnimation = "waves";
+    // The beach's edge, just above the lowest line every screen shape shows (-576): the only
+    // floor the sea leaves, so the rides pass in front of the lowest pier's posts.
+    static constexpr float RideGroundY = -562;
 
     static BoatsPage& Build(engine::SceneObject& applicationObject, const SceneArt& art);
 };
