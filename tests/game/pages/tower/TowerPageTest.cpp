@@ -3,8 +3,10 @@
 #include "engine/ui/UITexture.h"
 #include "framework/hand-hint/DragHandHint.h"
 #include "game/controllers/DragHintController.h"
+#include "game/media/MediaPlayer.h"
 #include "game/options/OptionsProvider.h"
 #include "game/pages/tower/CatController.h"
+#include "game/pages/tower/CometController.h"
 #include "game/pages/tower/MouseController.h"
 #include "tests/game/pages/tower/TowerWorld.h"
 
@@ -21,7 +23,8 @@ namespace {
 
 struct TowerTest : testing::Test, towertest::TowerWorld {};
 
-TEST_F(TowerTest, EachDifficultyBuildsItsTowerHolesAndFigures) {
+// One world at a time: the asset file system is one per process.
+TEST(TowerCases, EachDifficultyBuildsItsTowerHolesAndFigures) {
     struct Case {
         int difficulty;
         std::size_t holes, kinds, figures, shown;
@@ -37,6 +40,7 @@ TEST_F(TowerTest, EachDifficultyBuildsItsTowerHolesAndFigures) {
             ASSERT_EQ(holes.size(), c.holes);
             EXPECT_EQ(w.TheTower().GetTowerNumber(), c.difficulty);
             ASSERT_NE(w.TheTower().View->GetMainTexture(), nullptr) << "the tower's picture is loaded";
+            EXPECT_EQ(w.world.LogCount(engine::LogLevel::Error), 0u);
             std::vector<int> kinds;
             for (std::size_t i = 0; i < holes.size(); ++i) {
                 kinds.push_back(static_cast<int>(holes[i]->Shape));
@@ -92,7 +96,7 @@ TEST_F(TowerTest, AFigureOfTheRightShapeButTheWrongColourGoesBack) {
     EXPECT_TRUE(yellow->IsSnap) << "its own hole takes it";
 }
 
-TEST_F(TowerTest, AFigureGoesInWithinItsTowersVerticalToleranceAnd230Sideways) {
+TEST(TowerCases, AFigureGoesInWithinItsTowersVerticalToleranceAnd230Sideways) {
     struct Case {
         int difficulty;
         Vector2 offset;
@@ -115,9 +119,9 @@ TEST_F(TowerTest, AFigureGoesInWithinItsTowersVerticalToleranceAnd230Sideways) {
         EXPECT_EQ(figure->IsSnap, c.accepted);
         w.world.StepSeconds(0.6);
         if (c.accepted)
-            EXPECT_NEAR(Vector2::Distance(Local(*figure), hole), 0, 0.01f) << "it slid into the hole's centre";
+            EXPECT_NEAR(Vector2::Distance(w.Local(*figure), hole), 0, 0.01f) << "it slid into the hole's centre";
         else
-            EXPECT_NEAR(Vector2::Distance(Local(*figure), figure->GetStartPosition()), 0, 0.01f);
+            EXPECT_NEAR(Vector2::Distance(w.Local(*figure), figure->GetStartPosition()), 0, 0.01f);
     }
 }
 
@@ -173,9 +177,10 @@ TEST_F(TowerTest, NoFigurePopsUpAfterTheLastHiddenOneAndTheLevelEndsTwoSecondsAf
     EXPECT_EQ(app->AppOptions->GetCurrency(), 1) << "the coin is stored at once";
     EXPECT_TRUE(app->AppOptions->GetLevelFlag(9));
     world.StepSeconds(1.9);
-    EXPECT_EQ(page->GetActivityFinish(), nullptr) << "the ride waits two seconds";
+    EXPECT_EQ(Nav().ActivePage(), page) << "the page stays for two seconds";
     world.StepSeconds(0.2);
-    EXPECT_NE(page->GetActivityFinish(), nullptr);
+    world.StepSeconds(0.6); // the slide back
+    EXPECT_NE(Nav().ActivePage(), page);
 }
 
 TEST_F(TowerTest, ThreeSecondsInTheHandDragsACopyOfTheFirstFigureToItsHole) {
@@ -262,18 +267,20 @@ TEST_F(TowerTest, APageLeftMidGameAndOpenedAgainStartsWithANewSetAndItsMusic) {
     Shape* s = Loose().front();
     DragTo(*s, HoleOf(*s));
     world.StepSeconds(2);
-    std::set<const Shape*> before;
-    for (const Shape* f : Figures()) before.insert(f);
+    std::vector<engine::Ref<Shape>> before;
+    for (Shape* f : Figures()) before.emplace_back(f);
     Nav().GoBack();
+    // Away, something else plays its music (the map plays the menu's).
+    app->AppMediaPlayer->PlayBackgroundMusic("menu_music");
     world.StepSeconds(1);
-    EXPECT_TRUE(page->Items.empty()) << "the figures go with the page";
+    EXPECT_TRUE(page->Items.empty());
+    for (const auto& f : before) EXPECT_FALSE(f) << "the figures went with the page";
     auto* mouse = page->MouseController.Get();
     EXPECT_NEAR(mouse->GetTransform().GetLocalPosition().x, -500, 0.01f) << "the mouse resets itself";
     Open(3, 32);
     world.StepSeconds(0.5);
     EXPECT_EQ(Figures().size(), 21u);
     EXPECT_EQ(Loose().size(), 8u);
-    for (const Shape* f : Figures()) EXPECT_EQ(before.count(f), 0u) << "a new set";
     EXPECT_EQ(Started("tower_night_ambience"), 2u);
     EXPECT_GE(Started("tower_mouse_walk"), 2u) << "the mouse walks again";
 }
