@@ -316,3 +316,42 @@ TEST_F(TowerTest, TheCometCrossesTheSkyEveryFiveToNineSeconds) {
 }
 
 } // namespace
+
+#include "game/levels-map/LevelIcon.h"
+#include "game/levels-map/LevelMapScene.h"
+#include "game/levels-map/LevelSelectionPage.h"
+
+namespace {
+
+// The real map, built beside the page as the game builds it, opens the tower at its rows.
+TEST(TowerOnTheMap, TheMapsTowerRowsOpenThisPageAtTheirDifficulties) {
+    towertest::TowerWorld w;
+    game::SceneArt art;
+    art.resources = SORTING_GAME_RESOURCES;
+    art.files = std::make_shared<engine::DiskFileSource>();
+    art.log = &w.world.Log();
+    art.textures = std::make_shared<engine::TextureCache>(art.files, w.world.Log());
+    art.gallery = art.MakeAtlas("Gallery");
+    art.buttons = art.MakeAtlas("Art/Buttons/ButtonsAtlas");
+    art.popups = art.MakeAtlas("Art/Popups");
+    game::LevelSelectionPage& map = game::LevelMapScene::Build(w.world.Scene(), w.app->GetSceneObject(), art);
+    ASSERT_EQ(map.LevelsButtons.size(), 35u);
+    std::vector<int> rows;
+    for (std::size_t i = 0; i < map.LevelsButtons.size(); ++i)
+        if (map.LevelsButtons[i]->TargetGamePage.Get() == w.page) {
+            rows.push_back(static_cast<int>(i));
+            EXPECT_EQ(map.LevelsButtons[i]->DifficultyLevel, static_cast<int>(rows.size())) << "row " << i;
+        }
+    EXPECT_EQ(rows, (std::vector<int>{9, 21, 32}));
+    // The map names the games it has no page for (here every one but the tower).
+    bool said = false;
+    for (const std::string& line : w.world.LastLogLines(50)) {
+        if (line.find("no page yet") == std::string::npos) continue;
+        said = true;
+        EXPECT_NE(line.find("toys"), std::string::npos) << line;
+        EXPECT_EQ(line.find("tower"), std::string::npos) << line;
+    }
+    EXPECT_TRUE(said);
+}
+
+} // namespace
