@@ -296,7 +296,7 @@ def cat_skeleton():
     plimo_rig.add_bone(sk, "body", "root", y=100)
     plimo_rig.add_bone(sk, "tail", "body", x=-40, y=-30)
     plimo_rig.add_bone(sk, "head", "body", x=96, y=20)
-    plimo_rig.add_bone(sk, "zzz", "root", x=170, y=250)
+    plimo_rig.add_bone(sk, "zzz", "root", x=250, y=300)  # above and right of the head
     plimo_rig.add_slots(sk, [{"name": "cushion", "bone": "cushion", "attachment": "cushion"},
                              {"name": "body", "bone": "body", "attachment": "body"},
                              {"name": "tail", "bone": "tail", "attachment": "tail"},
@@ -326,7 +326,7 @@ def cat_skeleton():
             "body": {"scale": [[0, [1, 1], "smooth"], [0.5, [1.06, 1.16], "smooth"], [0.9, [0.98, 0.96], "smooth"],
                                [1.3, [1.06, 1.16], "smooth"], [1.7, [1, 1]]]},
             "tail": {"rotate": [[0, 0, "smooth"], [0.4, 14, "smooth"], [0.9, -6, "smooth"], [1.4, 10, "smooth"], [2.0, 0]]},
-            "zzz": {"translate": [[0, [0, -40], "smooth"], [1.8, [30, 40]]],
+            "zzz": {"translate": [[0, [-20, -30], "smooth"], [1.8, [30, 40]]],
                     "scale": [[0, [0.4, 0.4], "smooth"], [0.5, [1, 1], "smooth"], [1.8, [1.15, 1.15]]]},
         },
         "slots": {"zzz": {"attachment": [[0, None], [0.35, "zzz"], [1.85, None]],
