@@ -18,6 +18,9 @@ void CometController::OnDisable() {
     _timer.Reset();
     _tick = {};
     _completed = {};
+    // A comet cut off mid-flight would hang in the sky when the page shows again; the setup
+    // pose shows nothing.
+    if (SkeletonComet) SkeletonComet->ClearTracks();
 }
 
 void CometController::ScheduleNext() {

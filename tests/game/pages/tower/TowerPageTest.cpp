@@ -315,6 +315,21 @@ TEST_F(TowerTest, TheCometCrossesTheSkyEveryFiveToNineSeconds) {
     EXPECT_LT(longest, 10);
 }
 
+TEST_F(TowerTest, ACometCutOffByLeavingThePageDoesNotHangInTheSkyWhenItShowsAgain) {
+    Open(1);
+    auto* comet = page->GetSceneObject().GetComponentInChildren<game::tower::CometController>();
+    ASSERT_NE(comet, nullptr);
+    for (int i = 0; i < 60 * 12 && !comet->SkeletonComet->GetCurrent(0); ++i)
+        world.StepFrames(1);
+    world.StepSeconds(1); // mid-flight
+    ASSERT_FALSE(comet->SkeletonComet->GetDrawnAttachments().empty());
+    Nav().GoBack();
+    world.StepSeconds(1);
+    Open(1);
+    world.StepFrames(2);
+    EXPECT_TRUE(comet->SkeletonComet->GetDrawnAttachments().empty()) << "nothing in the sky until the next comet";
+}
+
 } // namespace
 
 #include "game/levels-map/LevelIcon.h"
