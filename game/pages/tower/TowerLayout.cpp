@@ -25,7 +25,7 @@ TowerLayout TowerLayout::BuiltIn() {
     l.CatPosition = {-830, -540};
     l.MousePath = {0, -555};
     l.CometPosition = {0, 430};
-    l.GroundY = -520;
+    l.GroundY = -550;
     return l;
 }
 

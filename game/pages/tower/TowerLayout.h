@@ -35,7 +35,7 @@ struct TowerLayout {
     engine::Vector2 CatPosition{};
     engine::Vector2 MousePath{};     // the mouse walks along y = MousePath.y from this origin
     engine::Vector2 CometPosition{}; // the comet's sky line
-    float GroundY = -520;
+    float GroundY = -550; // the level-finish rides stand on it, in front of the tower's foot
 
     static TowerLayout BuiltIn();
     // The file's layout, or (with one log line naming the file and the fault) the built-in one.

@@ -135,6 +135,7 @@ TowerPage& TowerPageScene::Build(SceneObject& applicationObject, const SceneArt&
         picture.SetDepth(ItemBase::DefaultDepth);
         root.AddComponent<Shape>().View = picture;
     });
+    page.RideGroundY = layout.GroundY;
     page.EasyShapesPositions = layout.EasyShapesPositions;
     page.HardShapesPositions = layout.HardShapesPositions;
     return page;

@@ -32,6 +32,7 @@ TEST(TowerLayout, TheShippedFileIsReadWithoutComplaintAndMatchesTheBuiltInOne) {
     EXPECT_EQ(layout.Tower2Shapes, builtIn.Tower2Shapes);
     EXPECT_EQ(layout.Tower3Shapes, builtIn.Tower3Shapes);
     EXPECT_EQ(layout.TowerBaseY, builtIn.TowerBaseY);
+    EXPECT_EQ(layout.GroundY, builtIn.GroundY);
 }
 
 // Every fault gives one line naming the file and the fault, and the built-in layout.

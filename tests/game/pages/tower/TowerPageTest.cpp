@@ -370,3 +370,39 @@ TEST(TowerOnTheMap, TheMapsTowerRowsOpenThisPageAtTheirDifficulties) {
 }
 
 } // namespace
+
+#include "game/scene/ActivityFinishScene.h"
+#include "game/sorting-core/ActivityFinish.h"
+
+namespace {
+
+TEST_F(TowerTest, TheGroundRidesRunOnTheMeadowBelowTheFiguresWithinWhatEveryScreenShows) {
+    game::SceneArt art;
+    art.resources = SORTING_GAME_RESOURCES;
+    art.files = std::make_shared<engine::DiskFileSource>();
+    art.log = &world.Log();
+    page->ActivityFinishTemplate = game::ActivityFinishScene::Build(art);
+    Open(3);
+    ASSERT_TRUE(page->RideGroundY.has_value());
+    float figuresBottom = 1e9f;
+    for (const Vector2& p : page->HardShapesPositions)
+        figuresBottom = std::min(figuresBottom, p.y - game::tower::TowerLayout::FigureSize / 2);
+    page->GoBack(0.1f);
+    world.StepSeconds(0.2);
+    game::ActivityFinish* finish = page->GetActivityFinish();
+    ASSERT_NE(finish, nullptr);
+    for (const int ride : {0, 2, 3, 6, 7, 8, 9}) {
+        finish->Show(0, ride);
+        world.StepFrames(1);
+        engine::Rect pose;
+        ASSERT_TRUE(finish->Skeleton->TryGetPoseBounds(pose));
+        const float lowest = finish->Skeleton->GetTransform().GetLocalPosition().y + pose.y;
+        const char* name = game::ActivityFinish::Animations[static_cast<std::size_t>(ride)];
+        // It stands on the ground by its first pose, then bobs a little.
+        EXPECT_NEAR(lowest, *page->RideGroundY, 20) << name << " stands on the meadow";
+        EXPECT_LT(lowest, figuresBottom) << name;
+        EXPECT_GT(lowest, -576) << name << " stays on the screen";
+    }
+}
+
+} // namespace

@@ -11,6 +11,7 @@
 #include "game/pages/tower/Shape.h"
 #include "game/pages/tower/Tower.h"
 #include "game/pages/tower/TowerPage.h"
+#include "game/pages/tower/TowerLayout.h"
 #include "game/pages/tower/TowerPageScene.h"
 #include "game/pages/tower/TowerShape.h"
 #include "game/scene/SceneArt.h"
