@@ -74,4 +74,13 @@ SceneObject& SortingPageScene::Equip(Scene& scene, SceneObject& pageObject, Sort
     return content;
 }
 
+void SortingPageScene::DrawHandAtSortingOrder(SortingPageBase& page, int sortingOrder) {
+    orvanta::DragHandHint* hand = page.HintController ? page.HintController->DragHandHint.Get() : nullptr;
+    Transform* root = hand ? hand->GetTransform().GetParent() : nullptr;
+    if (!root) return;
+    UIPanel* panel = root->GetSceneObject().GetComponent<UIPanel>();
+    if (!panel) panel = &root->GetSceneObject().AddComponent<UIPanel>();
+    panel->SetSortingOrder(sortingOrder);
+}
+
 } // namespace game
