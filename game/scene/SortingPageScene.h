@@ -23,9 +23,6 @@ public:
     // scaled content, in layout units, for the game's own objects.
     static engine::SceneObject& Equip(engine::Scene& scene, engine::SceneObject& pageObject,
                                       SortingPageBase& page, const SceneArt& art);
-    // Skeleton items draw at sorting orders above the toolkit's (resting 5, carried and the
-    // hint's ghost 50); a page with such items keeps its hand above them with this.
-    static void DrawHandAtSortingOrder(SortingPageBase& page, int sortingOrder);
 };
 
 } // namespace game

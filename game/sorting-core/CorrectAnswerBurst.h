@@ -23,7 +23,7 @@ public:
     static constexpr const char* AtlasFolder = "Skeletons/correct_burst";
 
     // The page's burst template over the loaded skeleton and its pictures; pages whose items
-    // are skeletons draw it at a sorting order above their placed items.
+    // are renderers give it a sorting order above their placed items.
     static std::shared_ptr<engine::Prefab>
     MakeTemplate(std::shared_ptr<const engine::SkeletonData> data,
                  std::shared_ptr<engine::Atlas> atlas, int sortingOrder = 0);

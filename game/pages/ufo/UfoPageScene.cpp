@@ -103,7 +103,6 @@ UfoPage& UfoPageScene::Build(SceneObject& applicationObject, const SceneArt& art
     auto& page = pageObject.AddComponent<UfoPage>();
     page.PlimoMustFly = true; // no road in space: the mascot flies off
     SceneObject& content = SortingPageScene::Equip(scene, pageObject, page, art);
-    SortingPageScene::DrawHandAtSortingOrder(page, HandOrder);
     SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
     if (auto burst = SkeletonData::LoadFile(art.Path(CorrectAnswerBurst::SkeletonPath), *art.log))
         page.ParticleTemplate = CorrectAnswerBurst::MakeTemplate(

@@ -20,11 +20,10 @@ public:
     static constexpr const char* AlienParts = "Skeletons/ufo_alien";
     static constexpr const char* SeatClip = "Clips/Ufo/ufo_alien_seat_bob.json";
     // Sorting orders: seated and waiting aliens 5 (ItemBase::DefaultDepth), the hulls in front
-    // of the seated aliens' feet, the bursts above both, carried aliens and the ghost 50, the
-    // hand above all of them.
+    // of the seated aliens' feet, the bursts above both; carried aliens and the hint's ghost
+    // are at 50 and the hand above them (SortingPageScene).
     static constexpr int HullOrder = 6;
     static constexpr int BurstOrder = 7;
-    static constexpr int HandOrder = 60;
 
     static UfoPage& Build(engine::SceneObject& applicationObject, const SceneArt& art);
 };
