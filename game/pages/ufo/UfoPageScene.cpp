@@ -102,6 +102,7 @@ UfoPage& UfoPageScene::Build(SceneObject& applicationObject, const SceneArt& art
     pageObject.AddComponent<UIPanel>();
     auto& page = pageObject.AddComponent<UfoPage>();
     page.PlimoMustFly = true; // no road in space: the mascot flies off
+    page.RideGroundY = RideGroundY;
     SceneObject& content = SortingPageScene::Equip(scene, pageObject, page, art);
     SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
     if (auto burst = SkeletonData::LoadFile(art.Path(CorrectAnswerBurst::SkeletonPath), *art.log))

@@ -24,6 +24,9 @@ public:
     // are at 50 and the hand above them (SortingPageScene).
     static constexpr int HullOrder = 6;
     static constexpr int BurstOrder = 7;
+    // The moon's surface below the waiting aliens' feet (the lower row stands at -545), far
+    // from the ships; the rides here fly, but a ground ride would run along it.
+    static constexpr float RideGroundY = -550;
 
     static UfoPage& Build(engine::SceneObject& applicationObject, const SceneArt& art);
 };
