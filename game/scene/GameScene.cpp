@@ -39,6 +39,9 @@
 #include "game/sorting-core/CorrectAnswerBurst.h"
 #include "game/start-menu/StartMenuScene.h"
 #include "game/pages/toys/ToysPageScene.h"
+#include "game/pages/boats/BoatsPageScene.h"
+#include "game/pages/tower/TowerPageScene.h"
+#include "game/pages/ufo/UfoPageScene.h"
 #include "game/start-menu/StartMenuPage.h"
 
 #include <memory>
@@ -169,6 +172,9 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     showcase.ImagePicture = art.Path("Art/Splash/splash_card.svg");
 
     ToysPageScene::Build(appObject, art);
+    BoatsPageScene::Build(appObject, art);
+    tower::TowerPageScene::Build(appObject, art);
+    UfoPageScene::Build(appObject, art);
     // The map finds the mini-game pages built above by their game names.
     LevelSelectionPage& map = LevelMapScene::Build(scene, appObject, art);
     StartMenuPage& startMenu = StartMenuScene::Build(scene, appObject, art, &map.GetSceneObject());
