@@ -104,8 +104,8 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
     // holds the file still leaves its progress there.
     _batchDepth = 0;
     if (_usable && !Commit(_settings.lockWait))
-        _log.Error("options database " + _path.string() + ": " + std::to_string(PendingCount()) +
-                   " changed options could not be written before the end");
+        _log.Error("options database " + _path.string() + ": changes to " + std::to_string(PendingCount()) +
+                   " keys could not be written before the end; this run's progress is lost");
     CloseDb();
 }
 
@@ -157,7 +157,7 @@ void SqliteKeyValueStore::Open(const Clock& clock) {
     if (ReadOnlySnapshot())
         _log.Warning("options database " + _path.string() + " cannot be written (" + why + "); its " +
                      std::to_string(_snapshot.Entries().size()) +
-                     " stored options are read, changes are kept in memory and written once it takes them");
+                     " stored keys are read, changes are kept in memory and written once it takes them");
     else
         _log.Warning("options database " + _path.string() + " cannot be used (" + why +
                      "); options are kept in memory, and it is tried again at each change");
@@ -318,25 +318,6 @@ bool SqliteKeyValueStore::ReadOnlySnapshot() {
     return !walHoldsData && readAll(FileUri(_path) + "?immutable=1", SQLITE_OPEN_URI);
 }
 
-void SqliteKeyValueStore::SnapshotAndClose() {
-    sqlite3_stmt* all = nullptr;
-    if (sqlite3_prepare_v2(_db.get(), "SELECT key, type, value FROM kv", -1, &all, nullptr) != SQLITE_OK) return;
-    Statement rows(all);
-    MemoryKeyValueStore read;
-    int step = SQLITE_ROW;
-    while ((step = sqlite3_step(all)) == SQLITE_ROW) {
-        const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
-        std::string key(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(all, 0)));
-        if (auto v = RowValue(all, 1)) read.Set(key, std::move(*v));
-    }
-    // A file that cannot even be read stays open: its reads are still the best there is.
-    if (step != SQLITE_DONE) return;
-    rows.reset();
-    _snapshot.Clear();
-    for (const auto& [key, value] : read.Entries()) _snapshot.Set(key, value);
-    CloseDb();
-}
-
 std::optional<SqliteKeyValueStore::Value> SqliteKeyValueStore::Read(std::string_view key) const {
     sqlite3_stmt* s = _select.get();
     sqlite3_reset(s);
@@ -387,8 +368,11 @@ bool SqliteKeyValueStore::Commit(std::chrono::milliseconds lockWait) {
         _snapshot.Clear();
     }
     sqlite3_busy_timeout(_db.get(), static_cast<int>(lockWait.count()));
+    // After a refusal the log of changes may be what no longer fits (a full disk, a size
+    // limit): folding it into the file first lets the retry write from its start.
+    if (_refused) sqlite3_wal_checkpoint_v2(_db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (!TryCommit(why)) {
-        SnapshotAndClose();
+        // The connection stays: the file still answers reads, and the retry uses it.
         ReportRefused(why);
         return false;
     }
@@ -397,7 +381,7 @@ bool SqliteKeyValueStore::Commit(std::chrono::milliseconds lockWait) {
     if (_refused) {
         _refused = false;
         _log.Info("options database " + _path.string() + " takes writes again; the " + std::to_string(written) +
-                  " options kept in memory are written");
+                  " keys kept in memory are written");
     }
     return true;
 }

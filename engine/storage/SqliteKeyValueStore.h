@@ -90,7 +90,6 @@ private:
     void CloseDb();
     std::filesystem::path SetAside(const Clock& clock);
     bool ReadOnlySnapshot();
-    void SnapshotAndClose();
     std::optional<Value> Read(std::string_view key) const;
     std::optional<Value> Lookup(std::string_view key) const;
     void Write(std::string_view key, Value value);
@@ -105,7 +104,7 @@ private:
     Statement _select;
     Statement _upsert;
     Db _db; // declared after the statements, so they are finalised first
-    // What the file held when it went out of use: serves the reads while _db is closed.
+    // What the file held when it could only be read: serves the reads while _db is closed.
     MemoryKeyValueStore _snapshot;
     // Writes not yet committed to the file; they win over the file and the snapshot.
     MemoryKeyValueStore _pending;

@@ -34,6 +34,7 @@ public:
     BackgroundGame(const BackgroundGame&) = delete;
     BackgroundGame& operator=(const BackgroundGame&) = delete;
     bool Started() const { return _pid > 0; }
+    pid_t Pid() const { return _pid; }
     GameRun Wait();
 
 private:

@@ -6,7 +6,9 @@
 #include "tests/e2e/GameProcess.h"
 
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <csignal>
@@ -16,7 +18,9 @@
 #include <map>
 #include <pwd.h>
 #include <string>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sched.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -147,6 +151,211 @@ TEST(ProgressSafetyExe, AKillAtAnyDiskSyncKeepsALevelFinishWholeOrNotAtAll) {
               << " left the level unfinished, " << with << " finished\n";
     EXPECT_GT(without, 0);
     EXPECT_GT(with, 0);
+}
+
+// A child who has finished levels 0 to 3, written as the game writes options.
+void WriteChildAtLevel4(const std::string& path) {
+    engine::Log log;
+    log.SetEcho(false);
+    engine::VirtualClock clock;
+    engine::SqliteKeyValueStore store(path, log, clock);
+    engine::KeyValueStore::Batch batch(store);
+    auto put = [&](const std::string& option, int value, const char* type) {
+        store.SetInt(option + "Value", value);
+        store.SetText(option + "Type", type);
+    };
+    for (const char* option : {"Currency", "EarnedCurrency", "OpenLevels"}) put(option, 4, "Int");
+    put("HatProgress", 1, "Int");
+    put("PlimoMapIndex", 3, "Int");
+    put("PrevOpenLevel", 3, "Int");
+    put("LaunchCount", 9, "Int");
+    for (int i = 0; i < 4; ++i) put("LevelFlag" + std::to_string(i), 1, "Boolean");
+}
+
+// A fresh folder the unprivileged game can enter, for the files of one case.
+std::string Folder(const std::string& name) {
+    const std::string dir = e2e::TempPath(name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::permissions(dir, fs::perms::all);
+    return dir;
+}
+
+// Permissions do not stop root: a root test run plays the game as nobody.
+void AsUnprivileged() {
+    if (geteuid() != 0) return;
+    const passwd* nobody = getpwnam("nobody");
+    const uid_t uid = nobody ? nobody->pw_uid : 65534;
+    const gid_t gid = nobody ? nobody->pw_gid : 65534;
+    if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) _exit(126);
+}
+
+// The options folder becomes, for the game alone (a mount namespace of its own), a full
+// disk or a read-only mount. Exits 125 where the machine allows no such mount.
+void OwnMounts() {
+    if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) _exit(125);
+}
+
+std::function<void()> FullDisk(const std::string& dir) {
+    return [dir] {
+        OwnMounts();
+        const std::string db = e2e::ReadFile(dir + "/options.db");
+        if (mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") != 0) _exit(125);
+        std::ofstream(dir + "/options.db", std::ios::binary) << db;
+        std::ofstream filler(dir + "/filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        for (int i = 0; i < 64 && filler.write(block.data(), block.size()); ++i) filler.flush();
+        AsUnprivileged();
+    };
+}
+
+std::function<void()> ReadOnlyMount(const std::string& dir) {
+    return [dir] {
+        OwnMounts();
+        if (mount(dir.c_str(), dir.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+            mount(nullptr, dir.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            _exit(125);
+    };
+}
+
+std::vector<std::string> MapShot(const std::string& prefs, const std::string& shot, const std::string& log) {
+    return {"--headless", "--autoplay", "--seconds", "5", "--seed", "3", "--prefs", prefs,
+            "--screenshot", shot, "--log", log};
+}
+
+TEST(ProgressSafetyExe, AFileThatCannotBeWrittenAtStartStillShowsTheChildsProgress) {
+    // What the map shows this child when its file works.
+    const std::string base = Folder("progress_ref");
+    WriteChildAtLevel4(base + "/options.db");
+    ASSERT_EQ(e2e::RunGame(MapShot(base + "/options.db", base + "/map.png", base + "/log")).exitCode, 0);
+    const std::string expected = e2e::ReadFile(base + "/map.png");
+    ASSERT_FALSE(expected.empty());
+    ASSERT_EQ(e2e::RunGame(MapShot(base + "/fresh.db", base + "/fresh.png", base + "/log")).exitCode, 0);
+    ASSERT_NE(e2e::ReadFile(base + "/fresh.png"), expected) << "a fresh start must look different";
+
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& dir)> prepare;
+        std::function<void()> (*inChild)(const std::string& dir);
+        bool lockIt;
+        const char* says;
+    };
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const auto enterOnly = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    const auto unprivileged = [](const std::string&) { return std::function<void()>(AsUnprivileged); };
+    const Case cases[] = {
+        {"read-only file", [&](const std::string& dir) { fs::permissions(dir + "/options.db", readOnly); },
+         unprivileged, false, "cannot be written (it is read-only); its 22 stored keys are read"},
+        {"read-only folder", [&](const std::string& dir) { fs::permissions(dir, readOnly | enterOnly); },
+         unprivileged, false, "its 22 stored keys are read"},
+        {"read-only mount", [](const std::string&) {}, ReadOnlyMount, false, "its 22 stored keys are read"},
+        {"full disk", [](const std::string&) {}, FullDisk, false, "its 22 stored keys are read"},
+        {"locked by another program", [](const std::string&) {}, nullptr, true,
+         "refused a write (database is locked)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = Folder("progress_case");
+        const std::string logs = Folder("progress_logs");
+        WriteChildAtLevel4(dir + "/options.db");
+        const std::string before = e2e::ReadFile(dir + "/options.db");
+        c.prepare(dir);
+        sqlite3* other = nullptr;
+        if (c.lockIt) {
+            ASSERT_EQ(sqlite3_open((dir + "/options.db").c_str(), &other), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        e2e::RunSettings settings;
+        if (c.inChild) settings.inChild = c.inChild(dir);
+        const e2e::GameRun run = e2e::RunGame(MapShot(dir + "/options.db", logs + "/map.png", logs + "/log"), settings);
+        if (other) {
+            sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(other);
+        }
+        fs::permissions(dir, fs::perms::all);
+        if (run.exitCode == 125) {
+            std::cout << "[ skipped  ] " << c.name << ": this machine allows the test no mount of its own\n";
+            continue;
+        }
+        const std::string text = e2e::ReadFile(logs + "/log");
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_TRUE(e2e::ReadFile(logs + "/map.png") == expected) << "the map must show the stored progress\n" << text;
+        EXPECT_EQ(CountOf(text, c.says), 1u) << text;
+        EXPECT_EQ(CountOf(text, "[warning] options database"), 1u) << "one line, however often it is tried\n" << text;
+        EXPECT_TRUE(e2e::ReadFile(dir + "/options.db") == before) << "the stored progress stays as it was";
+    }
+}
+
+TEST(ProgressSafetyExe, ALockHeldAcrossALevelFinishThenReleasedLeavesTheFinishOnDisk) {
+    const std::string dir = Folder("progress_lock");
+    const std::string prefs = dir + "/options.db";
+    const std::string log = dir + "/log";
+    WriteChildAtLevel4(prefs);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(prefs.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    e2e::BackgroundGame game(TestLevel(prefs, log, "30"));
+    ASSERT_TRUE(game.Started());
+    const auto start = std::chrono::steady_clock::now();
+    bool finished = false;
+    while (!finished && std::chrono::steady_clock::now() - start < std::chrono::seconds(120)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        finished = e2e::ReadFile(log).find("Level 4 of test done") != std::string::npos;
+    }
+    // The lock outlasts the store's wait, so the finish is refused first.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    const auto released = std::chrono::steady_clock::now();
+    const e2e::GameRun run = game.Wait();
+    const double waitedForExit = std::chrono::duration<double>(std::chrono::steady_clock::now() - released).count();
+    ASSERT_TRUE(finished) << e2e::ReadFile(log);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string text = e2e::ReadFile(log);
+    EXPECT_EQ(CountOf(text, "refused a write (database is locked)"), 1u) << text;
+    EXPECT_EQ(CountOf(text, "takes writes again"), 1u) << text;
+    const auto rows = IntRows(prefs);
+    EXPECT_EQ(Int(rows, "LevelFlag4Value"), 1);
+    EXPECT_EQ(Int(rows, "CurrencyValue"), 5);
+    EXPECT_EQ(Int(rows, "OpenLevelsValue"), 5);
+    EXPECT_EQ(Int(rows, "LaunchCountValue"), 10);
+    std::cout << "[ figures  ] the lock was held " +
+                     std::to_string(std::chrono::duration<double>(released - start).count()) +
+                     " s across the finish; the game ran " + std::to_string(waitedForExit) +
+                     " s more and left the finish on disk\n";
+}
+
+TEST(ProgressSafetyExe, AWriteFailureMidRunKeepsPlayingAndCatchesUp) {
+    const std::string dir = Folder("progress_fsize");
+    const std::string prefs = dir + "/options.db";
+    const std::string log = dir + "/log";
+    e2e::RunSettings settings;
+    settings.inChild = [] { signal(SIGXFSZ, SIG_IGN); }; // a write past the limit fails with EFBIG
+    e2e::BackgroundGame game(TestLevel(prefs, log), settings);
+    ASSERT_TRUE(game.Started());
+    const auto start = std::chrono::steady_clock::now();
+    while (e2e::ReadFile(log).find("Opening the game test") == std::string::npos &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(60))
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    // From here no file of the game may grow past what its log of changes holds now: the
+    // level's finish cannot be appended until the store has folded that log into the file.
+    std::error_code ec;
+    const auto walSize = fs::file_size(prefs + "-wal", ec);
+    ASSERT_FALSE(ec) << "the game has not started its options file";
+    const rlimit limit{walSize + 1000, walSize + 1000};
+    ASSERT_EQ(prlimit(game.Pid(), RLIMIT_FSIZE, &limit, nullptr), 0);
+    const e2e::GameRun run = game.Wait();
+    const std::string text = e2e::ReadFile(log);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(text.find("Level 4 of test done"), std::string::npos) << text;
+    EXPECT_GE(CountOf(text, "refused a write ("), 1u) << text;
+    EXPECT_EQ(CountOf(text, "refused a write"), CountOf(text, "takes writes again")) << text;
+    int finished = -1;
+    EXPECT_EQ(Inconsistency(prefs, &finished), "");
+    EXPECT_EQ(finished, 1);
+    const auto rows = IntRows(prefs);
+    EXPECT_EQ(Int(rows, "LaunchCountValue"), 1);
+    EXPECT_EQ(Int(rows, "NewLevelOpenValue"), 0) << "the map's last change reached the file too";
 }
 
 } // namespace
