@@ -322,7 +322,7 @@ TEST(ProgressSafetyExe, ALockHeldAcrossALevelFinishThenReleasedLeavesTheFinishOn
     std::cout << "[ figures  ] the lock was held " +
                      std::to_string(std::chrono::duration<double>(released - start).count()) +
                      " s across the finish; the game ran " + std::to_string(waitedForExit) +
-                     " s more and left the finish on disk\n";
+                     " s more after its release\n";
 }
 
 TEST(ProgressSafetyExe, AWriteFailureMidRunKeepsPlayingAndCatchesUp) {
