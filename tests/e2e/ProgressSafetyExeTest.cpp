@@ -223,68 +223,82 @@ std::vector<std::string> MapShot(const std::string& prefs, const std::string& sh
             "--screenshot", shot, "--log", log};
 }
 
-TEST(ProgressSafetyExe, AFileThatCannotBeWrittenAtStartStillShowsTheChildsProgress) {
-    // What the map shows this child when its file works.
+// What the map shows the child of WriteChildAtLevel4 when its file works.
+std::string MapOfTheChildAtLevel4() {
     const std::string base = Folder("progress_ref");
     WriteChildAtLevel4(base + "/options.db");
-    ASSERT_EQ(e2e::RunGame(MapShot(base + "/options.db", base + "/map.png", base + "/log")).exitCode, 0);
-    const std::string expected = e2e::ReadFile(base + "/map.png");
-    ASSERT_FALSE(expected.empty());
-    ASSERT_EQ(e2e::RunGame(MapShot(base + "/fresh.db", base + "/fresh.png", base + "/log")).exitCode, 0);
-    ASSERT_NE(e2e::ReadFile(base + "/fresh.png"), expected) << "a fresh start must look different";
-
-    struct Case {
-        const char* name;
-        std::function<void(const std::string& dir)> prepare;
-        std::function<void()> (*inChild)(const std::string& dir);
-        bool lockIt;
-        const char* says;
-    };
-    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-    const auto enterOnly = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
-    const auto unprivileged = [](const std::string&) { return std::function<void()>(AsUnprivileged); };
-    const Case cases[] = {
-        {"read-only file", [&](const std::string& dir) { fs::permissions(dir + "/options.db", readOnly); },
-         unprivileged, false, "cannot be written (it is read-only); its 22 stored keys are read"},
-        {"read-only folder", [&](const std::string& dir) { fs::permissions(dir, readOnly | enterOnly); },
-         unprivileged, false, "its 22 stored keys are read"},
-        {"read-only mount", [](const std::string&) {}, ReadOnlyMount, false, "its 22 stored keys are read"},
-        {"full disk", [](const std::string&) {}, FullDisk, false, "its 22 stored keys are read"},
-        {"locked by another program", [](const std::string&) {}, nullptr, true,
-         "refused a write (database is locked)"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string dir = Folder("progress_case");
-        const std::string logs = Folder("progress_logs");
-        WriteChildAtLevel4(dir + "/options.db");
-        const std::string before = e2e::ReadFile(dir + "/options.db");
-        c.prepare(dir);
-        sqlite3* other = nullptr;
-        if (c.lockIt) {
-            ASSERT_EQ(sqlite3_open((dir + "/options.db").c_str(), &other), SQLITE_OK);
-            ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-        }
-        e2e::RunSettings settings;
-        if (c.inChild) settings.inChild = c.inChild(dir);
-        const e2e::GameRun run = e2e::RunGame(MapShot(dir + "/options.db", logs + "/map.png", logs + "/log"), settings);
-        if (other) {
-            sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-            sqlite3_close(other);
-        }
-        fs::permissions(dir, fs::perms::all);
-        if (run.exitCode == 125) {
-            std::cout << "[ skipped  ] " << c.name << ": this machine allows the test no mount of its own\n";
-            continue;
-        }
-        const std::string text = e2e::ReadFile(logs + "/log");
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_TRUE(e2e::ReadFile(logs + "/map.png") == expected) << "the map must show the stored progress\n" << text;
-        EXPECT_EQ(CountOf(text, c.says), 1u) << text;
-        EXPECT_EQ(CountOf(text, "[warning] options database"), 1u) << "one line, however often it is tried\n" << text;
-        EXPECT_TRUE(e2e::ReadFile(dir + "/options.db") == before) << "the stored progress stays as it was";
-    }
+    e2e::RunGame(MapShot(base + "/options.db", base + "/map.png", base + "/log"));
+    return e2e::ReadFile(base + "/map.png");
 }
+
+TEST(ProgressSafetyExe, TheMapShowsTheStoredProgress) {
+    const std::string expected = MapOfTheChildAtLevel4();
+    ASSERT_FALSE(expected.empty());
+    const std::string base = Folder("progress_fresh");
+    ASSERT_EQ(e2e::RunGame(MapShot(base + "/fresh.db", base + "/fresh.png", base + "/log")).exitCode, 0);
+    EXPECT_FALSE(e2e::ReadFile(base + "/fresh.png") == expected)
+        << "the map of a fresh start must differ, or the checks below would prove nothing";
+}
+
+struct UnwritableCase {
+    const char* name;
+    std::function<void(const std::string& dir)> prepare;
+    std::function<void()> (*inChild)(const std::string& dir);
+    bool lockIt;
+    const char* says;
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr auto ReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr auto EnterOnly = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+std::function<void()> Unprivileged(const std::string&) { return AsUnprivileged; }
+
+const UnwritableCase UnwritableCases[] = {
+    {"ReadOnlyFile", [](const std::string& dir) { fs::permissions(dir + "/options.db", ReadOnly); }, Unprivileged,
+     false, "cannot be written (it is read-only); its 22 stored keys are read"},
+    {"ReadOnlyFolder", [](const std::string& dir) { fs::permissions(dir, ReadOnly | EnterOnly); }, Unprivileged,
+     false, "its 22 stored keys are read"},
+    {"ReadOnlyMount", [](const std::string&) {}, ReadOnlyMount, false, "its 22 stored keys are read"},
+    {"FullDisk", [](const std::string&) {}, FullDisk, false, "its 22 stored keys are read"},
+    {"LockedByAnotherProgram", [](const std::string&) {}, nullptr, true, "refused a write (database is locked)"},
+};
+
+class UnwritableAtStart : public ::testing::TestWithParam<UnwritableCase> {};
+
+TEST_P(UnwritableAtStart, TheMapStillShowsTheChildsProgressAndTheFileStaysAsItWas) {
+    const UnwritableCase& c = GetParam();
+    const std::string expected = MapOfTheChildAtLevel4();
+    ASSERT_FALSE(expected.empty());
+    const std::string dir = Folder("progress_case");
+    const std::string logs = Folder("progress_logs");
+    WriteChildAtLevel4(dir + "/options.db");
+    const std::string before = e2e::ReadFile(dir + "/options.db");
+    c.prepare(dir);
+    sqlite3* other = nullptr;
+    if (c.lockIt) {
+        ASSERT_EQ(sqlite3_open((dir + "/options.db").c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    e2e::RunSettings settings;
+    if (c.inChild) settings.inChild = c.inChild(dir);
+    const e2e::GameRun run = e2e::RunGame(MapShot(dir + "/options.db", logs + "/map.png", logs + "/log"), settings);
+    if (other) {
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    }
+    fs::permissions(dir, fs::perms::all);
+    if (run.exitCode == 125) GTEST_SKIP() << "this machine allows the test no mount of its own";
+    const std::string text = e2e::ReadFile(logs + "/log");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(e2e::ReadFile(logs + "/map.png") == expected) << "the map must show the stored progress\n" << text;
+    EXPECT_EQ(CountOf(text, c.says), 1u) << text;
+    EXPECT_EQ(CountOf(text, "[warning] options database"), 1u) << "one line, however often it is tried\n" << text;
+    EXPECT_TRUE(e2e::ReadFile(dir + "/options.db") == before) << "the stored progress stays as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnwritableAtStart, ::testing::ValuesIn(UnwritableCases),
+                         [](const ::testing::TestParamInfo<UnwritableCase>& info) { return info.param.name; });
 
 TEST(ProgressSafetyExe, ALockHeldAcrossALevelFinishThenReleasedLeavesTheFinishOnDisk) {
     const std::string dir = Folder("progress_lock");
