@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Saturating.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -77,7 +78,7 @@ void HatsPopup::UnlockNewHat() {
     // One commit for the hat, its next need and the reset progress, and for what the map
     // stores on the unlock (every hat open), so a kill keeps the unlock whole or not at all.
     const auto batch = options.BeginBatch();
-    const int hat = options.GetCurrentPlimoHat() + 1;
+    const int hat = engine::SaturatingAdd(options.GetCurrentPlimoHat(), 1);
     options.SetCurrentPlimoHat(hat);
     if (hat < HatsCount) {
         const int step = options.GetNewHatStep();
