@@ -87,7 +87,7 @@ int main(int argc, char* argv[]) {
         framesSinceSave = 0;
         store->Save();
     });
-    const app::GameAssets::Roots roots = app::GameAssets::Locate(log);
+    const app::GameAssets::Roots roots = app::GameAssets::Locate(options.assets, log);
     const std::string& resources = roots.resources;
     if (!options.previewSkeleton.empty() || !options.previewClip.empty()) {
         renderer.SetClearColor({0.86f, 0.93f, 0.98f, 1}); // a soft sky, as the pages have

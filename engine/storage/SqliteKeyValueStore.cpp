@@ -165,6 +165,13 @@ void SqliteKeyValueStore::Open(const Clock& clock) {
 
 SqliteKeyValueStore::OpenResult SqliteKeyValueStore::TryOpen(std::string& why, std::chrono::milliseconds lockWait) {
     std::error_code ec;
+    // Checked before any folder is made for it: such a path could never be opened.
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    const std::string full = std::filesystem::absolute(_path, ec).string();
+    if (vfs && full.size() >= static_cast<std::size_t>(vfs->mxPathname)) {
+        why = "its path is longer than the " + std::to_string(vfs->mxPathname) + " bytes SQLite takes";
+        return OpenResult::Unwritable;
+    }
     const std::filesystem::path dir = _path.parent_path();
     if (!dir.empty()) {
         std::filesystem::create_directories(dir, ec);

@@ -372,4 +372,38 @@ TEST(ProgressSafetyExe, AWriteFailureMidRunKeepsPlayingAndCatchesUp) {
     EXPECT_EQ(Int(rows, "NewLevelOpenValue"), 0) << "the map's last change reached the file too";
 }
 
+TEST(ProgressSafetyExe, OddOptionFilesAreSaidInOneLineAndTheGameStarts) {
+    struct Case {
+        const char* name;
+        std::function<std::string(const std::string& dir)> prepare; // returns the --prefs path
+        const char* says;
+    };
+    const Case cases[] = {
+        {"zero bytes", [](const std::string& dir) { std::ofstream(dir + "/options.db"); return dir + "/options.db"; },
+         "was empty (0 bytes); it starts afresh"},
+        {"another program's database",
+         [](const std::string& dir) {
+             sqlite3* db = nullptr;
+             sqlite3_open((dir + "/options.db").c_str(), &db);
+             sqlite3_exec(db, "CREATE TABLE photos (name); INSERT INTO photos VALUES ('beach');", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+             return dir + "/options.db";
+         },
+         "is damaged (it is another program's database: it has no table kv); moved aside"},
+        {"a path longer than SQLite takes",
+         [](const std::string& dir) { return dir + "/" + std::string(250, 'a') + "/" + std::string(250, 'b') + "/options.db"; },
+         "its path is longer than the"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = Folder("odd_options");
+        const std::string prefs = c.prepare(dir);
+        const e2e::GameRun run = e2e::RunGame({"--headless", "--frames", "5", "--prefs", prefs});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(CountOf(run.err, c.says), 1u) << run.err;
+        EXPECT_EQ(CountOf(run.err, "[warning] options database"), 1u) << run.err;
+        EXPECT_FALSE(fs::exists(dir + "/" + std::string(250, 'a'))) << "no folder is left behind";
+    }
+}
+
 } // namespace

@@ -244,6 +244,7 @@ TEST_F(SqliteStoreTest, UnwritableLocationKeepsOptionsInMemory) {
              fs::create_directories(dir.path / "folder.db");
              return dir.path / "folder.db";
          }},
+        {"path longer than SQLite takes", [&] { return dir.path / std::string(200, 'a') / std::string(200, 'b') / std::string(200, 'c') / "options.db"; }},
     };
     if (geteuid() != 0) // permissions do not stop root
         cases.push_back({"read-only folder", [&] {
@@ -264,6 +265,7 @@ TEST_F(SqliteStoreTest, UnwritableLocationKeepsOptionsInMemory) {
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_NE(log.Lines()[0].message.find("kept in memory"), std::string::npos) << log.Lines()[0].message;
     }
+    EXPECT_FALSE(fs::exists(dir.path / std::string(200, 'a'))) << "no folder is left for a path that cannot work";
 }
 
 namespace {
