@@ -36,7 +36,8 @@ void BM_SoakResidentMemory(benchmark::State& state) {
         return;
     }
     const std::string script = folder + "/monkey.txt";
-    std::ofstream(script) << test::MonkeyScript(11, seconds, 0); // no backs at the end: it runs on
+    // No back key: a back on the start menu would end the run early.
+    std::ofstream(script) << test::MonkeyScript(11, seconds, 0, false);
     std::vector<std::pair<double, double>> samples; // (real seconds, MB)
     int exitCode = -1;
     for (auto _ : state) {

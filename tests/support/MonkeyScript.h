@@ -12,7 +12,9 @@ namespace test {
 // three-finger gestures, the back key, resizes, focus and pause changes, spread over `seconds`
 // from the second second on. After it, the back key every 1.5 s, `backs` times: from any page
 // and popup that walks back to the start menu, whose back ends the run ("quit" in the log).
-inline std::string MonkeyScript(std::uint64_t seed, double seconds, int backs = 16) {
+// Without `randomBacks` the random input holds no back key, so no back on the start menu ends
+// the run before its time.
+inline std::string MonkeyScript(std::uint64_t seed, double seconds, int backs = 16, bool randomBacks = true) {
     engine::Random random(seed);
     std::string script = "# monkey, seed " + std::to_string(seed) + "\n";
     char line[160];
@@ -40,6 +42,7 @@ inline std::string MonkeyScript(std::uint64_t seed, double seconds, int backs = 
         } else if (pick < 80) {
             std::snprintf(line, sizeof line, "at %.3f tap mouse %d %d\n", t, x(), y());
         } else if (pick < 86) {
+            if (!randomBacks) continue;
             std::snprintf(line, sizeof line, "at %.3f key back\n", t);
         } else if (pick < 91) {
             static const int sizes[][2] = {{1024, 768}, {1920, 1080}, {2400, 1080}, {800, 600}, {1280, 720}};
