@@ -79,7 +79,15 @@ int main(int argc, char* argv[]) {
     const auto audioKind = options.headless ? engine::AudioDeviceKind::Silent : engine::AudioDeviceKind::Mixer;
     scene.GetRandom().Seed(options.seed ? *options.seed : std::random_device{}());
     std::unique_ptr<engine::KeyValueStore> store = OpenOptions(options, log, scene.GetClock());
-    const app::GameAssets::Roots roots = app::GameAssets::Locate(log);
+    // Changes the file refused (a lock, a full disk) are tried again about once a second even
+    // when nothing new is written; the try never waits.
+    long long framesSinceSave = 0;
+    const engine::Subscription retrySaves = scene.EndOfFramePhase.Subscribe([&] {
+        if (++framesSinceSave < 60) return;
+        framesSinceSave = 0;
+        store->Save();
+    });
+    const app::GameAssets::Roots roots = app::GameAssets::Locate(options.assets, log);
     const std::string& resources = roots.resources;
     if (!options.previewSkeleton.empty() || !options.previewClip.empty()) {
         renderer.SetClearColor({0.86f, 0.93f, 0.98f, 1}); // a soft sky, as the pages have

@@ -67,6 +67,7 @@ std::string ReadText(const SceneArt& art, const std::string& relative) {
         art.log->Error("Level map: cannot read " + relative);
         return {};
     }
+    if (bytes->empty()) art.log->Error("Level map: " + relative + " is empty");
     return std::string(bytes->begin(), bytes->end());
 }
 
