@@ -36,6 +36,9 @@
 #include "game/scene/SceneKit.h"
 #include "game/start-menu/StartMenuScene.h"
 #include "game/pages/toys/ToysPageScene.h"
+#include "game/shop/PlimoShopPage.h"
+#include "game/shop/PlimoShopScene.h"
+#include "game/sorting-core/CoinsWidget.h"
 #include "game/start-menu/StartMenuPage.h"
 
 #include <memory>
@@ -163,6 +166,8 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     ToysPageScene::Build(appObject, art);
     // The map finds the mini-game pages built above by their game names.
     LevelSelectionPage& map = LevelMapScene::Build(scene, appObject, art);
+    PlimoShopPage& shop = PlimoShopScene::Build(scene, appObject, art);
+    if (map.CoinsWidget) map.CoinsWidget->TargetPage = &shop;
     StartMenuPage& startMenu = StartMenuScene::Build(scene, appObject, art, &map.GetSceneObject());
     app.RateUsTemplate = startMenu.RateUsTemplate;
     app.StartPage = &startMenu;
