@@ -20,6 +20,7 @@
 #include "game/scene/SceneKit.h"
 #include "game/shop/PlimoShopItem.h"
 #include "game/shop/PlimoShopPage.h"
+#include "game/sorting-core/CoinsWidget.h"
 
 #include <string>
 
