@@ -12,7 +12,8 @@
 
 namespace engine {
 class Prefab;
-}
+class SceneObject;
+} // namespace engine
 
 namespace game {
 
@@ -34,6 +35,7 @@ public:
     std::vector<engine::Ref<PlimoShopItem>> ShopItems;
     engine::Ref<game::CoinsWidget> CoinsWidget;
     std::shared_ptr<const engine::Prefab> RewardPopupTemplate;
+    engine::Ref<engine::SceneObject> BackButton; // the way back to the map
 
     void OnNavigatedTo(const std::any& arg) override;
     void OnNavigatedToCompleted() override;

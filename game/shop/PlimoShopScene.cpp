@@ -89,8 +89,9 @@ PlimoShopPage& PlimoShopScene::Build(Scene& scene, SceneObject& app, const Scene
     }
 
     page.CoinsWidget = CoinsWidgetScene::Build(scene, content.GetTransform(), art, atlas, {800, 460}, HudDepth);
-    SceneKit::MakeCornerButton<orvanta::UIButtonGoBack>(scene, pageObject, art, "Back", "back",
-                                                        orvanta::Position::LeftTop);
+    page.BackButton = SceneKit::MakeCornerButton<orvanta::UIButtonGoBack>(scene, pageObject, art, "Back", "back",
+                                                                          orvanta::Position::LeftTop)
+                          .GetSceneObject();
     return page;
 }
 

@@ -23,6 +23,8 @@ GIFT = 300  # every gift picture is GIFT x GIFT, standing on its cushion
 WOOD, WOOD_S, WOOD_L = "#c98b52", "#a56a38", "#e0a96e"
 WALL, WALL_S = "#fbe6c8", "#f2d2a6"
 GOLD, GOLD_S = PALETTE["yellow"]
+# One drawer under each gift (the gifts stand 420 apart about the centre, x = 1280).
+DRAWERS = [1280 + (i - 2) * 420 - 190 for i in range(5)]
 
 
 def shape(d, fill, width=6, extra=""):
@@ -95,9 +97,9 @@ def background():
             + f'<rect x="180" y="868" width="2200" height="60" rx="20" fill="{WOOD}" stroke="{INK}" stroke-width="8"/>'
             + f'<rect x="230" y="928" width="2100" height="200" fill="{WOOD_S}" stroke="{INK}" stroke-width="8"/>'
             + "".join(f'<rect x="{x}" y="958" width="380" height="140" rx="18" fill="{WOOD}" stroke="{INK}" stroke-width="5"/>'
-                      for x in (300, 720, 1140, 1560, 1980))
+                      for x in DRAWERS)
             + "".join(f'<circle cx="{x + 190}" cy="1028" r="16" fill="{GOLD}" stroke="{INK}" stroke-width="4"/>'
-                      for x in (300, 720, 1140, 1560, 1980))
+                      for x in DRAWERS)
             + line("M210 884 L2350 884", WHITE, 8, 0.45)
             # toys about the room, away from the gifts
             + toy_blocks(40, 1280) + toy_blocks(2290, 1290)
@@ -118,13 +120,19 @@ def cushion():
 
 
 def gift_scarf():
-    b, s = PALETTE["red"]
+    b, sh = PALETTE["red"]
+    stripes = lambda x0, x1, y0, y1: "".join(
+        line(f"M{x} {y0} L{x} {y1}", WHITE, 9, 0.8) for x in range(x0, x1, 34))
     return (cushion()
-            + shape("M60 230 C40 170, 70 110, 150 104 C230 110, 260 170, 240 230 C210 246, 90 246, 60 230 Z", s, 7)
-            + shape("M78 214 C66 168, 90 128, 150 124 C210 128, 234 168, 222 214 C190 226, 110 226, 78 214 Z", b, 0.01)
-            + line("M96 150 L92 210 M130 130 L128 220 M170 130 L172 220 M206 150 L210 210", WHITE, 7, 0.7)
-            + shape("M180 120 L232 58 L262 84 L206 140 Z", b, 7)
-            + line("M232 58 L226 40 M246 70 L250 50 M260 84 L278 78", INK, 5))
+            # the scarf folded in three on its cushion: its lower layer, then the upper one
+            + shape("M44 236 C44 206, 60 196, 90 196 L232 196 C258 196, 262 236, 236 236 Z", sh, 7)
+            + stripes(70, 236, 204, 230)
+            + shape("M66 196 C54 170, 64 150, 96 150 L214 150 C246 150, 252 192, 224 196 Z", b, 7)
+            + stripes(90, 224, 158, 190)
+            # one end hangs over the front with its fringe
+            + shape("M196 150 C196 120, 206 96, 228 96 L262 96 L262 206 L226 206 C208 206, 196 190, 196 170 Z", b, 7)
+            + line("M214 120 L250 120 M214 150 L250 150 M214 180 L250 180", WHITE, 9, 0.8)
+            + line("M262 110 L284 104 M262 132 L286 130 M262 156 L286 158 M262 180 L284 186 M262 200 L280 212", INK, 6))
 
 
 def gift_sunglasses():
@@ -167,17 +175,20 @@ def gift_rocket():
 
 
 def gift_bell():
-    silver, silver_s = "#e4eaf0", "#a9b6c3"
+    gold, gold_s = PALETTE["yellow"]
     x = 150
     return (cushion()
-            + shape(f"M{x - 14} 70 L{x - 14} 44 L{x + 14} 44 L{x + 14} 70 Z", "#7a8794", 5)
-            + shape(f"M{x - 86} 200 C{x - 90} 120, {x - 50} 70, {x} 70 C{x + 50} 70, {x + 90} 120, {x + 86} 200 Z", silver_s, 7)
-            + shape(f"M{x - 70} 192 C{x - 72} 128, {x - 40} 88, {x} 88 C{x + 40} 88, {x + 70} 128, {x + 70} 192 Z", silver, 0.01)
-            + f'<path d="M{x - 86} 200 C{x - 90} 120, {x - 50} 70, {x} 70 C{x + 50} 70, {x + 90} 120, {x + 86} 200 Z" fill="none" stroke="{INK}" stroke-width="7"/>'
-            + shape(f"M{x - 96} 196 L{x + 96} 196 L{x + 96} 214 L{x - 96} 214 Z", silver_s, 6)
-            + f'<ellipse cx="{x - 36}" cy="138" rx="12" ry="26" fill="{WHITE}" opacity="0.7"/>'
-            + line(f"M{x + 104} 110 C{x + 120} 124, {x + 120} 144, {x + 112} 160", INK, 6)
-            + line(f"M{x + 126} 90 C{x + 150} 114, {x + 150} 150, {x + 136} 176", INK, 6))
+            # a hand bell: its wooden handle, the flared bell and the clapper under its rim
+            + shape(f"M{x - 16} 86 L{x - 12} 30 C{x - 12} 18, {x + 12} 18, {x + 12} 30 L{x + 16} 86 Z", WOOD, 6)
+            + f'<circle cx="{x}" cy="24" r="16" fill="{WOOD_S}" stroke="{INK}" stroke-width="6"/>'
+            + f'<circle cx="{x}" cy="232" r="16" fill="{gold_s}" stroke="{INK}" stroke-width="6"/>'
+            + shape(f"M{x - 50} 100 C{x - 50} 84, {x + 50} 84, {x + 50} 100 C{x + 56} 150, {x + 70} 192, {x + 100} 214 "
+                    f"C{x + 60} 232, {x - 60} 232, {x - 100} 214 C{x - 70} 192, {x - 56} 150, {x - 50} 100 Z", gold_s, 7)
+            + shape(f"M{x - 36} 104 C{x - 36} 96, {x + 30} 96, {x + 30} 104 C{x + 34} 146, {x + 46} 182, {x + 70} 204 "
+                    f"C{x + 40} 214, {x - 50} 214, {x - 80} 206 C{x - 56} 184, {x - 40} 146, {x - 36} 104 Z", gold, 0.01)
+            + f'<ellipse cx="{x - 30}" cy="150" rx="10" ry="30" fill="{WHITE}" opacity="0.6"/>'
+            + line(f"M{x + 110} 110 C{x + 124} 124, {x + 124} 146, {x + 114} 162", INK, 6)
+            + line(f"M{x - 110} 110 C{x - 124} 124, {x - 124} 146, {x - 114} 162", INK, 6))
 
 
 GIFTS = [gift_scarf, gift_sunglasses, gift_kite, gift_rocket, gift_bell]
