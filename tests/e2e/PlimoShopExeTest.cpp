@@ -5,9 +5,13 @@
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "tests/e2e/GameProcess.h"
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -97,6 +101,59 @@ TEST(PlimoShopExe, TheLastGiftIsBoughtAndNothingMoreIsOffered) {
     EXPECT_EQ(store.GetInt("GiftBadge4Value"), 5);
     EXPECT_EQ(store.GetInt("OpenLevelsValue"), 35) << "no new start after the last gift";
     EXPECT_EQ(store.GetInt("LevelFlag34Value"), 1);
+}
+
+// The kill library in the game's environment; a sanitized game takes it after its runtime.
+e2e::RunSettings KillAtSync(long sync, const std::string& countFile) {
+    e2e::RunSettings s;
+    s.env.push_back({"LD_PRELOAD", SORTING_GAME_SYNC_KILL});
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    s.env.push_back({"ASAN_OPTIONS", std::string(asan && *asan ? std::string(asan) + ":" : "") + "verify_asan_link_order=0"});
+    if (sync > 0) s.env.push_back({"SORTING_GAME_KILL_AT_SYNC", std::to_string(sync)});
+    if (!countFile.empty()) s.env.push_back({"SORTING_GAME_SYNC_COUNT_FILE", countFile});
+    return s;
+}
+
+void RemoveDb(const std::string& prefs) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::remove((prefs + suffix).c_str());
+}
+
+TEST(PlimoShopExe, AKillAtAnyDiskSyncOfAPurchaseLeavesTheCoinsAndTheGiftAgreeing) {
+    const std::string prefs = e2e::TempPath("shop_kill.db");
+    const std::string log = e2e::TempPath("shop_kill.log");
+    const std::string countFile = e2e::TempPath("shop_kill.count");
+    // Into the shop from the map with 40 coins; the first gift is bought about 6 s in.
+    const std::vector<std::string> args{"--headless", "--size", "640x480", "--autoplay", "--seconds", "8",
+                                        "--seed", "5", "--prefs", prefs, "--log", log};
+    RemoveDb(prefs);
+    Seed(prefs, 40, 3, 0);
+    const e2e::GameRun whole = e2e::RunGame(args, KillAtSync(0, countFile));
+    ASSERT_EQ(whole.exitCode, 0) << whole.err;
+    ASSERT_NE(e2e::ReadFile(log).find("Gift 1 bought"), std::string::npos) << e2e::ReadFile(log);
+    const long syncs = std::atol(e2e::ReadFile(countFile).c_str());
+    ASSERT_GT(syncs, 0) << "the library counted no disk sync";
+    int bought = 0, notBought = 0;
+    for (long k = 1; k <= syncs; ++k) {
+        SCOPED_TRACE("killed at disk sync " + std::to_string(k) + " of " + std::to_string(syncs));
+        RemoveDb(prefs);
+        Seed(prefs, 40, 3, 0);
+        const e2e::GameRun run = e2e::RunGame(args, KillAtSync(k, ""));
+        ASSERT_EQ(run.exitCode, 128 + SIGKILL) << run.err;
+        engine::Log readLog;
+        readLog.SetEcho(false);
+        engine::VirtualClock clock;
+        engine::SqliteKeyValueStore store(prefs, readLog, clock);
+        const bool gift = store.GetInt("Gift0Value") == 1;
+        (gift ? bought : notBought) += 1;
+        EXPECT_EQ(store.GetInt("CurrencyValue"), gift ? 5 : 40);
+        EXPECT_EQ(store.GetInt("SortMasterLevelValue"), gift ? 1 : 0);
+        EXPECT_EQ(store.GetInt("GiftBadge0Value"), gift ? 1 : 0);
+        EXPECT_EQ(store.GetText("Gift0Type"), gift ? "Boolean" : "");
+    }
+    std::cout << "[ figures  ] " << syncs << " disk syncs in the run; killed at each: " << notBought
+              << " before the purchase, " << bought << " after it\n";
+    EXPECT_GT(notBought, 0);
+    EXPECT_GT(bought, 0);
 }
 
 } // namespace
