@@ -42,6 +42,9 @@
 #include "game/pages/boats/BoatsPageScene.h"
 #include "game/pages/tower/TowerPageScene.h"
 #include "game/pages/ufo/UfoPageScene.h"
+#include "game/shop/PlimoShopPage.h"
+#include "game/shop/PlimoShopScene.h"
+#include "game/sorting-core/CoinsWidget.h"
 #include "game/start-menu/StartMenuPage.h"
 
 #include <memory>
@@ -177,6 +180,8 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     UfoPageScene::Build(appObject, art);
     // The map finds the mini-game pages built above by their game names.
     LevelSelectionPage& map = LevelMapScene::Build(scene, appObject, art);
+    PlimoShopPage& shop = PlimoShopScene::Build(scene, appObject, art);
+    if (map.CoinsWidget) map.CoinsWidget->TargetPage = &shop;
     StartMenuPage& startMenu = StartMenuScene::Build(scene, appObject, art, &map.GetSceneObject());
     app.RateUsTemplate = startMenu.RateUsTemplate;
     app.StartPage = &startMenu;
