@@ -97,6 +97,14 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<engine::KeyValueStore> store = OpenOptions(options, log, scene.GetClock());
     const app::GameAssets::Roots roots = app::GameAssets::Locate(log);
     const std::string& resources = roots.resources;
+    // Changes the file refused (a lock, a full disk) are tried again about once a second even
+    // when nothing new is written; the try never waits.
+    long long framesSinceSave = 0;
+    const engine::Subscription retrySaves = scene.EndOfFramePhase.Subscribe([&] {
+        if (++framesSinceSave < 60) return;
+        framesSinceSave = 0;
+        store->Save();
+    });
     if (!options.previewSkeleton.empty() || !options.previewClip.empty()) {
         renderer.SetClearColor({0.86f, 0.93f, 0.98f, 1}); // a soft sky, as the pages have
         const app::preview::PreviewRequest request{options.previewSkeleton, options.previewSkin,

@@ -149,6 +149,9 @@ void SortingPageBase::StoreLevelProgress() {
         return;
     }
     OptionsProvider& options = *_optionsProvider;
+    // One commit: a kill in the middle must not leave a coin without its star, or a star
+    // without the next level.
+    const auto batch = options.BeginBatch();
     if (!options.GetLevelFlag(_currentLevel)) {
         options.SetNewLevelOpen(true);
         options.SetCurrency(options.GetCurrency() + 1);
