@@ -34,6 +34,7 @@ struct AppOptions {
     int level = 0;
     bool autoplay = false;
     std::string popup; // open a map popup to look at it: hats-box, hats, reward or reward-1..5
+    std::string language; // a language code ("de", "pt_BR"); empty: the desktop's
     std::string logFile;
     std::string assets; // a copy of the game's files (DIR/Resources ...); empty: the built-in place
     // An artist's preview of one asset instead of the game.
