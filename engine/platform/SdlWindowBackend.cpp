@@ -53,7 +53,14 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const Settings& setti
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (RendersWithOpenGl()) flags |= SDL_WINDOW_OPENGL;
+    if (RendersWithOpenGl()) {
+        flags |= SDL_WINDOW_OPENGL;
+    } else {
+        // The software renderer draws into the window's own surface; without this SDL first
+        // makes a hidden OpenGL window to see whether a GL texture would be faster, which
+        // loads the whole GL driver for nothing.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    }
     backend->_window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                             SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
                                             flags));
