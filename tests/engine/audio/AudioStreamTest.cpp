@@ -113,7 +113,7 @@ TEST(AudioStream, TheMixerPlaysAStreamedLoopSeamlessly) {
     setenv("SDL_DISKAUDIODELAY", "1", 1);
     std::string why;
     auto mixer = engine::SdlMixerAudioDevice::Open(why);
-    unsetenv("SDL_AUDIODRIVER");
+    for (const char* name : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE", "SDL_DISKAUDIODELAY"}) unsetenv(name);
     ASSERT_TRUE(mixer) << why;
 
     const auto voice = mixer->OpenVoice("music");
