@@ -168,7 +168,8 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     app.RateUsTemplate = startMenu.RateUsTemplate;
     app.StartPage = &startMenu;
     auto* play = startMenu.GetSceneObject().GetComponentInChildren<orvanta::UIButtonNavigateTo>(true);
-    // One line per page; they are built after the first frame (see DeferredPages).
+    // One line per page; they are built after the first frame (see DeferredPages), under a
+    // parent that stands in for the application's object.
     appObject.AddComponent<DeferredPages>().Build = [&scene, art, play = Ref<orvanta::UIButtonNavigateTo>(play)](
                                                          SceneObject& appObject) {
         ToysPageScene::Build(appObject, art);
