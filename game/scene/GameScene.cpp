@@ -28,10 +28,12 @@
 #include "framework/pages/UIButtonGoBack.h"
 #include "framework/pages/UIButtonGoHome.h"
 #include "framework/pages/UIButtonLockable.h"
+#include "framework/pages/UIButtonNavigateTo.h"
 #include "framework/splash-screen/SplashScreenPage.h"
 #include "game/application/Application.h"
 #include "game/media/ButtonSound.h"
 #include "game/scene/ActivityFinishScene.h"
+#include "game/scene/DeferredPages.h"
 #include "game/levels-map/LevelSelectionPage.h"
 #include "game/levels-map/LevelMapScene.h"
 #include "game/levels-map/HatsPopupScene.h"
@@ -204,17 +206,26 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     showcase.Textures = art.textures;
     showcase.ImagePicture = art.Path("Art/Splash/splash_card.svg");
 
-    ToysPageScene::Build(appObject, art);
-    BoatsPageScene::Build(appObject, art);
-    tower::TowerPageScene::Build(appObject, art);
-    UfoPageScene::Build(appObject, art);
-    // The map finds the mini-game pages built above by their game names.
-    LevelSelectionPage& map = LevelMapScene::Build(scene, appObject, art);
-    PlimoShopPage& shop = PlimoShopScene::Build(scene, appObject, art);
-    if (map.CoinsWidget) map.CoinsWidget->TargetPage = &shop;
-    StartMenuPage& startMenu = StartMenuScene::Build(scene, appObject, art, &map.GetSceneObject());
+    // Only the start menu is built before the first frame; its play button finds the map
+    // once the map is built.
+    StartMenuPage& startMenu = StartMenuScene::Build(scene, appObject, art, nullptr);
     app.RateUsTemplate = startMenu.RateUsTemplate;
     app.StartPage = &startMenu;
+    auto* play = startMenu.GetSceneObject().GetComponentInChildren<orvanta::UIButtonNavigateTo>(true);
+    // One line per page; they are built after the first frame (see DeferredPages), under a
+    // parent that stands in for the application's object.
+    appObject.AddComponent<DeferredPages>().Build = [&scene, art, play = Ref<orvanta::UIButtonNavigateTo>(play)](
+                                                         SceneObject& appObject) {
+        ToysPageScene::Build(appObject, art);
+        BoatsPageScene::Build(appObject, art);
+        tower::TowerPageScene::Build(appObject, art);
+        UfoPageScene::Build(appObject, art);
+        // The map finds the mini-game pages built above by their game names.
+        LevelSelectionPage& map = LevelMapScene::Build(scene, appObject, art);
+        if (play) play->TargetPanel = &map.GetSceneObject();
+        PlimoShopPage& shop = PlimoShopScene::Build(scene, appObject, art);
+        if (map.CoinsWidget) map.CoinsWidget->TargetPage = &shop;
+    };
     return app;
 }
 
