@@ -42,7 +42,6 @@
 #include "game/scene/PopUpTemplates.h"
 #include "game/scene/SceneArt.h"
 #include "game/scene/SceneKit.h"
-#include "game/sorting-core/CorrectAnswerBurst.h"
 #include "game/start-menu/StartMenuScene.h"
 #include "game/pages/toys/ToysPageScene.h"
 #include "game/pages/boats/BoatsPageScene.h"
