@@ -49,9 +49,10 @@ UILabel& Digits(SceneObject& object, Color color, int depth) {
 std::shared_ptr<Prefab> HatsPopupScene::Build(const SceneArt& art) {
     auto atlas = art.MakeAtlas(MapPopupFrame::Atlas);
     const std::string skeletonFolder = std::string("Skeletons/") + SkeletonName;
-    auto skeletonAtlas = std::make_shared<Atlas>(
-        std::vector<std::string>{art.Path(skeletonFolder), art.Path("Art/Plimo"), art.Path("Art/Hats")},
-        art.files, *art.log);
+    auto skeletonAtlas =
+        art.MakeAtlas(std::vector<std::string>{skeletonFolder, "Art/Plimo", "Art/Hats"});
+    // The mascot's idle and hat animations grow it a little past its resting size.
+    skeletonAtlas->SetZoom(1.25f);
     std::shared_ptr<const SkeletonData> data =
         SkeletonData::LoadFile(art.Path(skeletonFolder + ".json"), *art.log);
     FieldRegistry fields;
@@ -120,6 +121,7 @@ std::shared_ptr<Prefab> HatsPopupScene::Build(const SceneArt& art) {
         if (clip) player.AddClip(clip);
         popup.ProgressBarAnimation = &player;
         bar.SetActive(false); // until the popup shows the progress
+        SceneKit::ListPageArt(root);
     });
 }
 

@@ -136,6 +136,7 @@ std::shared_ptr<Prefab> PopUpTemplates::Text(std::shared_ptr<Atlas> popups,
         later->SetText("Later");
 
         popup.CrossCancel = &Cross(layout, buttons, card);
+        SceneKit::ListPageArt(root);
     });
 }
 
@@ -189,6 +190,7 @@ std::shared_ptr<Prefab> PopUpTemplates::Input(std::shared_ptr<Atlas> popups,
         }
         popup.CrossCancel = &Cross(layout, buttons, card);
         popup.CrossCancel->SetActive(false);
+        SceneKit::ListPageArt(root);
     });
 }
 
@@ -220,6 +222,7 @@ std::shared_ptr<Prefab> PopUpTemplates::Image(std::shared_ptr<Atlas> popups,
             *field = &button;
         }
         popup.CloseButton = &Cross(pictureObject, buttons, picture);
+        SceneKit::ListPageArt(root);
     });
 }
 

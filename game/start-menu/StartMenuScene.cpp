@@ -133,6 +133,7 @@ std::shared_ptr<Prefab> MakeRateUsTemplate(const SceneArt& art, std::shared_ptr<
             SceneObject& later = SceneKit::Child(card, "LaterButton", {190, -400});
             Sprite(later, buttons, "later", {240, 240}, 3);
             popup.LaterButton = &Button<orvanta::UIButtonSimple>(later);
+            SceneKit::ListPageArt(root);
         });
 }
 
@@ -265,6 +266,7 @@ StartMenuPage& StartMenuScene::Build(Scene& scene, SceneObject& app, const Scene
     MoreGamesWidget& panel = MakePanel(pageObject, art, atlas);
     page.GetAppButton = &panel;
     page.ExternalLinks = {&rate.GetSceneObject(), &panel.GetSceneObject()};
+    SceneKit::ListPageArt(pageObject);
     return page;
 }
 
