@@ -246,8 +246,9 @@ void Atlas::ApplyRequestedScale() {
                      static_cast<std::size_t>(page->Height()) * 4;
         return bytes > KeptPreviousBytes || ++p->unusedFrames > UnusedPackingFrames;
     });
-    if (_holds > 0) {
-        // Held: packed once at the first asked scale times the zoom, then only ever up.
+    if (_holds > 0 && _zoom > 1) {
+        // Held with a zoom: packed once at the first asked scale times the zoom, then only
+        // ever up, so the zoom and its way back scale quads instead of packing again.
         const float held = Texture::QuantiseScale(want * _zoom);
         if (_packings.empty()) {
             if (!_preparing || held > _preparingScale) SetScale(held);

@@ -33,10 +33,11 @@ template <class T> class Prepared;
 //
 // A page that shows the atlas holds it (Hold / Release, counted, so an atlas two pages share
 // stays while either shows). The first hold packs again, on a worker thread, at the scale it
-// was last drawn at; the last release lets every packing go. While held, the atlas is packed at
-// the scale its widgets first ask for times its zoom (the largest zoom its pictures reach) and
-// only ever moves up: an animation that scales a sprite scales its quads, not the packing.
-// An atlas nobody holds keeps the older behaviour (packed when first drawn, kept).
+// was last drawn at; the last release lets every packing go. A held atlas with a zoom (the
+// largest zoom its pictures reach, set by the page that animates them) is packed at the scale
+// its widgets first ask for times that zoom and only ever moves up: a toy's zoom scales its
+// quads, not the packing. Without a zoom the packing follows the drawn scale once it settles.
+// An atlas nobody holds is packed when first drawn and kept.
 //
 // Nine-slice borders come from SetBorder or from an optional "borders.txt" in the folder, one
 // sprite a line: name left bottom right top (layout units).
