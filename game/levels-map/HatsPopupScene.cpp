@@ -51,8 +51,6 @@ std::shared_ptr<Prefab> HatsPopupScene::Build(const SceneArt& art) {
     const std::string skeletonFolder = std::string("Skeletons/") + SkeletonName;
     auto skeletonAtlas =
         art.MakeAtlas(std::vector<std::string>{skeletonFolder, "Art/Plimo", "Art/Hats"});
-    // The mascot's idle and hat animations grow it a little past its resting size.
-    skeletonAtlas->SetZoom(1.25f);
     std::shared_ptr<const SkeletonData> data =
         SkeletonData::LoadFile(art.Path(skeletonFolder + ".json"), *art.log);
     FieldRegistry fields;
