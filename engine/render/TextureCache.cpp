@@ -36,6 +36,11 @@ void TextureCache::PrepareSvg(const std::string& path, float scale) {
     // The file is read here; only the rasterising runs on the worker.
     std::optional<std::vector<std::uint8_t>> bytes = _files->Read(path);
     if (!bytes) return; // LoadSvg logs it
+    if (!_damageReported.contains(path))
+        if (auto damage = Texture::SvgDamage({reinterpret_cast<const char*>(bytes->data()), bytes->size()})) {
+            _damageReported.insert(path);
+            _log->Warning("SVG " + path + " is not whole (" + *damage + "); what could be read is shown");
+        }
     _preparing.emplace(key, Prepared<SurfacePtr>::Start(
                                 [bytes = std::move(*bytes), scale = key.second, path](Log& log) {
                                     return Texture::RasteriseSvgSurface(bytes, scale, path, log);
@@ -82,6 +87,11 @@ std::shared_ptr<Texture> TextureCache::Get(const std::string& path, float scale,
                !bytes) {
         _log->Error("cannot read the picture " + path);
     } else if (svg) {
+        if (!_damageReported.contains(path))
+            if (auto damage = Texture::SvgDamage({reinterpret_cast<const char*>(bytes->data()), bytes->size()})) {
+                _damageReported.insert(path);
+                _log->Warning("SVG " + path + " is not whole (" + *damage + "); what could be read is shown");
+            }
         ++_rasterisations;
         texture = Texture::RasteriseSvg(*bytes, scale, path, *_log);
     } else {

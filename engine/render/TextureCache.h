@@ -58,6 +58,7 @@ private:
     std::set<Key> _failed; // logged once; not read again
     std::map<Key, std::shared_ptr<Prepared<SurfacePtr>>> _preparing;
     std::shared_ptr<WorkerPool> _workers;
+    std::set<std::string> _damageReported; // SVGs said to be cut short, once each
     int _rasterisations = 0;
 };
 
