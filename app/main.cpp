@@ -15,6 +15,7 @@
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "framework/application/EntryPointBase.h"
 #include "game/application/Application.h"
+#include "game/options/OptionsProvider.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/PopupShowcase.h"
 
@@ -79,6 +80,8 @@ int main(int argc, char* argv[]) {
     const auto audioKind = options.headless ? engine::AudioDeviceKind::Silent : engine::AudioDeviceKind::Mixer;
     scene.GetRandom().Seed(options.seed ? *options.seed : std::random_device{}());
     std::unique_ptr<engine::KeyValueStore> store = OpenOptions(options, log, scene.GetClock());
+    if (options.tapToPlace)
+        game::OptionsProvider(*store, log, scene.GetClock()).SetTapToPlace(*options.tapToPlace);
     if (!options.previewSkeleton.empty() || !options.previewClip.empty()) {
         renderer.SetClearColor({0.86f, 0.93f, 0.98f, 1}); // a soft sky, as the pages have
         const app::preview::PreviewRequest request{options.previewSkeleton, options.previewSkin,

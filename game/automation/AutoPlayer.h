@@ -16,7 +16,8 @@ class StartMenuPage;
 
 // Plays as a child who always obeys the hand: on a sorting page with an item to place, it
 // asks the page's drag hint what it would show, then drags that with real finger events
-// (press, several frames of movement, release) and waits for the page to settle. On the level
+// (press, several frames of movement, release) and waits for the page to settle. In tap mode
+// it taps the item and then the target instead, never moving a finger while it is down. On the level
 // map it waits for the tapping hand and taps where it taps; on the start menu it taps play,
 // once the play button has popped in. While a popup is open it waits for the popup to close.
 // It reads nothing but the hints, so a wrong hint makes it fail.
@@ -24,9 +25,11 @@ class AutoPlayer final : public engine::Component {
 public:
     static constexpr int Finger = 0;
     int MoveFrames = 20;        // frames of movement between press and release
+    int LiftedFrames = 40;      // tap mode: frames between the tap that lifts and the one that places
     double SettleSeconds = 1.0; // after a release, before the next look at the hint
     double MapSettleSeconds = 3.0; // after a tap on the map
     int DragsMade() const { return _drags; }
+    int TapPlacementsMade() const { return _tapPlacements; }
     int MapTapsMade() const { return _mapTaps; }
 
     // Appends the events planned for the coming frame; the frame loop calls it before each step.
@@ -45,6 +48,7 @@ private:
     std::deque<std::vector<engine::InputEvent>> _plan;
     double _waitUntil = 0;
     int _drags = 0;
+    int _tapPlacements = 0;
     int _mapTaps = 0;
 };
 
