@@ -25,7 +25,7 @@ class AutoPlayer final : public engine::Component {
 public:
     static constexpr int Finger = 0;
     int MoveFrames = 20;        // frames of movement between press and release
-    int LiftedFrames = 24;      // tap mode: frames between the tap that lifts and the one that places
+    int LiftedFrames = 36;      // tap mode: frames between the tap that lifts and the one that places
     double SettleSeconds = 1.0; // after a release, before the next look at the hint
     double MapSettleSeconds = 3.0; // after a tap on the map
     int DragsMade() const { return _drags; }
