@@ -82,27 +82,29 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<engine::KeyValueStore> store = OpenOptions(options, log, scene.GetClock());
     if (options.tapToPlace)
         game::OptionsProvider(*store, log, scene.GetClock()).SetTapToPlace(*options.tapToPlace);
+    const app::GameAssets::Roots roots = app::GameAssets::Locate(log);
+    const std::string& resources = roots.resources;
     if (!options.previewSkeleton.empty() || !options.previewClip.empty()) {
         renderer.SetClearColor({0.86f, 0.93f, 0.98f, 1}); // a soft sky, as the pages have
         const app::preview::PreviewRequest request{options.previewSkeleton, options.previewSkin,
                                                    options.previewAnimation, options.previewClip};
-        if (!app::preview::AssetPreview::Build(scene, request, SORTING_GAME_RESOURCES, log))
+        if (!app::preview::AssetPreview::Build(scene, request, resources, log))
             return 1;
     } else if (!options.previewRide.empty()) {
         if (!app::preview::RidePreview::Build(scene, options.previewRide, options.previewHat,
-                                              SORTING_GAME_RESOURCES, log))
+                                              resources, log))
             return 1;
     } else if (options.gallery) {
-        app::gallery::Gallery::Build(scene, SORTING_GAME_RESOURCES);
+        app::gallery::Gallery::Build(scene, resources);
     } else if (options.boxes) {
         app::demo::DemoScene::Build(scene, *backend, audioKind);
     } else {
-        auto& application = game::GameScene::Build(scene, *store, audioKind, SORTING_GAME_RESOURCES, app::GameAssets::Open(log));
+        auto& application = game::GameScene::Build(scene, *store, audioKind, resources, app::GameAssets::Open(roots, log));
         using Load = orvanta::EntryPointBase::ResourcesLoadType;
         application.LoadType = options.loadType == "bytes" ? Load::Bytes : options.loadType == "streaming" ? Load::StreamingAssets : Load::Default;
         if (auto* showcase = application.GetSceneObject().GetComponent<game::PopupShowcase>())
             showcase->Request = options.popup;
-        app::automation::Automation::Attach(loop, application, {options.game, options.level, options.difficulty, options.autoplay, SORTING_GAME_RESOURCES});
+        app::automation::Automation::Attach(loop, application, {options.game, options.level, options.difficulty, options.autoplay, resources});
     }
     loop.Run();
     // The registry's services hold on to the scene's log and audio; let them go first.
