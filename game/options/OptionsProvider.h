@@ -52,6 +52,9 @@ public:
     // Sorting by taps: a tap lifts an item, a tap on its place puts it there (dragging still works).
     bool GetTapToPlace() const { return Get<bool>("TapToPlace", false); }
     void SetTapToPlace(bool v) { Save("TapToPlace", v); }
+    // The stars along a sorting page's edge that fill as the child sorts.
+    bool GetShowProgressBar() const { return Get<bool>("ShowProgressBar", true); }
+    void SetShowProgressBar(bool v) { Save("ShowProgressBar", v); }
     int GetEarnedCurrency() const { return Get<int>("EarnedCurrency", 0); }
     void SetEarnedCurrency(int v) { Save("EarnedCurrency", v); }
 

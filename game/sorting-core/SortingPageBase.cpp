@@ -8,6 +8,7 @@
 #include "framework/layout/Scaler.h"
 #include "framework/layout/Stretch.h"
 #include "framework/pages/DispatcherTimer.h"
+#include "framework/progress-tools/ProgressBarBase.h"
 #include "game/application/Application.h"
 #include "game/controllers/DragHintController.h"
 #include "game/media/MediaPlayer.h"
@@ -51,6 +52,11 @@ void SortingPageBase::OnNavigatedTo(const std::any& arg) {
         _manipulated = ManipulationReporter->Manipulated.Subscribe(
             [this](orvanta::PointerManipulationReporterBase*,
                    const std::vector<orvanta::Pointer>& pointers) { OnManipulated(pointers); });
+    // The bar of the last visit goes; this visit's game builds its own.
+    if (ProgressBar) {
+        ProgressBar->DestroyProgress();
+        ProgressBar->ItemsCount = 0;
+    }
     _tapToPlace = _optionsProvider && _optionsProvider->GetTapToPlace();
     _carry = Carry::None;
     _taps.Clear();
@@ -88,6 +94,32 @@ void SortingPageBase::OnNavigatedToCompleted() {
     const Vector2 screen = orvanta::Stretch::ScreenSize(GetScene().GetScreen());
     _scaledScreenSize = {screen.x / _scaleCoeff, screen.y / _scaleCoeff};
     StartGame();
+    const bool showBar = !_optionsProvider || _optionsProvider->GetShowProgressBar();
+    if (ProgressBar) {
+        ProgressBar->GetSceneObject().SetActive(showBar);
+        ProgressBar->ItemsCount = 0; // built afresh for this visit's game
+        if (showBar) UpdateProgress(false);
+    }
+}
+
+int SortingPageBase::GetProgressSteps() const {
+    return static_cast<int>(Items.size());
+}
+
+int SortingPageBase::GetProgressDone() const {
+    return static_cast<int>(std::count_if(Items.begin(), Items.end(),
+                                          [](const engine::Ref<ItemBase>& i) { return i && i->IsSnap; }));
+}
+
+void SortingPageBase::UpdateProgress(bool animate) {
+    if (!ProgressBar || !ProgressBar->GetSceneObject().IsActiveSelf()) return;
+    const int steps = GetProgressSteps();
+    if (steps <= 0) return;
+    if (steps != ProgressBar->ItemsCount || !ProgressBar->IsBuilt()) {
+        ProgressBar->ItemsCount = steps;
+        ProgressBar->DrawProgressItems();
+    }
+    ProgressBar->FillProgress(GetProgressDone(), animate);
 }
 
 Vector2 SortingPageBase::ToLayout(engine::Vector3 screenPoint) const {
@@ -257,6 +289,7 @@ void SortingPageBase::Judge(bool byTap) {
         ActiveItem->StopWiggle();
         ++(byTap ? _tapDrops : _dragDrops); // counted first: the last drop ends the level
         CheckCorrectPosition();
+        UpdateProgress(true);
     }
     _carry = Carry::None;
     _pressStill = false;

@@ -22,6 +22,7 @@ class Transform;
 namespace orvanta {
 class DispatcherTimer;
 class PointerManipulationReporterBase;
+class ProgressBarBase;
 class Scaler;
 } // namespace orvanta
 
@@ -63,6 +64,8 @@ public:
     bool PlimoMustFly = false;
     std::shared_ptr<game::SortingGameTasksManager> SortingGameTasksManager;
     engine::Ref<engine::SceneObject> HomeButton;
+    // Stars along an edge, one lit per step of the game (hidden by the stored option).
+    engine::Ref<orvanta::ProgressBarBase> ProgressBar;
 
     void SetTasksManager(std::shared_ptr<game::SortingGameTasksManager> tasksManager) override;
     virtual void StartGame() = 0;
@@ -72,6 +75,10 @@ public:
     // Tap to place: whether a tap at this layout point tries the lifted item there; elsewhere
     // it goes straight back. Every point by default, so a miss goes back as a wrong drop does.
     virtual bool IsDropPlace(engine::Vector2 point) const;
+    // The progress bar's steps and how many are done: placed items of all the page's items by
+    // default; a page that sorts in waves may count waves instead.
+    virtual int GetProgressSteps() const;
+    virtual int GetProgressDone() const;
 
     void OnNavigatedTo(const std::any& arg) override;
     void OnNavigatedToCompleted() override;
@@ -109,6 +116,8 @@ protected:
     void PlaceAt(engine::Vector2 point);
     void Judge(bool byTap);
     void AfterItemLetGo();
+    // Builds the bar for the page's steps when they changed, then fills it to what is done.
+    void UpdateProgress(bool animate);
     void StoreLevelProgress();
     void ShowCelebration();
     // The next ride: the first entry of the shuffled rides, from the shared cursor on, that is
