@@ -44,6 +44,8 @@ class SortingGameTasksManager;
 // next tapped point and calls CheckCorrectPosition there, so judge the drop from ActiveItem's
 // local position as a drag leaves it, show hints through HintController's hand, and never read
 // the pointers yourself. Override IsDropPlace so that taps beside your targets put the item back.
+// The progress stars count placed items of Items; a page that sorts in waves overrides
+// GetProgressSteps and GetProgressDone.
 class SortingPageBase : public orvanta::PageBase, public IModule {
 public:
     static constexpr float QuietMusicVolume = 0.07f;
