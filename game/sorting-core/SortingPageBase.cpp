@@ -115,11 +115,13 @@ void SortingPageBase::UpdateProgress(bool animate) {
     if (!ProgressBar || !ProgressBar->GetSceneObject().IsActiveSelf()) return;
     const int steps = GetProgressSteps();
     if (steps <= 0) return;
-    if (steps != ProgressBar->ItemsCount || !ProgressBar->IsBuilt()) {
+    // A page whose steps grow mid-game gets a new bar, filled at once to where it was.
+    const bool rebuild = steps != ProgressBar->ItemsCount || !ProgressBar->IsBuilt();
+    if (rebuild) {
         ProgressBar->ItemsCount = steps;
         ProgressBar->DrawProgressItems();
     }
-    ProgressBar->FillProgress(GetProgressDone(), animate);
+    ProgressBar->FillProgress(GetProgressDone(), animate && !rebuild);
 }
 
 Vector2 SortingPageBase::ToLayout(engine::Vector3 screenPoint) const {
