@@ -77,9 +77,11 @@ void ProgressBarBase::FillProgress(float progress, bool animateNewItems) {
     const int itemsToMark =
         std::clamp(static_cast<int>(std::floor(static_cast<float>(steps) * progress)), 0, steps);
     for (int i = 0; i <= ItemsAlreadyMarked && i < stars; ++i)
-        if (ProgressItems[static_cast<std::size_t>(i)]) ProgressItems[static_cast<std::size_t>(i)]->SetFill();
+        if (ProgressItems[static_cast<std::size_t>(i)])
+            ProgressItems[static_cast<std::size_t>(i)]->SetFill();
     for (int i = itemsToMark + 1; i < stars; ++i)
-        if (ProgressItems[static_cast<std::size_t>(i)]) ProgressItems[static_cast<std::size_t>(i)]->SetEmpty();
+        if (ProgressItems[static_cast<std::size_t>(i)])
+            ProgressItems[static_cast<std::size_t>(i)]->SetEmpty();
     // Every segment that changes reports its end; the new stars light up once, at the first.
     const int from = ItemsAlreadyMarked + 1;
     auto done = std::make_shared<bool>(false);
@@ -87,7 +89,8 @@ void ProgressBarBase::FillProgress(float progress, bool animateNewItems) {
     auto lightNewStars = [self, done, from, itemsToMark, animateNewItems] {
         if (*done || !self) return;
         *done = true;
-        for (int i = from; i <= itemsToMark && i < static_cast<int>(self->ProgressItems.size()); ++i) {
+        for (int i = from; i <= itemsToMark && i < static_cast<int>(self->ProgressItems.size());
+             ++i) {
             const auto& star = self->ProgressItems[static_cast<std::size_t>(i)];
             if (!star) continue;
             if (animateNewItems)

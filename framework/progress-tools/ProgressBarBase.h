@@ -22,9 +22,9 @@ class ProgressSegmentBase;
 // its steps grows the segments and then lights the stars they reach.
 class ProgressBarBase : public engine::Component {
 public:
-    int ItemsCount = 0;         // steps; one more star than steps
-    float XItemOffset = 0.4f;   // gap between stars, as a fraction of a star's width
-    float XItemPadding = 0.32f; // a segment is 2 x this x a star's width
+    int ItemsCount = 0;          // steps; one more star than steps
+    float XItemOffset = 0.4f;    // gap between stars, as a fraction of a star's width
+    float XItemPadding = 0.32f;  // a segment is 2 x this x a star's width
     float YScreenOffset = 0.02f; // distance from the screen edge, as a fraction of its height
     ProgressBarLayout Layout = ProgressBarLayout::TopOfScreen;
     // Templates: each builds an object with a star (or a segment) component on its root.

@@ -144,7 +144,8 @@ bool AutoPlayer::PlanDragFromHint(SortingPageBase& page) {
             _plan.push_back({InputEvent::Finger(InputEvent::Type::FingerUp, Finger, at)});
         };
         tap(from);
-        for (int i = 0; i < LiftedFrames; ++i) _plan.emplace_back();
+        for (int i = 0; i < LiftedFrames; ++i)
+            _plan.emplace_back();
         tap(to);
         ++_tapPlacements;
         _waitUntil = GetScene().GetTime().TimeSinceStart() + (LiftedFrames + 4) / 60.0 +

@@ -17,15 +17,15 @@ class StartMenuPage;
 // Plays as a child who always obeys the hand: on a sorting page with an item to place, it
 // asks the page's drag hint what it would show, then drags that with real finger events
 // (press, several frames of movement, release) and waits for the page to settle. In tap mode
-// it taps the item and then the target instead, never moving a finger while it is down. On the level
-// map it waits for the tapping hand and taps where it taps; on the start menu it taps play,
+// it taps the item and then the target instead, never moving a finger while it is down. On the
+// level map it waits for the tapping hand and taps where it taps; on the start menu it taps play,
 // once the play button has popped in. While a popup is open it waits for the popup to close.
 // It reads nothing but the hints, so a wrong hint makes it fail.
 class AutoPlayer final : public engine::Component {
 public:
     static constexpr int Finger = 0;
     int MoveFrames = 20;        // frames of movement between press and release
-    int LiftedFrames = 36;      // tap mode: frames between the tap that lifts and the one that places
+    int LiftedFrames = 36; // tap mode: frames between the tap that lifts and the one that places
     double SettleSeconds = 1.0; // after a release, before the next look at the hint
     double MapSettleSeconds = 3.0; // after a tap on the map
     int DragsMade() const { return _drags; }

@@ -116,7 +116,8 @@ void DragHintController::Init(ItemBase* item, engine::Transform& parent,
     // Tapped, the ghost grows as a lifted item does.
     DragHandHint->SetOnpressed([this] {
         ItemBase* ghost = HandHintObj.Get();
-        if (ghost && _tapToPlace) ghost->Zoom(1, ghost->ZoomCoef, true, 8, orvanta::EasingMode::EaseInOut);
+        if (ghost && _tapToPlace)
+            ghost->Zoom(1, ghost->ZoomCoef, true, 8, orvanta::EasingMode::EaseInOut);
     });
     const engine::Vector3 world = item->GetTransform().GetPosition();
     const engine::Vector2 from = isLocalPosition ? start : engine::Vector2{world.x, world.y};

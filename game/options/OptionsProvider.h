@@ -49,7 +49,8 @@ public:
     void SetPlaySounds(bool v) { Save("PlaySounds", v); }
     int GetPlimoMapIndex() const { return Get<int>("PlimoMapIndex", -1); }
     void SetPlimoMapIndex(int v) { Save("PlimoMapIndex", v); }
-    // Sorting by taps: a tap lifts an item, a tap on its place puts it there (dragging still works).
+    // Sorting by taps: a tap lifts an item, a tap on its place puts it there (dragging still
+    // works).
     bool GetTapToPlace() const { return Get<bool>("TapToPlace", false); }
     void SetTapToPlace(bool v) { Save("TapToPlace", v); }
     // The stars along a sorting page's edge that fill as the child sorts.

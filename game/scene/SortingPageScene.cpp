@@ -3,27 +3,27 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Atlas.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "framework/application/EntryPointBase.h"
 #include "framework/hand-hint/DragHandHint.h"
 #include "framework/hand-hint/HandAnimatorAssets.h"
 #include "framework/input/PointerManipulationReporter.h"
 #include "framework/layout/Scaler.h"
+#include "framework/media/MediaPlayerBase.h"
 #include "framework/pages/UIButtonGoBack.h"
 #include "framework/progress-tools/ProgressBar.h"
 #include "framework/progress-tools/ProgressSegment.h"
 #include "framework/progress-tools/ProgressStar.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Prefab.h"
-#include "engine/ui/UISprite.h"
-#include "framework/application/EntryPointBase.h"
-#include "framework/media/MediaPlayerBase.h"
 #include "game/application/Application.h"
-#include "game/options/OptionsProvider.h"
 #include "game/controllers/DragHintController.h"
+#include "game/options/OptionsProvider.h"
 #include "game/scene/SceneArt.h"
 #include "game/scene/SceneKit.h"
 #include "game/sorting-core/CorrectAnswerBurst.h"
@@ -47,19 +47,21 @@ constexpr Vector2 StarSize{90, 90};
 constexpr float SegmentHeight = 20;
 
 // Stars along the bottom edge, below every page's targets and buttons.
-void MakeProgressBar(Scene& scene, SceneObject& content, SortingPageBase& page, const SceneArt& art) {
+void MakeProgressBar(Scene& scene, SceneObject& content, SortingPageBase& page,
+                     const SceneArt& art) {
     SceneObject& object = scene.CreateObject("Progress", &content.GetTransform());
     auto& bar = object.AddComponent<orvanta::ProgressBar>();
     bar.Layout = orvanta::ProgressBarLayout::BottomOfScreen;
     const std::shared_ptr<Atlas> atlas = art.MakeAtlas(ProgressAtlas);
-    auto sprite = [&scene, atlas](SceneObject& parent, const char* name, const char* spriteName) -> UISprite& {
+    auto sprite = [&scene, atlas](SceneObject& parent, const char* name,
+                                  const char* spriteName) -> UISprite& {
         auto& s = scene.CreateObject(name, &parent.GetTransform()).AddComponent<UISprite>();
         s.SetAtlas(atlas);
         s.SetSpriteName(spriteName);
         return s;
     };
-    std::shared_ptr<const AnimatorController> zoom = orvanta::HandAnimatorAssets::LoadFrom(
-        art.resources, "Clips/Progress", "star", *art.log);
+    std::shared_ptr<const AnimatorController> zoom =
+        orvanta::HandAnimatorAssets::LoadFrom(art.resources, "Clips/Progress", "star", *art.log);
     bar.ProgressItemTemplate = Prefab::Create("Progress Star", [sprite, zoom](SceneObject& root) {
         auto& back = sprite(root, "Background", orvanta::ProgressStar::EmptySprite);
         back.SetDimensions(StarSize.x, StarSize.y);

@@ -260,9 +260,10 @@ void ItemBase::GlideTo(Vector2 point, Vector2 scaledScreenSize, float duration,
     auto ease = std::make_unique<orvanta::CubicEase>();
     ease->SetEasingMode(orvanta::EasingMode::EaseOut);
     animation.SetEasingFunction(std::move(ease));
-    Keep(animation.Tick.Subscribe([this, scaledScreenSize](const orvanta::SimpleAnimationBase::Value& v) {
-        MoveTo(std::get<Vector2>(v), scaledScreenSize);
-    }));
+    Keep(animation.Tick.Subscribe(
+        [this, scaledScreenSize](const orvanta::SimpleAnimationBase::Value& v) {
+            MoveTo(std::get<Vector2>(v), scaledScreenSize);
+        }));
     Keep(storyboard.Completed.Subscribe(
         [done = std::move(completeAction)](orvanta::Storyboard*, const engine::EventArgs&) {
             if (done) done();

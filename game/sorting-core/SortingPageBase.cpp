@@ -107,8 +107,8 @@ int SortingPageBase::GetProgressSteps() const {
 }
 
 int SortingPageBase::GetProgressDone() const {
-    return static_cast<int>(std::count_if(Items.begin(), Items.end(),
-                                          [](const engine::Ref<ItemBase>& i) { return i && i->IsSnap; }));
+    return static_cast<int>(std::count_if(
+        Items.begin(), Items.end(), [](const engine::Ref<ItemBase>& i) { return i && i->IsSnap; }));
 }
 
 void SortingPageBase::UpdateProgress(bool animate) {
@@ -140,7 +140,8 @@ bool SortingPageBase::IsDropPlace(Vector2) const {
 }
 
 void SortingPageBase::OnManipulated(const std::vector<orvanta::Pointer>& pointers) {
-    const std::vector<orvanta::TapTracker::Tap> taps = _taps.Update(pointers, TapSlop * _scaleCoeff);
+    const std::vector<orvanta::TapTracker::Tap> taps =
+        _taps.Update(pointers, TapSlop * _scaleCoeff);
     switch (_carry) {
     case Carry::Placing: // nothing else happens until the item is judged where it was sent
         return;
@@ -166,8 +167,9 @@ void SortingPageBase::OnManipulated(const std::vector<orvanta::Pointer>& pointer
     }
     const bool tapped =
         _tapToPlace && _pressStill && carrier != pointers.end() &&
-        std::any_of(taps.begin(), taps.end(),
-                    [this](const orvanta::TapTracker::Tap& t) { return t.id == _activeTouchIndex; });
+        std::any_of(taps.begin(), taps.end(), [this](const orvanta::TapTracker::Tap& t) {
+            return t.id == _activeTouchIndex;
+        });
     if (tapped) {
         // A tap on the lifted item puts it down again; a tap on a resting one lifts it.
         if (_pressWasLifted)
@@ -187,8 +189,7 @@ bool SortingPageBase::PickUnder(const std::vector<orvanta::Pointer>& pointers, b
         const Vector2 p = ToLayout(pointer.Position());
         for (const engine::Ref<ItemBase>& ref : Items) {
             ItemBase* item = ref.Get();
-            if (!item || !item->GetShow() || item->IsSnap || item->MovingBack ||
-                !item->IsNearly(p))
+            if (!item || !item->GetShow() || item->IsSnap || item->MovingBack || !item->IsNearly(p))
                 continue;
             Pick(*item, pointer);
             return true;
@@ -229,10 +230,11 @@ void SortingPageBase::WhileLifted(const std::vector<orvanta::Pointer>& pointers,
             Pick(*ActiveItem, pointer);
             return;
         }
-        const bool onOther = std::any_of(Items.begin(), Items.end(), [&](const engine::Ref<ItemBase>& i) {
-            return i && i.Get() != ActiveItem.Get() && i->GetShow() && !i->IsSnap &&
-                   !i->MovingBack && i->IsNearly(p);
-        });
+        const bool onOther =
+            std::any_of(Items.begin(), Items.end(), [&](const engine::Ref<ItemBase>& i) {
+                return i && i.Get() != ActiveItem.Get() && i->GetShow() && !i->IsSnap &&
+                       !i->MovingBack && i->IsNearly(p);
+            });
         if (onOther) {
             PutBack();
             PickUnder({pointer}, true);

@@ -66,10 +66,10 @@ TEST(ToysExe, InTapModeAutoplayFinishesEveryDifficultyByTapsAlone) {
         std::remove(log.c_str());
         std::remove(prefs.c_str());
         const std::string level = std::to_string(c.level);
-        const e2e::GameRun run = e2e::RunGame(
-            {"--headless", "--size", "800x480", "--seconds", c.seconds, "--seed", "11", "--game",
-             "toys", "--difficulty", std::to_string(c.difficulty), "--level", level,
-             "--tap-to-place", "--autoplay", "--prefs", prefs, "--log", log});
+        const e2e::GameRun run =
+            e2e::RunGame({"--headless", "--size", "800x480", "--seconds", c.seconds, "--seed", "11",
+                          "--game", "toys", "--difficulty", std::to_string(c.difficulty), "--level",
+                          level, "--tap-to-place", "--autoplay", "--prefs", prefs, "--log", log});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const std::string text = e2e::ReadFile(log);
         // Two taps a toy, no finger moved while down: the page saw every drop come by a tap.
@@ -94,9 +94,9 @@ TEST(ToysExe, TheStoredModeLastsUntilDragToPlaceSwitchesItOff) {
     const std::string prefs = e2e::TempPath("toysmode.db");
     std::remove(prefs.c_str());
     auto run = [&](std::vector<std::string> extra) {
-        std::vector<std::string> args{"--headless", "--size", "800x480", "--seconds", "9",
-                                      "--seed", "11", "--game", "toys", "--autoplay", "--prefs",
-                                      prefs};
+        std::vector<std::string> args{"--headless", "--size",     "800x480", "--seconds",
+                                      "9",          "--seed",     "11",      "--game",
+                                      "toys",       "--autoplay", "--prefs", prefs};
         args.insert(args.end(), extra.begin(), extra.end());
         const e2e::GameRun game = e2e::RunGame(args);
         EXPECT_EQ(game.exitCode, 0) << game.err;

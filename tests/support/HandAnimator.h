@@ -35,11 +35,11 @@ inline std::shared_ptr<const engine::AnimatorController> DragHandController() {
                   {{0.1f, "TargetTapped"}, {0.8f, "UnpressFinished"}}),
              std::nullopt}},
         std::vector<engine::AnimatorController::Transition>{{"*", "Press", "Press"},
-                                                             {"Press", "Unpress", "Unpress"},
-                                                             {"Unpress", "Idle", ""},
-                                                             {"*", "TapItem", "TapItem"},
-                                                             {"TapItem", "TapTarget", "TapTarget"},
-                                                             {"TapTarget", "Idle", ""}},
+                                                            {"Press", "Unpress", "Unpress"},
+                                                            {"Unpress", "Idle", ""},
+                                                            {"*", "TapItem", "TapItem"},
+                                                            {"TapItem", "TapTarget", "TapTarget"},
+                                                            {"TapTarget", "Idle", ""}},
         "Idle");
 }
 

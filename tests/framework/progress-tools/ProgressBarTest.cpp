@@ -31,8 +31,7 @@ struct Bar : testing::Test {
 
     static std::shared_ptr<const engine::AnimatorController> StarController() {
         using engine::AnimationClip;
-        auto clip = [](const char* name, float duration,
-                       std::vector<AnimationClip::Event> events) {
+        auto clip = [](const char* name, float duration, std::vector<AnimationClip::Event> events) {
             return std::make_shared<const AnimationClip>(name, duration, engine::WrapMode::Once,
                                                          std::vector<AnimationClip::Track>{},
                                                          std::move(events));
@@ -54,9 +53,11 @@ struct Bar : testing::Test {
         bar->ProgressItemTemplate = engine::Prefab::Create("Star", [this](SceneObject& root) {
             engine::Scene& s = root.GetScene();
             auto& star = root.AddComponent<orvanta::ProgressStar>();
-            auto& back = s.CreateObject("Background", &root.GetTransform()).AddComponent<UISprite>();
+            auto& back =
+                s.CreateObject("Background", &root.GetTransform()).AddComponent<UISprite>();
             back.SetDimensions(60, 60);
-            auto& front = s.CreateObject("Foreground", &root.GetTransform()).AddComponent<UISprite>();
+            auto& front =
+                s.CreateObject("Foreground", &root.GetTransform()).AddComponent<UISprite>();
             front.SetDimensions(60, 60);
             star.Background = back;
             star.Foreground = front;
@@ -95,7 +96,8 @@ struct Bar : testing::Test {
     }
     std::string Lights() {
         std::string s;
-        for (std::size_t i = 0; i < bar->ProgressItems.size(); ++i) s += Lit(i) ? '*' : '.';
+        for (std::size_t i = 0; i < bar->ProgressItems.size(); ++i)
+            s += Lit(i) ? '*' : '.';
         return s;
     }
     int Marked(std::size_t i) {
@@ -127,15 +129,15 @@ TEST_F(Bar, FourStepsGiveFiveStarsFourSegmentsTheFirstLitAndTheLastMarked) {
 TEST_F(Bar, FillsAtFractionsLightingTheStarsReachedOnceTheSegmentsHaveGrown) {
     struct Case {
         float fraction;
-        const char* lights;          // once settled
-        std::vector<int> widths;     // the segments' coloured parts, 38 when full
+        const char* lights;      // once settled
+        std::vector<int> widths; // the segments' coloured parts, 38 when full
     };
     const std::vector<Case> cases{
         {0, "*....", {0, 0, 0, 0}},
-        {0.3f, "**...", {38, 7, 0, 0}},   // between stars: the second segment part-way
-        {0.5f, "***..", {38, 38, 0, 0}},  // exactly on a star
+        {0.3f, "**...", {38, 7, 0, 0}},  // between stars: the second segment part-way
+        {0.5f, "***..", {38, 38, 0, 0}}, // exactly on a star
         {1, "*****", {38, 38, 38, 38}},
-        {0.25f, "**...", {38, 0, 0, 0}},  // back down: the stars past it go out
+        {0.25f, "**...", {38, 0, 0, 0}}, // back down: the stars past it go out
     };
     Build(4);
     for (const Case& c : cases) {
@@ -143,7 +145,8 @@ TEST_F(Bar, FillsAtFractionsLightingTheStarsReachedOnceTheSegmentsHaveGrown) {
         bar->FillProgress(c.fraction, true);
         world.StepSeconds(0.6);
         EXPECT_EQ(Lights(), c.lights);
-        for (std::size_t i = 0; i < c.widths.size(); ++i) EXPECT_EQ(Marked(i), c.widths[i]) << i;
+        for (std::size_t i = 0; i < c.widths.size(); ++i)
+            EXPECT_EQ(Marked(i), c.widths[i]) << i;
     }
 }
 

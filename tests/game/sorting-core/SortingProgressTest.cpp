@@ -53,15 +53,16 @@ struct Progress : testing::Test, sortingtest::SortingWorld {
                                   .CreateObject("Foreground", &r.GetTransform())
                                   .AddComponent<engine::UISprite>();
         });
-        bar->ProgressSegmentTemplate = engine::Prefab::Create("Segment", [](engine::SceneObject& r) {
-            auto& segment = r.AddComponent<orvanta::ProgressSegment>();
-            segment.Unmarked = r.GetScene()
-                                   .CreateObject("Unmarked", &r.GetTransform())
-                                   .AddComponent<engine::UISprite>();
-            segment.Marked = r.GetScene()
-                                 .CreateObject("Marked", &r.GetTransform())
-                                 .AddComponent<engine::UISprite>();
-        });
+        bar->ProgressSegmentTemplate =
+            engine::Prefab::Create("Segment", [](engine::SceneObject& r) {
+                auto& segment = r.AddComponent<orvanta::ProgressSegment>();
+                segment.Unmarked = r.GetScene()
+                                       .CreateObject("Unmarked", &r.GetTransform())
+                                       .AddComponent<engine::UISprite>();
+                segment.Marked = r.GetScene()
+                                     .CreateObject("Marked", &r.GetTransform())
+                                     .AddComponent<engine::UISprite>();
+            });
         page->ProgressBar = bar;
         scene.Load();
         world.StepSeconds(2);

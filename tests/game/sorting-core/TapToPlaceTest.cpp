@@ -75,15 +75,31 @@ struct Step {
     double seconds = 0;
     std::size_t item = 0;
 };
-Step TapAt(Vector2 at, int finger = 0) { return {Step::Tap, at, finger}; }
+Step TapAt(Vector2 at, int finger = 0) {
+    return {Step::Tap, at, finger};
+}
 // A tap wherever the item is at that moment.
-Step TapOn(std::size_t item) { return {Step::TapOn, {}, 0, {}, 0, item}; }
-Step Frame() { return {Step::Wait, {}, 0, {}, 0}; }
-Step PressAt(Vector2 at, int finger = 0) { return {Step::Press, at, finger}; }
-Step MoveTo(Vector2 at, int finger = 0) { return {Step::Move, at, finger}; }
-Step ReleaseAt(Vector2 at, int finger = 0) { return {Step::Release, at, finger}; }
-Step DragFrom(Vector2 from, Vector2 to) { return {Step::Drag, from, 0, to}; }
-Step Wait(double seconds) { return {Step::Wait, {}, 0, {}, seconds}; }
+Step TapOn(std::size_t item) {
+    return {Step::TapOn, {}, 0, {}, 0, item};
+}
+Step Frame() {
+    return {Step::Wait, {}, 0, {}, 0};
+}
+Step PressAt(Vector2 at, int finger = 0) {
+    return {Step::Press, at, finger};
+}
+Step MoveTo(Vector2 at, int finger = 0) {
+    return {Step::Move, at, finger};
+}
+Step ReleaseAt(Vector2 at, int finger = 0) {
+    return {Step::Release, at, finger};
+}
+Step DragFrom(Vector2 from, Vector2 to) {
+    return {Step::Drag, from, 0, to};
+}
+Step Wait(double seconds) {
+    return {Step::Wait, {}, 0, {}, seconds};
+}
 
 void Play(TapPage& w, const std::vector<Step>& steps) {
     for (const Step& s : steps) {
@@ -134,43 +150,111 @@ TEST(TapToPlace, TheSharedPageLiftsPlacesAndPutsBackByTaps) {
         {"a small wobble of the finger is still a tap",
          {PressAt(Item0), Frame(), MoveTo(Item0 + Vector2{25, -20}), Frame(),
           ReleaseAt(Item0 + Vector2{25, -20}), Frame()},
-         {}, 0, {Home0, Home1}, 1, 0},
+         {},
+         0,
+         {Home0, Home1},
+         1,
+         0},
         {"a tap on its place puts it there",
          {TapAt(Item0), Wait(0.5), TapAt(Target0 + Vector2{120, 60})},
-         {"right 0"}, -1, {Placed0, Home1}, 1, 0},
+         {"right 0"},
+         -1,
+         {Placed0, Home1},
+         1,
+         0},
         {"a tap on a wrong place sends it back as a wrong drop does",
-         {TapAt(Item0), TapAt(Target1)}, {"wrong 0"}, -1, {Home0, Home1}, 1, 1},
+         {TapAt(Item0), TapAt(Target1)},
+         {"wrong 0"},
+         -1,
+         {Home0, Home1},
+         1,
+         1},
         {"a tap on another item lifts that one instead",
-         {TapAt(Item0), Wait(1), TapAt(Item1)}, {}, 1, {Home0, Home1}, 2, 0},
-        {"a tap on the empty floor puts it back", {TapAt(Item0), TapAt(Empty)}, {}, -1,
-         {Home0, Home1}, 1, 0},
-        {"a tap on the lifted item puts it down again", {TapAt(Item0), TapAt(Item0)}, {}, -1,
-         {Home0, Home1}, 1, 0},
+         {TapAt(Item0), Wait(1), TapAt(Item1)},
+         {},
+         1,
+         {Home0, Home1},
+         2,
+         0},
+        {"a tap on the empty floor puts it back",
+         {TapAt(Item0), TapAt(Empty)},
+         {},
+         -1,
+         {Home0, Home1},
+         1,
+         0},
+        {"a tap on the lifted item puts it down again",
+         {TapAt(Item0), TapAt(Item0)},
+         {},
+         -1,
+         {Home0, Home1},
+         1,
+         0},
         {"a tap during the glide to the tapped place is ignored",
-         {TapAt(Item0), TapAt(Target0), TapAt(Item1)}, {"right 0"}, -1, {Placed0, Home1}, 1, 0},
+         {TapAt(Item0), TapAt(Target0), TapAt(Item1)},
+         {"right 0"},
+         -1,
+         {Placed0, Home1},
+         1,
+         0},
         {"a tap on an item snapping into place lifts nothing",
-         {TapAt(Item0), TapAt(Target0), Wait(0.45), TapOn(0)}, {"right 0"}, -1,
-         {Placed0, Home1}, 1, 0},
+         {TapAt(Item0), TapAt(Target0), Wait(0.45), TapOn(0)},
+         {"right 0"},
+         -1,
+         {Placed0, Home1},
+         1,
+         0},
         {"a tap on an item gliding back lifts nothing",
-         {TapAt(Item0), TapAt(Target1), Wait(0.45), TapOn(0)}, {"wrong 0"}, -1,
-         {Home0, Home1}, 1, 1},
+         {TapAt(Item0), TapAt(Target1), Wait(0.45), TapOn(0)},
+         {"wrong 0"},
+         -1,
+         {Home0, Home1},
+         1,
+         1},
         {"of two fingers tapping two items at once, the first lifts and the other is ignored",
-         {PressAt(Item0, 0), PressAt(Item1, 1), Frame(), ReleaseAt(Item0, 0),
-          ReleaseAt(Item1, 1), Frame()},
-         {}, 0, {Home0, Home1}, 1, 0},
+         {PressAt(Item0, 0), PressAt(Item1, 1), Frame(), ReleaseAt(Item0, 0), ReleaseAt(Item1, 1),
+          Frame()},
+         {},
+         0,
+         {Home0, Home1},
+         1,
+         0},
         {"the second finger's tap does not place the first finger's item",
          {PressAt(Item0, 0), PressAt(Target0, 1), Frame(), ReleaseAt(Item0, 0), Frame(),
           ReleaseAt(Target0, 1), Frame()},
-         {}, 0, {Home0, Home1}, 1, 0},
-        {"dragging still works", {DragFrom(Item0, Target0)}, {"right 0"}, -1, {Placed0, Home1},
-         1, 0},
-        {"a lifted item can be dragged to its place", {TapAt(Item0), DragFrom(Item0, Target0)},
-         {"right 0"}, -1, {Placed0, Home1}, 1, 0},
+         {},
+         0,
+         {Home0, Home1},
+         1,
+         0},
+        {"dragging still works",
+         {DragFrom(Item0, Target0)},
+         {"right 0"},
+         -1,
+         {Placed0, Home1},
+         1,
+         0},
+        {"a lifted item can be dragged to its place",
+         {TapAt(Item0), DragFrom(Item0, Target0)},
+         {"right 0"},
+         -1,
+         {Placed0, Home1},
+         1,
+         0},
         {"dragging another item puts the lifted one back",
-         {TapAt(Item0), Wait(1), DragFrom(Item1, Target1)}, {"right 1"}, -1, {Home0, Placed1}, 2,
+         {TapAt(Item0), Wait(1), DragFrom(Item1, Target1)},
+         {"right 1"},
+         -1,
+         {Home0, Placed1},
+         2,
          0},
         {"a swipe over the empty floor leaves the item lifted",
-         {TapAt(Item0), DragFrom(Empty, Empty + Vector2{200, 0})}, {}, 0, {Home0, Home1}, 1, 0},
+         {TapAt(Item0), DragFrom(Empty, Empty + Vector2{200, 0})},
+         {},
+         0,
+         {Home0, Home1},
+         1,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,10 +284,10 @@ TEST(TapToPlace, TheSharedPageLiftsPlacesAndPutsBackByTaps) {
         EXPECT_EQ(w.Started("item_pick"), c.picks);
         EXPECT_EQ(w.Started("item_back"), c.backs);
         EXPECT_EQ(w.Started("right_answer"),
-                  static_cast<std::size_t>(std::count_if(c.drops.begin(), c.drops.end(),
-                                                         [](const std::string& d) {
-                                                             return d.rfind("right", 0) == 0;
-                                                         })));
+                  static_cast<std::size_t>(
+                      std::count_if(c.drops.begin(), c.drops.end(), [](const std::string& d) {
+                          return d.rfind("right", 0) == 0;
+                      })));
     }
 }
 
