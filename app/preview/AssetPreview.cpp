@@ -84,29 +84,14 @@ bool AssetPreview::BuildSkeleton(engine::Scene& scene, const PreviewRequest& req
     skeleton.UpdatePose();
 
     // Fit those bounds into the screen.
-    float left = std::numeric_limits<float>::max(), bottom = left;
-    float right = std::numeric_limits<float>::lowest(), top = right;
-    for (const auto& d : skeleton.GetDrawnAttachments()) {
-        const engine::Sprite* sprite = atlas->GetSprite(d.sprite);
-        const float w = (d.width > 0 ? d.width : sprite ? sprite->GetSize().x : 0) * 0.5f;
-        const float h = (d.height > 0 ? d.height : sprite ? sprite->GetSize().y : 0) * 0.5f;
-        for (const engine::Vector3 corner :
-             {engine::Vector3{-w, -h, 0}, {-w, h, 0}, {w, h, 0}, {w, -h, 0}}) {
-            const engine::Vector3 p = d.matrix.MultiplyPoint(corner);
-            left = std::min(left, p.x);
-            right = std::max(right, p.x);
-            bottom = std::min(bottom, p.y);
-            top = std::max(top, p.y);
-        }
-    }
-    if (right > left && top > bottom) {
+    if (engine::Rect bounds; skeleton.TryGetPoseBounds(bounds) && bounds.width > 0 &&
+                             bounds.height > 0) {
         const auto& screen = scene.GetScreen();
-        const float scale =
-            std::min(FitShare * static_cast<float>(screen.Height()) / (top - bottom),
-                     FitShare * static_cast<float>(screen.Width()) / (right - left));
+        const float scale = std::min(FitShare * static_cast<float>(screen.Height()) / bounds.height,
+                                     FitShare * static_cast<float>(screen.Width()) / bounds.width);
+        const engine::Vector2 centre = bounds.Center();
         object.GetTransform().SetLocalScale({scale, scale, 1});
-        object.GetTransform().SetLocalPosition(
-            {-(left + right) * 0.5f * scale, -(bottom + top) * 0.5f * scale, 0});
+        object.GetTransform().SetLocalPosition({-centre.x * scale, -centre.y * scale, 0});
     }
     log.Info("preview: skeleton " + request.skeleton + (skin.empty() ? "" : ", skin " + skin) +
              (animation.empty() ? "" : ", animation " + animation));

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace engine {
 
@@ -269,6 +271,29 @@ Matrix4x4 SkeletonAnimation::GetWorldMatrix(const DrawnAttachment& attachment) c
 const Matrix4x4* SkeletonAnimation::GetBoneMatrix(int bone) const {
     if (bone < 0 || static_cast<std::size_t>(bone) >= _boneMatrices.size()) return nullptr;
     return &_boneMatrices[static_cast<std::size_t>(bone)];
+}
+
+bool SkeletonAnimation::TryGetPoseBounds(Rect& bounds) const {
+    float left = std::numeric_limits<float>::max(), bottom = left;
+    float right = std::numeric_limits<float>::lowest(), top = right;
+    for (const auto& d : _drawn) {
+        if (d.color.a <= 0) continue;
+        const std::optional<Vector2> own =
+            _atlas ? _atlas->GetSpriteSize(d.sprite) : std::optional<Vector2>{};
+        const float w = (d.width > 0 ? d.width : own ? own->x : 0) * 0.5f;
+        const float h = (d.height > 0 ? d.height : own ? own->y : 0) * 0.5f;
+        if (w <= 0 || h <= 0) continue;
+        for (const Vector3 corner : {Vector3{-w, -h, 0}, {-w, h, 0}, {w, h, 0}, {w, -h, 0}}) {
+            const Vector3 p = d.matrix.MultiplyPoint(corner);
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            bottom = std::min(bottom, p.y);
+            top = std::max(top, p.y);
+        }
+    }
+    if (right < left) return false;
+    bounds = {left, bottom, right - left, top - bottom};
+    return true;
 }
 
 bool SkeletonAnimation::TryGetBoneWorld(std::string_view bone, Vector3& position,

@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Rect.h"
 #include "engine/render/Drawable.h"
 
 #include <array>
@@ -81,6 +82,9 @@ public:
     // Bone placement after the last pose; false for an unknown bone.
     bool TryGetBoneWorld(std::string_view bone, Vector3& position, float& rotationZ) const;
     const Matrix4x4* GetBoneMatrix(int bone) const;
+    // The box around the visible parts of the last pose, in skeleton space (sizes from the
+    // atlas where the attachment gives none); false when no part with a size is drawn.
+    bool TryGetPoseBounds(Rect& bounds) const;
 
     // The pictures of the attachments (the skeleton's folder of SVG parts).
     void SetAtlas(std::shared_ptr<Atlas> atlas) {

@@ -36,6 +36,9 @@
 #include "game/scene/SceneKit.h"
 #include "game/start-menu/StartMenuScene.h"
 #include "game/pages/toys/ToysPageScene.h"
+#include "game/pages/boats/BoatsPageScene.h"
+#include "game/pages/tower/TowerPageScene.h"
+#include "game/pages/ufo/UfoPageScene.h"
 #include "game/start-menu/StartMenuPage.h"
 
 #include <memory>
@@ -161,6 +164,9 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     showcase.RewardTemplate = art.rewardPopup;
 
     ToysPageScene::Build(appObject, art);
+    BoatsPageScene::Build(appObject, art);
+    tower::TowerPageScene::Build(appObject, art);
+    UfoPageScene::Build(appObject, art);
     // The map finds the mini-game pages built above by their game names.
     LevelSelectionPage& map = LevelMapScene::Build(scene, appObject, art);
     StartMenuPage& startMenu = StartMenuScene::Build(scene, appObject, art, &map.GetSceneObject());

@@ -25,8 +25,8 @@ std::vector<ActivityFinish::PlimoFinalAnimationArgs> ActivityFinish::Paths() {
         {{4}, {750, -850}, {750, 1600}, -1, {}},
         {{5}, {1500, -500}, {-1700, 1700}, 1, {0, 0, 345}},
         {{5}, {-1700, -400}, {1500, 1500}, -1, {0, 0, 15}},
-        {horizontal, {-1250, 0}, {1250, 0}, 1, {}},
-        {horizontal, {1250, 0}, {-1250, 0}, -1, {}},
+        {horizontal, {-1250, 0}, {1250, 0}, 1, {}, true},
+        {horizontal, {1250, 0}, {-1250, 0}, -1, {}, true},
     };
 }
 
@@ -59,11 +59,12 @@ void ActivityFinish::Show(int hatIndex, int animationIndex) {
     for (PlimoFinalAnimationArgs& path : Paths())
         if (std::ranges::find(path.AnimationIndexes, animationIndex) != path.AnimationIndexes.end())
             suited.push_back(std::move(path));
-    const PlimoFinalAnimationArgs& path =
+    PlimoFinalAnimationArgs path =
         orvanta::ListExtendedMethods::GetRandomItem(suited, GetScene().GetRandom());
 
     if (!Skeleton) {
         log.Error("ActivityFinish has no skeleton; the ride is not shown", GetName());
+        if (path.OnGround && GroundY) path.From.y = path.To.y = *GroundY;
         Move(path.From, path.To, path.Direction, RideSeconds);
         return;
     }
@@ -73,7 +74,15 @@ void ActivityFinish::Show(int hatIndex, int animationIndex) {
     Skeleton->ClearTracks();
     Skeleton->SetAnimation(0, Animations[static_cast<std::size_t>(animationIndex)], true);
     Skeleton->GetTransform().SetLocalEulerAngles(path.Angle);
+    // The vehicles differ in height, so each stands on the floor by its own lowest point.
+    if (path.OnGround && GroundY) path.From.y = path.To.y = *GroundY + RideDepth();
     Move(path.From, path.To, path.Direction, RideSeconds);
+}
+
+float ActivityFinish::RideDepth() const {
+    Skeleton->UpdatePose();
+    engine::Rect bounds;
+    return Skeleton->TryGetPoseBounds(bounds) ? std::max(0.0f, -bounds.y) : 0.0f;
 }
 
 void ActivityFinish::Move(Vector2 from, Vector2 to, int direction, float duration) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -34,6 +35,8 @@ public:
         engine::Vector2 To;
         int Direction = 1; // -1 mirrors the mascot
         engine::Vector3 Angle{};
+        // A ride along the floor: with a ground line its y puts the ride's wheels on it.
+        bool OnGround = false;
     };
 
     static constexpr std::array<const char*, 10> Animations{
@@ -48,6 +51,8 @@ public:
     engine::Ref<engine::SkeletonAnimation> Skeleton;
     engine::Ref<orvanta::UIButtonSimple> Button;
     engine::Event<> OnComplete;
+    // The page's floor line in layout units; unset, the ground paths cross at y = 0.
+    std::optional<float> GroundY;
 
     // Every path, built afresh.
     static std::vector<PlimoFinalAnimationArgs> Paths();
@@ -66,6 +71,8 @@ protected:
 
 private:
     void OnPlimoTapped();
+    // How far the ride's first pose reaches below the mascot's origin.
+    float RideDepth() const;
 
     bool _plimoTapped = false;
     int _animationIndex = 0;

@@ -391,6 +391,7 @@ void SortingPageBase::ShowCelebration() {
                                  ActivityFinish::Animations[static_cast<std::size_t>(ride)] +
                                  "\" in hat " + std::to_string(hat),
                              GetName());
+    finish->GroundY = RideGroundY;
     finish->Show(hat, ride);
     engine::Ref<engine::SceneObject> celebration(object);
     finish->OnComplete.Add([this, celebration] {

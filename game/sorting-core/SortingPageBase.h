@@ -10,6 +10,7 @@
 
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,9 @@ public:
     // The mascot's ride at the end of a level (an ActivityFinish on its root).
     std::shared_ptr<const engine::Prefab> ActivityFinishTemplate;
     bool PlimoMustFly = false;
+    // The floor the level-finish rides run along, as a y of the scaled content (layout units,
+    // origin at the centre, y up); unset, they cross the middle of the screen.
+    std::optional<float> RideGroundY;
     std::shared_ptr<game::SortingGameTasksManager> SortingGameTasksManager;
     engine::Ref<engine::SceneObject> HomeButton;
     // Stars along an edge, one lit per step of the game (hidden by the stored option).

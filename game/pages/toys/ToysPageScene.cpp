@@ -120,6 +120,7 @@ ToysPage& ToysPageScene::Build(SceneObject& applicationObject, const SceneArt& a
             prefab->Instantiate(scene, &templates.GetTransform()).GetComponent<Box>();
     }
 
+    page.RideGroundY = RideGroundY;
     page.EasyBoxesPositions = layout.EasyBoxesPositions;
     page.HardBoxesPositions = layout.HardBoxesPositions;
     page.EasyToysStartPositions = layout.EasyToysStartPositions;

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <any>
 #include <cmath>
+#include <optional>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -288,6 +289,40 @@ TEST_F(Paths, EachRideTakesOneOfItsOwnPathsFacingItsWayAndEndsAfterFourSeconds) 
             world.Scene().Destroy(finish.GetSceneObject());
         }
         EXPECT_EQ(seen, c.ends) << "ride " << c.ride;
+    }
+}
+
+TEST_F(Finish, APagesGroundLinePutsTheGroundRidesOnItAndLeavesTheOtherPathsAlone) {
+    // The fixture's body is 300 high around the skeleton's origin: its lowest point is 150 below.
+    struct Case {
+        const char* what;
+        std::optional<float> ground;
+        float groundPathY;
+    };
+    const std::set<int> fromBelow{1, 4}; // rise from y = -850
+    for (const Case& c : {Case{"no ground line", std::nullopt, 0}, Case{"a floor", -530.0f, -380},
+                          Case{"a raised floor", 120.0f, 270}}) {
+        page->RideGroundY = c.ground;
+        std::set<int> seen;
+        for (int level = 0; level < 10; ++level) {
+            game::ActivityFinish* finish = FinishLevel();
+            ASSERT_NE(finish, nullptr) << c.what;
+            const int ride = finish->GetAnimationIndex();
+            seen.insert(ride);
+            const float startY = Mascot(*finish).GetLocalPosition().y;
+            const float endY = finish->GetTargetPosition().y;
+            if (ride == 5) {
+                EXPECT_GE(endY, 1500) << c.what << ": the plane climbs off the top as before";
+            } else if (fromBelow.contains(ride)) {
+                EXPECT_LT(startY, -800) << c.what << ": ride " << ride;
+                EXPECT_EQ(endY, 1600) << c.what << ": ride " << ride;
+            } else {
+                EXPECT_NEAR(startY, c.groundPathY, 0.5) << c.what << ": ride " << ride;
+                EXPECT_NEAR(endY, c.groundPathY, 0.5) << c.what << ": ride " << ride;
+            }
+            world.StepSeconds(4.5);
+        }
+        EXPECT_EQ(seen.size(), 10u) << c.what << ": every ride was seen";
     }
 }
 

@@ -2,6 +2,9 @@
 #include "engine/ui/UISprite.h"
 #include "framework/hand-hint/DragHandHint.h"
 #include "game/controllers/DragHintController.h"
+#include "game/scene/ActivityFinishScene.h"
+#include "game/sorting-core/ActivityFinish.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "game/options/OptionsProvider.h"
 #include "tests/game/pages/toys/ToysWorld.h"
 
@@ -227,6 +230,42 @@ TEST_F(Toys, FiveSecondsInTheHandDragsACopyOfTheFirstOpenToyToItsBox) {
     const orvanta::DragHandHint& hand = *page->HintController->DragHandHint;
     EXPECT_EQ(hand.InitPosition, first->GetStartPosition());
     EXPECT_EQ(hand.TargetPosition, BoxOf(first->Color)->Position);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Toys, TheGroundRidesRunOnTheFloorInFrontOfTheBoxesWithinWhatEveryScreenShows) {
+    game::SceneArt art;
+    art.resources = SORTING_GAME_RESOURCES;
+    art.files = std::make_shared<engine::DiskFileSource>();
+    art.log = &world.Log();
+    page->ActivityFinishTemplate = game::ActivityFinishScene::Build(art);
+    Open(1);
+    float boxesBottom = 1e9f;
+    for (const auto& box : page->GetBoxes()) {
+        const auto* sprite = box->GetComponent<engine::UISprite>();
+        ASSERT_NE(sprite, nullptr);
+        boxesBottom = std::min(boxesBottom, box->GetTransform().GetLocalPosition().y -
+                                                static_cast<float>(sprite->GetHeight()) / 2);
+    }
+    page->GoBack(0.1f);
+    world.StepSeconds(0.2);
+    game::ActivityFinish* finish = page->GetActivityFinish();
+    ASSERT_NE(finish, nullptr);
+    // The widest screens show the middle 1152 of the 1536 layout units.
+    constexpr float lowestShown = -576;
+    for (const int ride : {0, 2, 3, 6, 7, 8, 9}) {
+        finish->Show(0, ride);
+        world.StepFrames(1);
+        engine::Rect pose;
+        ASSERT_TRUE(finish->Skeleton->TryGetPoseBounds(pose));
+        const float lowest = finish->Skeleton->GetTransform().GetLocalPosition().y + pose.y;
+        const char* name = game::ActivityFinish::Animations[static_cast<std::size_t>(ride)];
+        EXPECT_LT(lowest, boxesBottom) << name << " runs in front of the boxes";
+        EXPECT_GT(lowest, lowestShown) << name << " stays on the screen";
+    }
 }
 
 } // namespace
