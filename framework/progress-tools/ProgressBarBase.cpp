@@ -73,9 +73,10 @@ void ProgressBarBase::FillProgress(float progress, bool animateNewItems) {
         return;
     const int stars = static_cast<int>(ProgressItems.size());
     const int steps = stars - 1;
-    // Past either end the bar is simply empty or full.
-    const int itemsToMark =
-        std::clamp(static_cast<int>(std::floor(static_cast<float>(steps) * progress)), 0, steps);
+    // Past either end the bar is simply empty or full; the tolerance keeps 5 / 7 of 7 steps
+    // from rounding down to 4.
+    const int itemsToMark = std::clamp(
+        static_cast<int>(std::floor(static_cast<float>(steps) * progress + 1e-4f)), 0, steps);
     for (int i = 0; i <= ItemsAlreadyMarked && i < stars; ++i)
         if (ProgressItems[static_cast<std::size_t>(i)])
             ProgressItems[static_cast<std::size_t>(i)]->SetFill();

@@ -94,6 +94,11 @@ void MakeProgressBar(Scene& scene, SceneObject& content, SortingPageBase& page,
 }
 } // namespace
 
+void SortingPageScene::LeaveOutProgressBar(SortingPageBase& page) {
+    if (page.ProgressBar) page.GetScene().DestroyImmediate(page.ProgressBar->GetSceneObject());
+    page.ProgressBar.Reset();
+}
+
 SceneObject& SortingPageScene::Equip(Scene& scene, SceneObject& pageObject, SortingPageBase& page,
                                      const SceneArt& art) {
     SceneObject& content = SceneKit::MakeScaledContent(scene, pageObject, "Content");

@@ -116,12 +116,14 @@ void SortingPageBase::UpdateProgress(bool animate) {
     const int steps = GetProgressSteps();
     if (steps <= 0) return;
     // A page whose steps grow mid-game gets a new bar, filled at once to where it was.
-    const bool rebuild = steps != ProgressBar->ItemsCount || !ProgressBar->IsBuilt();
+    const int stars = std::min(steps, MaxProgressStars);
+    const bool rebuild = stars != ProgressBar->ItemsCount || !ProgressBar->IsBuilt();
     if (rebuild) {
-        ProgressBar->ItemsCount = steps;
+        ProgressBar->ItemsCount = stars;
         ProgressBar->DrawProgressItems();
     }
-    ProgressBar->FillProgress(GetProgressDone(), animate && !rebuild);
+    const float done = static_cast<float>(GetProgressDone()) / static_cast<float>(steps);
+    ProgressBar->FillProgress(done, animate && !rebuild);
 }
 
 Vector2 SortingPageBase::ToLayout(engine::Vector3 screenPoint) const {

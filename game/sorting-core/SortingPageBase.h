@@ -55,6 +55,8 @@ public:
     // lifted item takes to reach the tapped point.
     static constexpr float TapSlop = 40;
     static constexpr float TapGlideSeconds = 0.4f;
+    // More steps than this share the stars: each star then stands for several of them.
+    static constexpr int MaxProgressStars = 8;
 
     engine::Ref<orvanta::PointerManipulationReporterBase> ManipulationReporter;
     engine::Ref<orvanta::Scaler> Scaler;
