@@ -77,8 +77,10 @@ std::optional<int> AppOptions::Parse(int argc, const char* const argv[], AppOpti
                                  "puts it there (dragging still works)");
     cli.add_flag("--drag-to-place", drag, "Switch tap to place off again (items are only dragged)")
         ->excludes(tapFlag);
-    cli.add_option("--popup", options.popup, "Open one of the map's popups over the first page, to look at it")
-        ->check(CLI::IsMember({"hats-box", "hats", "reward", "reward-1", "reward-2", "reward-3", "reward-4", "reward-5"}));
+    cli.add_option("--popup", options.popup,
+                   "Open one of the map's popups, or the application's text, image or input popup, over the first page, to look at it")
+        ->check(CLI::IsMember({"hats-box", "hats", "reward", "reward-1", "reward-2", "reward-3", "reward-4", "reward-5",
+                               "text", "image", "input"}));
     cli.add_flag("--boxes", options.boxes, "Show the frame-loop demo (moving boxes) instead of the game");
     cli.add_option("--seed", options.seed, "Seed of the random numbers (default: a fresh one each run)");
     cli.add_flag("--bench", options.bench,
