@@ -3,20 +3,21 @@
 namespace orvanta {
 
 std::optional<engine::FieldValue> SerializableValue::Value() const {
+    std::optional<engine::FieldValue> value;
     switch (Type) {
-    case SerializeType::Int: return engine::FieldValue(IntValue);
-    case SerializeType::Enum: return engine::FieldValue(EnumValue);
-    case SerializeType::Boolean: return engine::FieldValue(BooleanValue);
-    case SerializeType::Color: return engine::FieldValue(ColorValue);
-    case SerializeType::Float: return engine::FieldValue(FloatValue);
-    case SerializeType::String: return engine::FieldValue(StringValue);
-    case SerializeType::Vector2: return engine::FieldValue(Vector2Value);
-    case SerializeType::Vector3: return engine::FieldValue(Vector3Value);
+    case SerializeType::Int: value.emplace(std::in_place_type<int>, IntValue); break;
+    case SerializeType::Enum: value.emplace(std::in_place_type<int>, EnumValue); break;
+    case SerializeType::Boolean: value.emplace(std::in_place_type<bool>, BooleanValue); break;
+    case SerializeType::Color: value.emplace(std::in_place_type<engine::Color>, ColorValue); break;
+    case SerializeType::Float: value.emplace(std::in_place_type<float>, FloatValue); break;
+    case SerializeType::String: value.emplace(std::in_place_type<std::string>, StringValue); break;
+    case SerializeType::Vector2: value.emplace(std::in_place_type<engine::Vector2>, Vector2Value); break;
+    case SerializeType::Vector3: value.emplace(std::in_place_type<engine::Vector3>, Vector3Value); break;
     case SerializeType::Object:
     case SerializeType::Vector4:
-    case SerializeType::Curve: return std::nullopt;
+    case SerializeType::Curve: break;
     }
-    return std::nullopt;
+    return value;
 }
 
 } // namespace orvanta
