@@ -4,6 +4,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UISprite.h"
 #include "framework/extensions/ListExtendedMethods.h"
 #include "framework/extensions/SceneObjectExtendedMethods.h"
 #include "game/controllers/DragHintController.h"

@@ -48,9 +48,11 @@ TEST_F(Wardrobe, EachDifficultySortsItsShareOfEveryKindBesidesOneMarkerOfEach) {
         // One waiting piece per start place, the rest hidden until a place empties.
         const auto waiting = w.Waiting();
         ASSERT_EQ(waiting.size(), std::min<std::size_t>(count, w.page->StartItemsPositions.size()));
-        for (std::size_t i = 0; i < waiting.size(); ++i) {
-            EXPECT_EQ(waiting[i], sorting[i].Get());
-            EXPECT_EQ(Local(*waiting[i]), w.page->StartItemsPositions[i]);
+        for (std::size_t i = 0; i < sorting.size(); ++i) {
+            EXPECT_EQ(sorting[i]->GetShow(), i < waiting.size()) << i;
+            if (i < waiting.size()) {
+                EXPECT_EQ(Local(*sorting[i]), w.page->StartItemsPositions[i]);
+            }
         }
     }
 }
@@ -85,10 +87,10 @@ TEST_F(Wardrobe, APieceIsTakenNearAnySpotOfItsKindOnlyAndGoesToTheFirstFreeOne) 
         if (c.accepted) {
             // The marker holds the first cap spot: the first free one is the second.
             EXPECT_NEAR(Vector2::Distance(Local(*cap), w.Spots(Name::Cap)[1]), 0, 0.01f);
-            EXPECT_EQ(w.Started("right_answer"), 1u);
+            EXPECT_EQ(w.page->GetDisablePositions().back(), w.Spots(Name::Cap)[1]);
         } else {
             EXPECT_NEAR(Vector2::Distance(Local(*cap), cap->GetStartPosition()), 0, 0.01f);
-            EXPECT_EQ(w.Started("right_answer"), 0u);
+            EXPECT_EQ(w.page->GetDisablePositions().size(), 4u) << "no spot is taken";
         }
     }
 }
@@ -120,6 +122,7 @@ TEST_F(Wardrobe, PiecesFillTheirSpotsInOrderAndAHiddenPiecePopsUpWhereOneLay) {
         }
     }
     EXPECT_EQ(done, 12u);
+    EXPECT_EQ(Started("right_answer"), 12u);
     for (Name kind : Kinds) {
         const auto& pieces = put[kind];
         ASSERT_EQ(pieces.size(), 3u);

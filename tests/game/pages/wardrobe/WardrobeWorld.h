@@ -73,7 +73,7 @@ struct WardrobeWorld : sortingtest::SortingWorld {
         return nullptr;
     }
     const std::vector<engine::Vector2>& Spots(Name name) const {
-        return page->GetPositions(name, page->DifficultyLevel - 1);
+        return page->GetPositions(name, page->GetDifficultyLevel() - 1);
     }
     static engine::Vector2 Local(const engine::Component& c) {
         const engine::Vector3 p = c.GetTransform().GetLocalPosition();
