@@ -132,9 +132,9 @@ def room():
     for y in (1180, 1300, 1440):
         b.append(f'<path d="M0 {y} L2560 {y}" stroke="{floor2}" stroke-width="8"/>')
     # a soft rug under the waiting clothes and a pale board they wait on
-    b.append(ellipse(1970, 1330, 420, 90, "#f7c6c6", 0))
-    b.append(rect(1670, 250, 600, 1010, 60, "#fffaf2", 8))
-    b.append(rect(1700, 280, 540, 950, 44, "#fff3e3", 0))
+    b.append(ellipse(1970, 1370, 420, 80, "#f7c6c6", 0))
+    b.append(rect(1670, 236, 600, 1090, 60, "#fffaf2", 8))
+    b.append(rect(1700, 266, 540, 1030, 44, "#fff3e3", 0))
     # the wardrobe: open doors, the carcass, its inside
     b.append(shape("M240 230 L110 280 L110 1210 L240 1250 Z", WOOD[1], 8))
     b.append(shape("M1520 230 L1650 280 L1650 1210 L1520 1250 Z", WOOD[1], 8))
