@@ -30,6 +30,8 @@ WardrobePage& WardrobePageScene::Build(SceneObject& applicationObject, const Sce
     const WardrobeLayout layout =
         WardrobeLayout::Load(*art.files, art.Path(WardrobeLayout::FileName), *art.log);
     const std::shared_ptr<Atlas> atlas = art.MakeAtlas(AtlasFolder);
+    // A picked-up piece grows to about 1.3 times its size (zoom and its overshoot).
+    atlas->SetZoom(1.3f);
 
     SceneObject& pageObject = scene.CreateObject("Wardrobe", &applicationObject.GetTransform());
     pageObject.AddComponent<UIPanel>();
@@ -64,6 +66,7 @@ WardrobePage& WardrobePageScene::Build(SceneObject& applicationObject, const Sce
         for (const std::vector<Vector2>& spots : layout.Spots[kind])
             lists[kind]->push_back({spots});
     page.RideGroundY = RideGroundY;
+    SceneKit::ListPageArt(pageObject);
     return page;
 }
 
