@@ -48,6 +48,7 @@
 #include "game/pages/boats/BoatsPageScene.h"
 #include "game/pages/tower/TowerPageScene.h"
 #include "game/pages/ufo/UfoPageScene.h"
+#include "game/pages/wardrobe/WardrobePageScene.h"
 #include "game/shop/PlimoShopPage.h"
 #include "game/shop/PlimoShopScene.h"
 #include "game/sorting-core/CoinsWidget.h"
@@ -222,6 +223,7 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
         BoatsPageScene::Build(appObject, art);
         tower::TowerPageScene::Build(appObject, art);
         UfoPageScene::Build(appObject, art);
+        WardrobePageScene::Build(appObject, art);
         // The map finds the mini-game pages built above by their game names.
         LevelSelectionPage& map = LevelMapScene::Build(scene, appObject, art);
         if (play) play->TargetPanel = &map.GetSceneObject();
