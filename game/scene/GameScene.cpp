@@ -36,6 +36,7 @@
 #include "game/scene/SceneKit.h"
 #include "game/start-menu/StartMenuScene.h"
 #include "game/pages/toys/ToysPageScene.h"
+#include "game/pages/animals/AnimalsPageScene.h"
 #include "game/pages/boats/BoatsPageScene.h"
 #include "game/pages/tower/TowerPageScene.h"
 #include "game/pages/ufo/UfoPageScene.h"
@@ -167,6 +168,7 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     BoatsPageScene::Build(appObject, art);
     tower::TowerPageScene::Build(appObject, art);
     UfoPageScene::Build(appObject, art);
+    AnimalsPageScene::Build(appObject, art);
     // The map finds the mini-game pages built above by their game names.
     LevelSelectionPage& map = LevelMapScene::Build(scene, appObject, art);
     StartMenuPage& startMenu = StartMenuScene::Build(scene, appObject, art, &map.GetSceneObject());
