@@ -29,7 +29,7 @@ TEST(AnimalsExe, AutoplayPlacesTwelveAnimalsAtEveryDifficultyAndStoresTheProgres
         std::remove(prefs.c_str());
         const std::string level = "3";
         const e2e::GameRun run = e2e::RunGame(
-            {"--headless", "--size", "800x480", "--seconds", "60", "--seed",
+            {"--headless", "--size", "800x480", "--seconds", "24", "--seed",
              std::to_string(10 + difficulty), "--game", "animals", "--difficulty",
              std::to_string(difficulty), "--level", level, "--autoplay", "--prefs", prefs, "--log",
              log});
@@ -68,7 +68,7 @@ TEST(AnimalsExe, TheMapsAnimalsRowOpensThePageAndItsFinishIsStored) {
         }
         ASSERT_TRUE(store.Save());
     }
-    const e2e::GameRun run = e2e::RunGame({"--headless", "--size", "800x480", "--seconds", "75",
+    const e2e::GameRun run = e2e::RunGame({"--headless", "--size", "800x480", "--seconds", "40",
                                            "--seed", "7", "--autoplay", "--prefs", prefs, "--log",
                                            log});
     ASSERT_EQ(run.exitCode, 0) << run.err;

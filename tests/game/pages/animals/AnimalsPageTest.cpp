@@ -113,8 +113,6 @@ TEST_F(Animals, AnAnimalGoesHomeWithinReachOfItsKindsSpotsOnlyAndTakesTheFirstFr
         w.world.StepSeconds(0.6);
         const Vector2 expected = c.accepted ? spots.front() : animal->GetStartPosition();
         EXPECT_NEAR(Vector2::Distance(Local(*animal), expected), 0, 0.01f);
-        EXPECT_EQ(w.Started("right_answer"), c.accepted ? 1u : 0u);
-        EXPECT_EQ(w.Started("item_back"), c.accepted ? 0u : 1u);
     }
 }
 
@@ -137,6 +135,8 @@ TEST_F(Animals, OnAnotherKindsSpotAnAnimalGoesBackAndOnATakenSpotOfItsOwnItTakes
     world.StepSeconds(0.5);
     EXPECT_EQ(Local(*first), first->GetStartPosition());
     EXPECT_EQ(first->Skeleton->GetSortingOrder(), game::ItemBase::DefaultDepth);
+    EXPECT_EQ(Started("item_back"), 1u);
+    EXPECT_EQ(Started("right_answer"), 0u);
 
     const auto& spots = Spots(*first);
     SendHome(*first); // the hand's spot is the last; the first free one is the first
