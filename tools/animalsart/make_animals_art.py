@@ -235,7 +235,6 @@ def landscape():
     b.append(ellipse(530, 460, 260, 220, "#5cc15a", 0))
     for y in (520, 740):
         b.append(f'<rect x="300" y="{y}" width="520" height="34" rx="17" fill="#b07a4a" stroke="{INK}" stroke-width="7"/>')
-    b.append(shape("M470 300 C520 276, 600 282, 620 314 C580 340, 500 340, 470 300 Z", "#c98d57", 6))
     # the rabbits' hill with its burrows behind the rabbits
     b.append(shape("M900 960 C910 500, 1080 330, 1280 330 C1480 330, 1650 500, 1660 960 Z", "#8fd18a", 8))
     for x, y in ((1090, 490), (1280, 490), (1470, 490), (1090, 710), (1280, 710), (1470, 710)):
@@ -246,7 +245,7 @@ def landscape():
              f'fill="#6fbfe9" stroke="{INK}" stroke-width="8"/>')
     for x, y in ((1790, 380), (2210, 400), (1800, 760), (2200, 760)):
         b.append(f'<path d="M{x - 36} {y} q36 -18 72 0" fill="none" stroke="#e4f6ff" stroke-width="6" stroke-linecap="round"/>')
-    b.append(ellipse(1990, 300, 46, 18, "#3f9a3d", 5))
+    b.append(ellipse(1990, 800, 46, 18, "#3f9a3d", 5))  # a lily pad below the fish
     # the river between the homes and the near bank
     b.append(f'<path d="M0 960 C600 1000, 1900 940, 2560 980 L2560 1090 C1900 1050, 600 1110, 0 1070 Z" '
              f'fill="url(#water)" stroke="{INK}" stroke-width="8"/>')

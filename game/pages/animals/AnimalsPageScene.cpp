@@ -42,7 +42,9 @@ std::shared_ptr<Prefab> MakeAnimalTemplate(const AnimalsLayout::AnimalTemplate& 
         animal.AnimalType = static_cast<Animal::Type>(t.kind);
         animal.HasIdleAnimation = true;
         // The animal's point is the middle of its pick box; the skeleton stands on its feet.
-        SceneObject& body = SceneKit::Child(root, "Skeleton", {0, -size.y / 2});
+        // The stand carries that offset, as the skeleton's own place is reset when it is lifted.
+        SceneObject& stand = SceneKit::Child(root, "Stand", {0, -size.y / 2});
+        SceneObject& body = SceneKit::Child(stand, "Skeleton");
         auto& skeleton = body.AddComponent<SkeletonAnimation>();
         skeleton.StartSkin = t.skin;
         skeleton.StartAnimation = Animal::IdleAnimationName;

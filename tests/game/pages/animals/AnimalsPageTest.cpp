@@ -138,6 +138,13 @@ TEST_F(Animals, OnAnotherKindsSpotAnAnimalGoesBackAndOnATakenSpotOfItsOwnItTakes
     EXPECT_EQ(Started("item_back"), 1u);
     EXPECT_EQ(Started("right_answer"), 0u);
 
+    // Lifting resets the skeleton's own place; the animal still stands on its feet.
+    const auto feet = [](const Animal& a) {
+        return a.Skeleton->GetTransform().GetPosition().y - a.GetTransform().GetPosition().y;
+    };
+    const float waitingFeet = feet(*first);
+    EXPECT_LT(waitingFeet, -first->Size.y / 3) << "the skeleton stands below the animal's middle";
+
     const auto& spots = Spots(*first);
     SendHome(*first); // the hand's spot is the last; the first free one is the first
     world.StepSeconds(0.6);
@@ -150,6 +157,7 @@ TEST_F(Animals, OnAnotherKindsSpotAnAnimalGoesBackAndOnATakenSpotOfItsOwnItTakes
         EXPECT_EQ(a->Skeleton->GetSortingOrder(), AnimalsPage::HomeDepth);
         EXPECT_FLOAT_EQ(a->Skeleton->TimeScale, 1);
         EXPECT_EQ(a->Skeleton->GetCurrent(0)->GetAnimationName(), Animal::HomeAnimationName);
+        EXPECT_NEAR(feet(*a), waitingFeet, 0.01f);
     }
 }
 
