@@ -87,6 +87,11 @@ std::shared_ptr<AudioClip> DecodeWav(std::string name, std::span<const std::byte
         log.Error("audio clip " + label + ": cannot decode the WAV data (" + SDL_GetError() + ")");
         return nullptr;
     }
+    if (length == 0 || !data) { // a header alone: SDL may hand back no buffer at all
+        SDL_FreeWAV(data);
+        log.Error("audio clip " + label + ": the WAV data holds no samples");
+        return nullptr;
+    }
     const int channels = std::clamp<int>(format.channels, 1, MaxChannels);
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, static_cast<Uint8>(channels),

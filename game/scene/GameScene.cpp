@@ -1,5 +1,7 @@
 #include "game/scene/GameScene.h"
 
+#include "game/sorting-core/CorrectAnswerBurst.h"
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Atlas.h"
@@ -15,7 +17,11 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "engine/anim/FieldRegistry.h"
+#include "engine/platform/SystemLanguage.h"
 #include "framework/child-lock/UIChildLockBannerBalloon.h"
+#include "framework/localizer/AppLocalizer.h"
+#include "framework/localizer/ComponentLockalizer.h"
 #include "framework/layout/Scaler.h"
 #include "framework/layout/UICornerLayout.h"
 #include "framework/loading/LoadingPageSplashScreen.h"
@@ -34,15 +40,21 @@
 #include "game/scene/PopUpTemplates.h"
 #include "game/scene/SceneArt.h"
 #include "game/scene/SceneKit.h"
+#include "game/sorting-core/CorrectAnswerBurst.h"
 #include "game/start-menu/StartMenuScene.h"
 #include "game/pages/toys/ToysPageScene.h"
 #include "game/pages/animals/AnimalsPageScene.h"
 #include "game/pages/boats/BoatsPageScene.h"
 #include "game/pages/tower/TowerPageScene.h"
 #include "game/pages/ufo/UfoPageScene.h"
+#include "game/shop/PlimoShopPage.h"
+#include "game/shop/PlimoShopScene.h"
+#include "game/sorting-core/CoinsWidget.h"
 #include "game/start-menu/StartMenuPage.h"
 
+#include <array>
 #include <memory>
+#include <utility>
 #include <tuple>
 #include <vector>
 
@@ -50,6 +62,10 @@ namespace game {
 
 namespace {
 using namespace engine;
+
+// The languages besides English whose words the game's pictures carry.
+constexpr std::array<engine::SystemLanguage, 4> Translations{engine::SystemLanguage::German, engine::SystemLanguage::French,
+                                                            engine::SystemLanguage::Spanish, engine::SystemLanguage::Portuguese};
 
 constexpr Color Ink{0x3a / 255.0f, 0x2a / 255.0f, 0x22 / 255.0f, 1};
 struct PageArt {
@@ -63,7 +79,9 @@ struct PageArt {
 // The countdown balloon of child-locked buttons. The tail's tip is the balloon's origin; the
 // body lies below and to the right of it until the balloon turns toward the screen's centre.
 std::shared_ptr<Prefab> MakeChildLockTemplate(const SceneArt& art) {
-    return Prefab::Create("ChildLockBalloon", [atlas = art.childLock](SceneObject& root) {
+    auto fields = std::make_shared<FieldRegistry>();
+    orvanta::UIChildLockBannerBalloon::RegisterFields(*fields);
+    return Prefab::Create("ChildLockBalloon", [atlas = art.childLock, fields](SceneObject& root) {
         Scene& scene = root.GetScene();
         root.AddComponent<UIPanel>();
         auto& balloon = root.AddComponent<orvanta::UIChildLockBannerBalloon>();
@@ -95,6 +113,21 @@ std::shared_ptr<Prefab> MakeChildLockTemplate(const SceneArt& art) {
         balloon.Text = &text.GetTransform();
         balloon.Seconds = &digit;
         balloon.Suffix = &word;
+        // The word after the count in the current language; English where a language has none.
+        for (const auto& [field, english] : {std::pair{"SingularSuffixName", balloon.SingularSuffixName},
+                                              std::pair{"PluralSuffixName", balloon.PluralSuffixName}}) {
+            auto& words = root.AddComponent<orvanta::ComponentLockalizer>();
+            words.TargetComponent = &balloon;
+            words.TargetType = "UIChildLockBannerBalloon";
+            words.TargetField = field;
+            words.Fields = fields;
+            words.DefaultValue = orvanta::SerializableValue::OfString(english);
+            for (const engine::SystemLanguage language : Translations) {
+                words.LanguageObjectPair.push_back(language);
+                words.LocalizationValues.push_back(orvanta::SerializableValue::OfString(
+                    english + "_" + std::string(engine::LanguageCode(language))));
+            }
+        }
     });
 }
 
@@ -143,6 +176,7 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     art.buttons = art.MakeAtlas(Application::ButtonsAtlasPath);
     art.childLock = art.MakeAtlas("Art/ChildLock");
     art.popups = art.MakeAtlas("Art/Popups");
+    art.particles = art.MakeAtlas(CorrectAnswerBurst::AtlasFolder);
     art.activityFinish = ActivityFinishScene::Build(art);
     art.hatsPopup = HatsPopupScene::Build(art);
     art.rewardPopup = RewardPopupScene::Build(art);
@@ -153,7 +187,12 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
 
     SceneObject& appObject = scene.CreateObject("Application", &rootObject.GetTransform());
     auto& app = appObject.AddComponent<Application>(store);
+    auto& localizer = appObject.AddComponent<orvanta::AppLocalizer>();
+    localizer.SupportedLanguages = {engine::SystemLanguage::English};
+    localizer.SupportedLanguages.insert(localizer.SupportedLanguages.end(), Translations.begin(), Translations.end());
     app.Assets = std::move(assets);
+    app.ButtonsAtlas = art.buttons;
+    app.ParticlesAtlas = art.particles;
     app.ChildLockTemplate = MakeChildLockTemplate(art);
     app.LoadingSplashScreenTemplate = MakeLoadingTemplate(art);
     app.SplashScreenTemplate = MakeSplashTemplate(art);
@@ -163,6 +202,8 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     PopupShowcase& showcase = appObject.AddComponent<PopupShowcase>();
     showcase.HatsTemplate = art.hatsPopup;
     showcase.RewardTemplate = art.rewardPopup;
+    showcase.Textures = art.textures;
+    showcase.ImagePicture = art.Path("Art/Splash/splash_card.svg");
 
     ToysPageScene::Build(appObject, art);
     BoatsPageScene::Build(appObject, art);
@@ -171,6 +212,8 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     AnimalsPageScene::Build(appObject, art);
     // The map finds the mini-game pages built above by their game names.
     LevelSelectionPage& map = LevelMapScene::Build(scene, appObject, art);
+    PlimoShopPage& shop = PlimoShopScene::Build(scene, appObject, art);
+    if (map.CoinsWidget) map.CoinsWidget->TargetPage = &shop;
     StartMenuPage& startMenu = StartMenuScene::Build(scene, appObject, art, &map.GetSceneObject());
     app.RateUsTemplate = startMenu.RateUsTemplate;
     app.StartPage = &startMenu;

@@ -67,7 +67,8 @@ SceneObject& SortingPageScene::Equip(Scene& scene, SceneObject& pageObject, Sort
 
     if (auto data = SkeletonData::LoadFile(art.Path(CorrectAnswerBurst::SkeletonPath), *art.log))
         page.ParticleTemplate =
-            CorrectAnswerBurst::MakeTemplate(data, art.MakeAtlas(CorrectAnswerBurst::AtlasFolder));
+            CorrectAnswerBurst::MakeTemplate(
+                data, art.particles ? art.particles : art.MakeAtlas(CorrectAnswerBurst::AtlasFolder));
 
     auto& home = SceneKit::MakeCornerButton<orvanta::UIButtonGoBack>(
         scene, pageObject, art, "Home", "home", orvanta::Position::LeftTop);

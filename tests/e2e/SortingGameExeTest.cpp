@@ -93,9 +93,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{{"--headless", "--size", "1280"}, "--size: expected two whole numbers"},
         BadCommandLine{{"--headless", "--size", "99999x100"}, "--size: expected two whole numbers"},
         BadCommandLine{{"--headless", "--frames"}, "--frames"},
-        BadCommandLine{{"--headless", "--frames", "ten"}, "--frames"},
+        BadCommandLine{{"--headless", "--frames", "ten"}, "--frames: expected a whole number of frames, got \"ten\""},
+        BadCommandLine{{"--headless", "--frames", "0"}, "--frames: expected from 1 to 1000000000 frames, got 0"},
         BadCommandLine{{"--headless", "--seconds", "-1"},
-                       "--seconds: expected a number of seconds"},
+                       "--seconds: expected a number of seconds above 0 and at most 10000000"},
+        BadCommandLine{{"--headless", "--seconds", "1e8"}, "at most 10000000, got \"1e8\""},
+        BadCommandLine{{"--headless", "--prefs", ""}, "--prefs: expected a file name, got an empty one"},
+        BadCommandLine{{"--headless", "--difficulty", "2"}, "--difficulty requires --game"},
+        BadCommandLine{{"--headless", "--level", "3"}, "--level requires --game"},
+        BadCommandLine{{"--headless", "--gallery", "--boxes"}, "excludes"},
+        BadCommandLine{{"--headless", "--game", "toys", "--preview-ride", "bike"}, "excludes"},
+        BadCommandLine{{"--headless", "--popup", "hats", "--gallery"}, "excludes"},
+        BadCommandLine{{"--headless", "--preview-skeleton", "../x"}, "\"../x\" is not an asset name"},
+        BadCommandLine{{"--headless", "--preview-clip", "Hand/hand_press"}, "is not an asset name"},
+        BadCommandLine{{"--headless", "--assets", "/nonexistent"}, "\"/nonexistent\" holds no Resources folder"},
+        BadCommandLine{{"--headless", "--script", "/dev/zero"}, "the script /dev/zero is larger than 1024 KB"},
+        BadCommandLine{{"--headless", "--script", "/tmp"}, "the script /tmp is a folder, not a file"},
         BadCommandLine{{"--headless", "--script", "/nonexistent/moves.txt"},
                        "cannot read the script /nonexistent/moves.txt"}));
 
@@ -120,10 +133,41 @@ TEST(SortingGameExe, DemoPlaysAClickSoundOnEveryPress) {
     EXPECT_EQ(clicks, 2u) << r.err;
 }
 
-TEST(SortingGameExe, TheBytesLoaderReadsTheShippedAtlasesWithoutAnError) {
-    const e2e::GameRun r = RunGame({"--headless", "--frames", "5", "--load-type", "bytes", "--prefs", TempPath("bytes.db")});
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
+// With the bytes loader the shared buttons and the burst are cut from the two shipped sheets by
+// their texts, so a broken text or a sheet that lacks a picture fails here.
+TEST(SortingGameExe, WithTheBytesLoaderTheButtonsAndTheBurstAreDrawnFromTheShippedSheets) {
+    struct Run {
+        std::string log;
+        int green = -1;
+    };
+    auto run = [](const std::string& name, const std::string& loadType) {
+        const std::string png = TempPath(name + ".png");
+        const std::string log = TempPath(name + ".log");
+        std::remove(log.c_str());
+        const e2e::GameRun r =
+            RunGame({"--headless", "--size", "1920x1080", "--seed", "1", "--frames", "240",
+                     "--load-type", loadType, "--prefs", TempPath(name + ".db"), "--screenshot",
+                     png, "--log", log});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        Run seen{e2e::ReadFile(log), e2e::CountColour(png, 0x5cc15a)}; // the green buttons' face
+        std::remove(png.c_str());
+        return seen;
+    };
+    const Run bytes = run("bytes_menu", "bytes");
+    const Run plain = run("default_menu", "default");
+    for (const char* line :
+         {"the ButtonsAtlas pictures are drawn from the sheet Art/Buttons/ButtonsAtlas (19 sprites)",
+          "the correct_burst pictures are drawn from the sheet Varnel Resources/Correct Answer/"
+          "particle_correct (3 sprites)"})
+        EXPECT_NE(bytes.log.find(line), std::string::npos) << bytes.log;
+    EXPECT_EQ(bytes.log.find("[error]"), std::string::npos) << bytes.log;
+    EXPECT_EQ(bytes.log.find("[warning]"), std::string::npos) << bytes.log;
+    // The play, music and sound buttons look as they do when drawn from their own pictures.
+    EXPECT_GT(plain.green, 30000);
+    EXPECT_NEAR(bytes.green, plain.green, plain.green / 20);
+}
+
+TEST(SortingGameExe, TheStreamingLoaderWithoutAHelperOpensNoArchiveAndSaysSo) {
     // The archive loader needs a helper in the scene to open archives; the game has none.
     const e2e::GameRun bad = RunGame({"--headless", "--frames", "5", "--load-type", "streaming", "--prefs", TempPath("s.db")});
     EXPECT_EQ(bad.exitCode, 0) << bad.err;
