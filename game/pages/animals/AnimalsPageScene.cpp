@@ -70,7 +70,8 @@ AnimalsPage& AnimalsPageScene::Build(SceneObject& applicationObject, const Scene
     SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
     if (auto burst = SkeletonData::LoadFile(art.Path(CorrectAnswerBurst::SkeletonPath), *art.log))
         page.ParticleTemplate = CorrectAnswerBurst::MakeTemplate(
-            burst, art.MakeAtlas(CorrectAnswerBurst::AtlasFolder), BurstOrder);
+            burst, art.particles ? art.particles : art.MakeAtlas(CorrectAnswerBurst::AtlasFolder),
+            BurstOrder);
 
     const std::array<const char*, 3> names = {BirdSkeleton, RabbitSkeleton, FishSkeleton};
     std::array<KindArt, 3> kinds;
