@@ -21,6 +21,9 @@
 #include "game/scene/PopupShowcase.h"
 
 #include <SDL_main.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <cstdlib>
 #include <iostream>
 #include <filesystem>
@@ -66,6 +69,12 @@ void ChooseLanguage(orvanta::AppLocalizer& localizer, const std::string& code) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+#if defined(__GLIBC__)
+    // Pixel buffers (pictures, atlas pages, the renderer's copies) get their own mappings and go
+    // back to the system when freed; glibc's sliding threshold would keep them in the heap.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_ARENA_MAX, 2);
+#endif
     app::AppOptions options;
     if (auto exitCode = app::AppOptions::Parse(argc, argv, options, std::cout, std::cerr))
         return *exitCode;

@@ -36,12 +36,13 @@ void BM_AnimalsPageFrame(benchmark::State& state) {
         engine::Renderer renderer(scene, target);
         renderer.SetBatching(true);
         engine::MemoryKeyValueStore store;
-        game::Application& app = game::GameScene::Build(scene, store, engine::AudioDeviceKind::Silent,
+        game::GameScene::Build(scene, store, engine::AudioDeviceKind::Silent,
                                                         SORTING_GAME_RESOURCES, nullptr);
-        std::vector<game::AnimalsPage*> pages;
-        app.GetSceneObject().GetComponentsInChildren(pages, true);
         scene.Load();
         for (int i = 0; i < 120; ++i) scene.Step(1.0 / 60); // the start menu is up
+        // The pages are built after the first frame.
+        std::vector<game::AnimalsPage*> pages;
+        scene.FindObjectsOfType(pages, true);
         if (pages.empty() || !orvanta::EntryPointBase::NavigationController) {
             state.SkipWithError("no animals page");
         } else {

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/DiskFileSource.h"
 #include "engine/render/Font.h"
@@ -28,10 +29,12 @@
 #include "framework/pages/UIButtonGoBack.h"
 #include "framework/pages/UIButtonGoHome.h"
 #include "framework/pages/UIButtonLockable.h"
+#include "framework/pages/UIButtonNavigateTo.h"
 #include "framework/splash-screen/SplashScreenPage.h"
 #include "game/application/Application.h"
 #include "game/media/ButtonSound.h"
 #include "game/scene/ActivityFinishScene.h"
+#include "game/scene/DeferredPages.h"
 #include "game/levels-map/LevelSelectionPage.h"
 #include "game/levels-map/LevelMapScene.h"
 #include "game/levels-map/HatsPopupScene.h"
@@ -40,7 +43,6 @@
 #include "game/scene/PopUpTemplates.h"
 #include "game/scene/SceneArt.h"
 #include "game/scene/SceneKit.h"
-#include "game/sorting-core/CorrectAnswerBurst.h"
 #include "game/start-menu/StartMenuScene.h"
 #include "game/pages/toys/ToysPageScene.h"
 #include "game/pages/animals/AnimalsPageScene.h"
@@ -172,6 +174,8 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     art.files = files;
     art.log = &log;
     art.textures = std::make_shared<TextureCache>(files, log);
+    art.workers = std::make_shared<WorkerPool>(2);
+    art.textures->SetWorkers(art.workers);
     art.gallery = art.MakeAtlas("Gallery");
     art.buttons = art.MakeAtlas(Application::ButtonsAtlasPath);
     art.childLock = art.MakeAtlas("Art/ChildLock");
@@ -205,18 +209,27 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     showcase.Textures = art.textures;
     showcase.ImagePicture = art.Path("Art/Splash/splash_card.svg");
 
-    ToysPageScene::Build(appObject, art);
-    BoatsPageScene::Build(appObject, art);
-    tower::TowerPageScene::Build(appObject, art);
-    UfoPageScene::Build(appObject, art);
-    AnimalsPageScene::Build(appObject, art);
-    // The map finds the mini-game pages built above by their game names.
-    LevelSelectionPage& map = LevelMapScene::Build(scene, appObject, art);
-    PlimoShopPage& shop = PlimoShopScene::Build(scene, appObject, art);
-    if (map.CoinsWidget) map.CoinsWidget->TargetPage = &shop;
-    StartMenuPage& startMenu = StartMenuScene::Build(scene, appObject, art, &map.GetSceneObject());
+    // Only the start menu is built before the first frame; its play button finds the map
+    // once the map is built.
+    StartMenuPage& startMenu = StartMenuScene::Build(scene, appObject, art, nullptr);
     app.RateUsTemplate = startMenu.RateUsTemplate;
     app.StartPage = &startMenu;
+    auto* play = startMenu.GetSceneObject().GetComponentInChildren<orvanta::UIButtonNavigateTo>(true);
+    // One line per page; they are built after the first frame (see DeferredPages), under a
+    // parent that stands in for the application's object.
+    appObject.AddComponent<DeferredPages>().Build = [&scene, art, play = Ref<orvanta::UIButtonNavigateTo>(play)](
+                                                         SceneObject& appObject) {
+        ToysPageScene::Build(appObject, art);
+        BoatsPageScene::Build(appObject, art);
+        tower::TowerPageScene::Build(appObject, art);
+        UfoPageScene::Build(appObject, art);
+        AnimalsPageScene::Build(appObject, art);
+        // The map finds the mini-game pages built above by their game names.
+        LevelSelectionPage& map = LevelMapScene::Build(scene, appObject, art);
+        if (play) play->TargetPanel = &map.GetSceneObject();
+        PlimoShopPage& shop = PlimoShopScene::Build(scene, appObject, art);
+        if (map.CoinsWidget) map.CoinsWidget->TargetPage = &shop;
+    };
     return app;
 }
 

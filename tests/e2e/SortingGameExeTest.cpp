@@ -4,6 +4,8 @@
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "tests/e2e/GameProcess.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -34,6 +36,42 @@ TEST(SortingGameExe, HeadlessSecondsAreSimulatedFrames) {
     EXPECT_NE(r.err.find("stopped after 90 frames (time limit)"), std::string::npos) << r.err;
     EXPECT_NE(r.out.find("bench: 90 frames; update median"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("peak memory"), std::string::npos) << r.out;
+}
+
+TEST(SortingGameExe, BenchReportsPercentilesSlowFramesAndTheFirstFrame) {
+    const auto started = std::chrono::steady_clock::now();
+    const e2e::GameRun r = RunGame({"--headless", "--frames", "30", "--size", "640x480", "--bench"});
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto at = r.out.find("bench: ");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    unsigned frames = 0, slow = 0;
+    double upMedian = 0, upP99 = 0, upWorst = 0, drawMedian = 0, drawP99 = 0, drawWorst = 0;
+    double frameP99 = 0, frameWorst = 0, slowMs = 0, first = 0, peak = 0;
+    ASSERT_EQ(std::sscanf(r.out.c_str() + at,
+                          "bench: %u frames; update median %lf ms, p99 %lf ms, worst %lf ms; render median %lf ms, "
+                          "p99 %lf ms, worst %lf ms; frame p99 %lf ms, worst %lf ms, %u over %lf ms; "
+                          "first frame %lf s; peak memory %lf MB",
+                          &frames, &upMedian, &upP99, &upWorst, &drawMedian, &drawP99, &drawWorst, &frameP99,
+                          &frameWorst, &slow, &slowMs, &first, &peak),
+              13)
+        << r.out;
+    EXPECT_EQ(frames, 30u);
+    // Orders that hold for any machine: median <= p99 <= worst, a whole frame is at least
+    // its longest part, slow frames are counted against 50 ms and are no more than all.
+    EXPECT_LE(upMedian, upP99);
+    EXPECT_LE(upP99, upWorst);
+    EXPECT_LE(drawMedian, drawP99);
+    EXPECT_LE(drawP99, drawWorst);
+    EXPECT_GE(frameWorst + 1e-3, std::max(upWorst, drawWorst));
+    EXPECT_LE(frameP99, frameWorst);
+    EXPECT_EQ(slowMs, 50.0);
+    EXPECT_LE(slow, frames);
+    EXPECT_EQ(slow > 0, frameWorst > 50.0);
+    // The first frame comes after the process started and before it ended.
+    EXPECT_GT(first, 0.0);
+    EXPECT_LT(first, wall + 0.011); // the kernel keeps the start in 10 ms ticks
+    EXPECT_GT(peak, 1.0);
 }
 
 TEST(SortingGameExe, ScriptedQuitEndsTheRunEarly) {
