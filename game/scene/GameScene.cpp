@@ -45,6 +45,7 @@
 #include "game/scene/SceneKit.h"
 #include "game/start-menu/StartMenuScene.h"
 #include "game/pages/toys/ToysPageScene.h"
+#include "game/pages/animals/AnimalsPageScene.h"
 #include "game/pages/boats/BoatsPageScene.h"
 #include "game/pages/tower/TowerPageScene.h"
 #include "game/pages/ufo/UfoPageScene.h"
@@ -224,6 +225,7 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
         tower::TowerPageScene::Build(appObject, art);
         UfoPageScene::Build(appObject, art);
         WardrobePageScene::Build(appObject, art);
+        AnimalsPageScene::Build(appObject, art);
         // The map finds the mini-game pages built above by their game names.
         LevelSelectionPage& map = LevelMapScene::Build(scene, appObject, art);
         if (play) play->TargetPanel = &map.GetSceneObject();
