@@ -42,6 +42,7 @@
 #include "game/pages/boats/BoatsPageScene.h"
 #include "game/pages/tower/TowerPageScene.h"
 #include "game/pages/ufo/UfoPageScene.h"
+#include "game/pages/shop/ShopPageScene.h"
 #include "game/start-menu/StartMenuPage.h"
 
 #include <memory>
@@ -175,6 +176,7 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     BoatsPageScene::Build(appObject, art);
     tower::TowerPageScene::Build(appObject, art);
     UfoPageScene::Build(appObject, art);
+    shop::ShopPageScene::Build(appObject, art);
     // The map finds the mini-game pages built above by their game names.
     LevelSelectionPage& map = LevelMapScene::Build(scene, appObject, art);
     StartMenuPage& startMenu = StartMenuScene::Build(scene, appObject, art, &map.GetSceneObject());
