@@ -4,6 +4,7 @@ sign showing its kind of goods) and the fifteen articles (three tools, gadgets, 
 and baked goods).
     tools/shopart/make_shop_art.py assets/Resources
 """
+import json
 import os
 import sys
 
@@ -205,6 +206,14 @@ def store():
     return svg(2560, 1536, "".join(body))
 
 
+# ---- the waiting articles' idle loop: a slow, small sway of the picture ----
+
+def sway_clip():
+    return {"name": "shop_article_sway", "wrap": "loop", "duration": 3.0, "tracks": [
+        {"path": "View", "property": "rotation",
+         "keys": [[0, 0, "smooth"], [0.75, 4, "smooth"], [2.25, -4, "smooth"], [3.0, 0]]}]}
+
+
 def main(out):
     art = os.path.join(out, "Art/Shop")
     for row in ARTICLES:
@@ -213,6 +222,7 @@ def main(out):
     for kind in range(len(KINDS)):
         write(os.path.join(art, f"shop_shelf_{kind}.svg"), shelf(kind))
     write(os.path.join(out, "Backgrounds/shop_store.svg"), store())
+    write(os.path.join(out, "Clips/Shop/shop_article_sway.json"), json.dumps(sway_clip(), indent=1) + "\n")
 
 
 if __name__ == "__main__":

@@ -1,5 +1,8 @@
 #include "game/pages/shop/ShopPageScene.h"
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/anim/FieldRegistry.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
@@ -60,9 +63,12 @@ ShopPage& ShopPageScene::Build(SceneObject& applicationObject, const SceneArt& a
     // The templates wait, inactive, for the page to copy them.
     SceneObject& templates = scene.CreateObject("Templates", &pageObject.GetTransform());
     templates.SetActive(false);
+    const FieldRegistry fields;
+    std::shared_ptr<const AnimationClip> sway = AnimationClip::LoadFile(art.Path(SwayClip), fields, *art.log);
     for (const ShopLayout::Article& a : layout.Articles) {
-        auto prefab = Prefab::Create(a.sprite, [atlas, a](SceneObject& root) {
-            auto& view = root.AddComponent<UISprite>();
+        auto prefab = Prefab::Create(a.sprite, [atlas, a, sway](SceneObject& root) {
+            // The picture sits on its own child, so the idle sway turns it alone.
+            auto& view = SceneKit::Child(root, "View").AddComponent<UISprite>();
             view.SetAtlas(atlas);
             view.SetSpriteName(a.sprite);
             view.MakePixelPerfect();
@@ -73,6 +79,11 @@ ShopPage& ShopPageScene::Build(SceneObject& applicationObject, const SceneArt& a
             item.Scale = a.scale;
             item.RotationZ = a.rotationZ;
             item.TargetPosition = a.targetPosition;
+            auto& idle = root.AddComponent<ClipPlayer>();
+            idle.PlayAutomatically = false;
+            if (sway) idle.AddClip(sway);
+            item.HasIdleAnimation = sway != nullptr;
+            item.IdleAnimation = idle;
         });
         if (ShopItem* item = prefab->Instantiate(scene, &templates.GetTransform()).GetComponent<ShopItem>())
             page.ItemsTemplates.emplace_back(item);

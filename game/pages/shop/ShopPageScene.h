@@ -20,6 +20,7 @@ public:
     static constexpr const char* AtlasFolder = "Art/Shop";
     static constexpr const char* Background = "Backgrounds/shop_store.svg";
     static constexpr const char* ShelfSpritePrefix = "shop_shelf_";
+    static constexpr const char* SwayClip = "Clips/Shop/shop_article_sway.json";
     // The shop floor in front of the counter, above the lowest edge any screen shape shows
     // (-576); the counter is empty by the time the rides run.
     static constexpr float RideGroundY = -545;
