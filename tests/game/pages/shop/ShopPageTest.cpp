@@ -1,6 +1,8 @@
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/UISprite.h"
 #include "framework/hand-hint/DragHandHint.h"
 #include "game/controllers/DragHintController.h"
+#include "game/media/MediaPlayer.h"
 #include "game/options/OptionsProvider.h"
 #include "game/pages/shop/ShopLayout.h"
 #include "tests/game/pages/shop/ShopWorld.h"
@@ -160,22 +162,33 @@ TEST_F(ShopTest, APlacedArticleMakesOneOfTheHiddenOnesGrowInItsPlaceAndTheLastDr
     EXPECT_NE(Nav().ActivePage(), page);
 }
 
-// The same first drop under different seeds brings different replacements: the pick is random,
-// not the next template in line.
-TEST(ShopCases, TheReplacementIsDrawnAtRandomAmongTheArticlesNotYetShown) {
-    std::set<std::string> replacements;
-    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
-        shoptest::ShopWorld w;
-        w.world.Scene().GetRandom().Seed(seed);
-        w.Open();
-        w.world.StepSeconds(0.5);
-        const std::set<std::string> before = Sprites(w.Waiting());
-        ShopItem* a = w.Waiting().front();
-        w.DragTo(*a, w.ShelfOf(a->Type).GetPosition());
-        for (ShopItem* fresh : w.Waiting())
-            if (!before.count(fresh->View->GetSpriteName())) replacements.insert(fresh->View->GetSpriteName());
+// The replacement is drawn afresh on every drop, not taken in the order the list had: over a
+// whole game, it is not always the article that was next in line before the drop.
+TEST_F(ShopTest, TheReplacementIsDrawnAtRandomAmongTheArticlesNotYetShown) {
+    Open();
+    world.StepSeconds(0.5);
+    int inLine = 0, drops = 0;
+    while (true) {
+        ShopItem* nextInLine = nullptr;
+        for (const auto& item : page->Items)
+            if (!item->GetShow()) {
+                nextInLine = dynamic_cast<ShopItem*>(item.Get());
+                break;
+            }
+        if (!nextInLine) break;
+        const std::set<std::string> before = Sprites(Waiting());
+        ShopItem* a = Waiting().front();
+        DragTo(*a, ShelfOf(a->Type).GetPosition());
+        ShopItem* fresh = nullptr;
+        for (ShopItem* w : Waiting())
+            if (!before.count(w->View->GetSpriteName())) fresh = w;
+        ASSERT_NE(fresh, nullptr);
+        ++drops;
+        if (fresh == nextInLine) ++inLine;
+        world.StepSeconds(0.6);
     }
-    EXPECT_GE(replacements.size(), 3u);
+    EXPECT_EQ(drops, 11);
+    EXPECT_LT(inLine, drops);
 }
 
 TEST_F(ShopTest, ThreeSecondsInTheHandDragsACopyOfAWaitingArticleToTheShelfOfItsKind) {
