@@ -30,9 +30,9 @@ ShopLayout ShopLayout::BuiltIn() {
                                {"apple", "banana", "pear"},
                                {"bread", "croissant", "cupcake"}};
     // Left, middle and right on the shelf, each a little turned its own way.
-    const Vector2 places[3] = {{-150, -35}, {0, -28}, {150, -35}};
+    const Vector2 places[3] = {{-155, -35}, {0, -38}, {155, -35}};
     const int turns[3] = {-10, 4, 12};
-    const float scales[3] = {0.78f, 0.85f, 0.8f};
+    const float scales[3] = {0.78f, 0.8f, 0.8f};
     for (int k = 0; k < KindsCount; ++k)
         for (int i = 0; i < 3; ++i)
             l.Articles.push_back({std::string("shop_") + names[k][i], k, scales[i], turns[i], places[i]});
