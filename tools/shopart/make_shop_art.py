@@ -1,229 +1,223 @@
 #!/usr/bin/env python3
-"""Draws the shop page's art as SVG: the shop with its counter, the five shelves (each with a
-sign showing its kind of goods) and the fifteen articles (three tools, gadgets, toys, fruit
-and baked goods).
+"""Draws the mascot shop: its room (a cosy toy-shop corner with a long display shelf), the five
+gifts for Plimo standing on cushions (the same gifts the reward popup shows Plimo with: a scarf,
+sunglasses, a kite, a toy rocket and a bicycle bell), the price tag with its coin, and the shop's
+copy of the coins widget's plate and coin.
+
     tools/shopart/make_shop_art.py assets/Resources
 """
-import json
 import os
 import sys
 
-INK = "#3a2a22"
-WHITE = "#ffffff"
-KINDS = ["tool", "gadget", "toy", "fruit", "baking"]  # shelf sprites "shop_shelf_0".."4"
-# Each shelf has its own colour as well as its sign, so the kinds tell apart either way.
-SHELF_COLOURS = [("#3f8cff", "#2a66c4"), ("#7d5cff", "#5a3ed1"), ("#ef4f43", "#c2352b"),
-                 ("#5cc15a", "#3f9a3d"), ("#ff9a2e", "#d7771a")]
-WOOD = ("#e9b77a", "#c98f52")
-METAL = ("#cfd8e3", "#9aa8b8")
+sys.dont_write_bytecode = True  # no __pycache__ next to the generator
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "uiart"))
+sys.path.insert(0, os.path.join(HERE, "..", "mapart"))
+
+from make_ui_art import INK, PALETTE, WHITE, svg, write  # noqa: E402
+from make_map_art import coin, coins_plate  # noqa: E402
+
+ATLAS = "Art/PlimoShop"
+BACKGROUND = "Backgrounds/plimo_shop.svg"
+GIFT = 300  # every gift picture is GIFT x GIFT, standing on its cushion
+WOOD, WOOD_S, WOOD_L = "#c98b52", "#a56a38", "#e0a96e"
+WALL, WALL_S = "#fbe6c8", "#f2d2a6"
+GOLD, GOLD_S = PALETTE["yellow"]
+# One drawer under each gift (the gifts stand 420 apart about the centre, x = 1280).
+DRAWERS = [1280 + (i - 2) * 420 - 190 for i in range(5)]
 
 
-def svg(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {w} {h}" width="{w}" '
-            f'height="{h}">{body}</svg>\n')
+def shape(d, fill, width=6, extra=""):
+    return (f'<path d="{d}" fill="{fill}" stroke="{INK}" stroke-width="{width}" stroke-linejoin="round" '
+            f'stroke-linecap="round"{extra}/>')
 
 
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(text)
+def line(d, colour, width, opacity=None):
+    op = f' opacity="{opacity}"' if opacity is not None else ""
+    return (f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{width}" stroke-linecap="round" '
+            f'stroke-linejoin="round"{op}/>')
 
 
-def shape(d, fill=WHITE, width=6):
-    return f'<path d="{d}" fill="{fill}" stroke="{INK}" stroke-width="{width}" stroke-linejoin="round"/>'
+# ---- the room ----
+
+def bunting(x0, x1, y, colours):
+    body = line(f"M{x0} {y} Q{(x0 + x1) / 2} {y + 60} {x1} {y}", INK, 5)
+    n = 12
+    for i in range(n):
+        t = (i + 0.5) / n
+        x = x0 + (x1 - x0) * t
+        sag = 60 * 4 * t * (1 - t) / 2 * 2
+        top = y + sag * 0.5
+        c = colours[i % len(colours)]
+        body += shape(f"M{x - 34} {top} L{x + 34} {top} L{x} {top + 80} Z", c, 5)
+    return body
 
 
-def line(d, width=6, colour=INK):
-    return f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{width}" stroke-linecap="round"/>'
+def window(x, y, w, h):
+    sky = "#cfeeff"
+    return (f'<rect x="{x - 20}" y="{y - 20}" width="{w + 40}" height="{h + 40}" rx="30" fill="{WOOD}" stroke="{INK}" stroke-width="8"/>'
+            f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="16" fill="{sky}" stroke="{INK}" stroke-width="6"/>'
+            f'<ellipse cx="{x + w * 0.3}" cy="{y + h * 0.35}" rx="70" ry="34" fill="{WHITE}"/>'
+            f'<ellipse cx="{x + w * 0.42}" cy="{y + h * 0.3}" rx="60" ry="40" fill="{WHITE}"/>'
+            f'<path d="M{x} {y + h * 0.78} Q{x + w * 0.5} {y + h * 0.6} {x + w} {y + h * 0.75} L{x + w} {y + h} L{x} {y + h} Z" fill="{PALETTE["green"][0]}"/>'
+            f'<path d="M{x + w / 2} {y} L{x + w / 2} {y + h} M{x} {y + h / 2} L{x + w} {y + h / 2}" stroke="{WOOD}" stroke-width="22"/>'
+            f'<path d="M{x + w / 2} {y} L{x + w / 2} {y + h} M{x} {y + h / 2} L{x + w} {y + h / 2}" stroke="{INK}" stroke-width="4" opacity="0.35"/>')
 
 
-def circle(cx, cy, r, fill=WHITE, width=6):
-    return f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}" stroke="{INK}" stroke-width="{width}"/>'
+def toy_blocks(x, y):
+    body = ""
+    for dx, dy, c in ((0, 0, "red"), (104, 0, "blue"), (52, -96, "yellow")):
+        b, s = PALETTE[c]
+        body += (f'<rect x="{x + dx}" y="{y + dy}" width="96" height="96" rx="14" fill="{b}" stroke="{INK}" stroke-width="6"/>'
+                 f'<rect x="{x + dx + 6}" y="{y + dy + 66}" width="84" height="24" rx="8" fill="{s}"/>')
+    return body
 
 
-def ellipse(cx, cy, rx, ry, fill=WHITE, width=6):
-    return (f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="{fill}" stroke="{INK}" '
-            f'stroke-width="{width}"/>')
+def background():
+    w, h = 2560, 1536
+    body = (f'<rect width="{w}" height="{h}" fill="{WALL}"/>'
+            # soft wallpaper stripes
+            + "".join(f'<rect x="{x}" y="0" width="80" height="{h}" fill="{WALL_S}" opacity="0.55"/>' for x in range(40, w, 220))
+            + window(380, 170, 420, 300) + window(1760, 170, 420, 300)
+            + bunting(180, 2380, 70, [PALETTE[c][0] for c in ("red", "yellow", "green", "blue", "purple", "orange")])
+            # a round sign over the shelf: a gift box, the shop's emblem
+            + f'<circle cx="1280" cy="300" r="150" fill="{WOOD}" stroke="{INK}" stroke-width="8"/>'
+            + f'<circle cx="1280" cy="300" r="120" fill="#fff3d6" stroke="{INK}" stroke-width="5"/>'
+            + shape("M1212 290 L1348 290 L1340 390 L1220 390 Z", PALETTE["purple"][0], 6)
+            + shape("M1200 254 L1360 254 L1360 296 L1200 296 Z", PALETTE["purple"][1], 6)
+            + shape("M1268 254 L1292 254 L1292 390 L1268 390 Z", GOLD, 5)
+            + shape("M1280 254 C1240 200, 1200 230, 1236 254 Z", GOLD, 5)
+            + shape("M1280 254 C1320 200, 1360 230, 1324 254 Z", GOLD, 5)
+            # the floor
+            + f'<rect x="0" y="1130" width="{w}" height="{h - 1130}" fill="{WOOD_L}"/>'
+            + "".join(f'<path d="M{x} 1130 L{x - 120} {h}" stroke="{WOOD_S}" stroke-width="6" opacity="0.6"/>' for x in range(120, w + 200, 260))
+            + f'<rect x="0" y="1120" width="{w}" height="26" fill="{WOOD_S}" stroke="{INK}" stroke-width="6"/>'
+            # the long display shelf the gifts stand on (its top at y = 868, that is 100 units below
+            # the canvas centre)
+            + f'<rect x="180" y="868" width="2200" height="60" rx="20" fill="{WOOD}" stroke="{INK}" stroke-width="8"/>'
+            + f'<rect x="230" y="928" width="2100" height="200" fill="{WOOD_S}" stroke="{INK}" stroke-width="8"/>'
+            + "".join(f'<rect x="{x}" y="958" width="380" height="140" rx="18" fill="{WOOD}" stroke="{INK}" stroke-width="5"/>'
+                      for x in DRAWERS)
+            + "".join(f'<circle cx="{x + 190}" cy="1028" r="16" fill="{GOLD}" stroke="{INK}" stroke-width="4"/>'
+                      for x in DRAWERS)
+            + line("M210 884 L2350 884", WHITE, 8, 0.45)
+            # toys about the room, away from the gifts
+            + toy_blocks(40, 1280) + toy_blocks(2290, 1290)
+            + f'<circle cx="300" cy="1420" r="70" fill="{PALETTE["orange"][0]}" stroke="{INK}" stroke-width="7"/>'
+            + line("M250 1390 C280 1440, 330 1450, 360 1420", WHITE, 8, 0.6))
+    return svg(w, h, body)
 
 
-def rect(x, y, w, h, rx, fill=WHITE, width=6):
-    return (f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}" '
-            f'stroke="{INK}" stroke-width="{width}"/>')
+# ---- the gifts, each on a cushion; y down inside a GIFT x GIFT picture ----
+
+def cushion():
+    b, s = PALETTE["red"]
+    return (f'<ellipse cx="150" cy="262" rx="128" ry="30" fill="{s}" stroke="{INK}" stroke-width="6"/>'
+            f'<ellipse cx="150" cy="252" rx="118" ry="22" fill="{b}"/>'
+            + line("M60 250 C100 240, 200 240, 240 250", WHITE, 6, 0.45)
+            + f'<circle cx="38" cy="268" r="10" fill="{GOLD}" stroke="{INK}" stroke-width="4"/>'
+            f'<circle cx="262" cy="268" r="10" fill="{GOLD}" stroke="{INK}" stroke-width="4"/>')
 
 
-# ---- the articles, each in a 220 x 220 box ----
-
-def hammer():
-    return (rect(96, 70, 28, 140, 12, WOOD[0]) + rect(104, 76, 10, 128, 5, WOOD[1], 0)
-            + shape("M40 40 L170 40 Q186 40 186 56 L186 84 Q186 96 170 96 L60 96 Q40 96 30 78 Z", METAL[0])
-            + rect(48, 80, 130, 10, 5, METAL[1], 0))
-
-
-def screwdriver():
-    return (shape("M100 20 L120 20 L118 110 L102 110 Z", METAL[0])
-            + shape("M104 20 L116 20 L114 6 L106 6 Z", METAL[1], 4)
-            + rect(84, 106, 52, 104, 24, "#ffd23f") + rect(96, 116, 10, 84, 5, "#e6a91e", 0)
-            + rect(114, 116, 10, 84, 5, "#e6a91e", 0))
-
-
-def wrench():
-    return (shape("M98 70 L122 70 L126 190 Q110 206 94 190 Z", METAL[0])
-            + shape("M70 30 Q70 86 110 86 Q150 86 150 30 L130 30 L126 54 L94 54 L90 30 Z", METAL[0])
-            + circle(110, 178, 9, METAL[1], 4))
+def gift_scarf():
+    b, sh = PALETTE["red"]
+    stripes = lambda x0, x1, y0, y1: "".join(
+        line(f"M{x} {y0} L{x} {y1}", WHITE, 9, 0.8) for x in range(x0, x1, 34))
+    return (cushion()
+            # the scarf folded in three on its cushion: its lower layer, then the upper one
+            + shape("M44 236 C44 206, 60 196, 90 196 L232 196 C258 196, 262 236, 236 236 Z", sh, 7)
+            + stripes(70, 236, 204, 230)
+            + shape("M66 196 C54 170, 64 150, 96 150 L214 150 C246 150, 252 192, 224 196 Z", b, 7)
+            + stripes(90, 224, 158, 190)
+            # one end hangs over the front with its fringe
+            + shape("M196 150 C196 120, 206 96, 228 96 L262 96 L262 206 L226 206 C208 206, 196 190, 196 170 Z", b, 7)
+            + line("M214 120 L250 120 M214 150 L250 150 M214 180 L250 180", WHITE, 9, 0.8)
+            + line("M262 110 L284 104 M262 132 L286 130 M262 156 L286 158 M262 180 L284 186 M262 200 L280 212", INK, 6))
 
 
-def phone():
-    return (rect(60, 20, 100, 180, 22, "#5a5f73") + rect(72, 40, 76, 126, 8, "#9fe0ff", 5)
-            + rect(80, 50, 30, 12, 6, WHITE, 0) + circle(110, 182, 9, "#cfd8e3", 4))
+def gift_sunglasses():
+    lenses = ""
+    for cx in (102, 198):
+        lenses += (f'<ellipse cx="{cx}" cy="180" rx="46" ry="38" fill="#2b3550" stroke="{INK}" stroke-width="7"/>'
+                   f'<path d="M{cx - 24} 168 L{cx - 8} 190" stroke="{WHITE}" stroke-width="9" stroke-linecap="round" opacity="0.6"/>')
+    return (cushion()
+            + line("M56 174 L30 140 M244 174 L270 140", INK, 9)
+            + line("M144 172 C148 160, 152 160, 156 172", INK, 9)
+            + lenses)
 
 
-def radio():
-    return (line("M70 70 L150 16", 7) + circle(150, 16, 8, "#ef4f43", 4)
-            + rect(20, 66, 180, 120, 26, "#ff9a2e") + rect(30, 150, 160, 26, 12, "#d7771a", 0)
-            + circle(70, 126, 34, "#fffaf2") + circle(70, 126, 14, "#5a5f73", 4)
-            + rect(122, 96, 60, 22, 10, "#fffaf2", 5) + circle(140, 146, 11, "#5a5f73", 4)
-            + circle(170, 146, 11, "#5a5f73", 4))
+def gift_kite():
+    y, yb = PALETTE["yellow"]
+    blue = PALETTE["blue"][0]
+    return (cushion()
+            + line("M150 200 C120 226, 190 236, 160 250", INK, 4)
+            + "".join(shape(f"M{x} {yy} l14 12 l-14 12 l-14 -12 Z", c, 4)
+                      for x, yy, c in ((142, 210, PALETTE["red"][0]), (170, 228, blue)))
+            + shape("M150 30 L236 116 L150 202 L64 116 Z", yb, 7)
+            + shape("M150 30 L236 116 L150 116 Z", y, 0.01)
+            + shape("M150 202 L64 116 L150 116 Z", y, 0.01)
+            + line("M150 30 L150 202 M64 116 L236 116", INK, 5)
+            + '<path d="M150 30 L236 116 L150 202 L64 116 Z" fill="none" stroke="#3a2a22" stroke-width="7" stroke-linejoin="round"/>')
 
 
-def camera():
-    return (rect(40, 54, 50, 30, 10, "#5a5f73") + rect(16, 72, 188, 124, 26, "#7d5cff")
-            + rect(26, 160, 168, 26, 12, "#5a3ed1", 0)
-            + circle(110, 134, 46, "#5a5f73") + circle(110, 134, 28, "#9fe0ff", 5)
-            + circle(100, 124, 8, WHITE, 0) + circle(176, 96, 10, "#ffd23f", 4))
+def gift_rocket():
+    r, rs = PALETTE["red"]
+    b = PALETTE["blue"][0]
+    x = 150
+    return (cushion()
+            + shape(f"M{x - 40} 200 L{x - 82} 246 L{x - 40} 236 Z", rs, 6)
+            + shape(f"M{x + 40} 200 L{x + 82} 246 L{x + 40} 236 Z", rs, 6)
+            + shape(f"M{x - 26} 236 L{x - 14} 252 L{x + 14} 252 L{x + 26} 236 Z", GOLD, 6)
+            + shape(f"M{x - 42} 236 C{x - 48} 120, {x - 26} 60, {x} 24 C{x + 26} 60, {x + 48} 120, {x + 42} 236 Z", WHITE, 7)
+            + shape(f"M{x - 30} 80 C{x - 20} 52, {x - 10} 38, {x} 24 C{x + 10} 38, {x + 20} 52, {x + 30} 80 Z", r, 6)
+            + f'<circle cx="{x}" cy="140" r="22" fill="{b}" stroke="{INK}" stroke-width="6"/>'
+            + f'<circle cx="{x - 7}" cy="133" r="6" fill="{WHITE}" opacity="0.7"/>')
 
 
-def ball():
-    return (circle(110, 110, 88, "#ef4f43") + shape("M40 62 Q110 96 180 62 Q190 86 196 110 Q110 140 24 110 Q30 84 40 62 Z", "#ffd23f", 5)
-            + shape("M30 148 Q110 176 190 148 Q176 184 150 194 Q110 204 70 194 Q44 184 30 148 Z", "#3f8cff", 5)
-            + ellipse(78, 52, 18, 10, "#ffffff", 0))
+def gift_bell():
+    gold, gold_s = PALETTE["yellow"]
+    x = 150
+    return (cushion()
+            # a hand bell: its wooden handle, the flared bell and the clapper under its rim
+            + shape(f"M{x - 16} 86 L{x - 12} 30 C{x - 12} 18, {x + 12} 18, {x + 12} 30 L{x + 16} 86 Z", WOOD, 6)
+            + f'<circle cx="{x}" cy="24" r="16" fill="{WOOD_S}" stroke="{INK}" stroke-width="6"/>'
+            + f'<circle cx="{x}" cy="232" r="16" fill="{gold_s}" stroke="{INK}" stroke-width="6"/>'
+            + shape(f"M{x - 50} 100 C{x - 50} 84, {x + 50} 84, {x + 50} 100 C{x + 56} 150, {x + 70} 192, {x + 100} 214 "
+                    f"C{x + 60} 232, {x - 60} 232, {x - 100} 214 C{x - 70} 192, {x - 56} 150, {x - 50} 100 Z", gold_s, 7)
+            + shape(f"M{x - 36} 104 C{x - 36} 96, {x + 30} 96, {x + 30} 104 C{x + 34} 146, {x + 46} 182, {x + 70} 204 "
+                    f"C{x + 40} 214, {x - 50} 214, {x - 80} 206 C{x - 56} 184, {x - 40} 146, {x - 36} 104 Z", gold, 0.01)
+            + f'<ellipse cx="{x - 30}" cy="150" rx="10" ry="30" fill="{WHITE}" opacity="0.6"/>'
+            + line(f"M{x + 110} 110 C{x + 124} 124, {x + 124} 146, {x + 114} 162", INK, 6)
+            + line(f"M{x - 110} 110 C{x - 124} 124, {x - 124} 146, {x - 114} 162", INK, 6))
 
 
-def duck():
-    return (ellipse(104, 150, 84, 54, "#ffd23f") + ellipse(96, 168, 60, 24, "#e6a91e", 0)
-            + shape("M150 132 Q196 118 190 92 Q172 112 150 112 Z", "#ffd23f", 5)
-            + circle(80, 74, 44, "#ffd23f") + shape("M30 70 Q6 80 30 96 Q40 90 44 82 Z", "#ff9a2e", 5)
-            + circle(80, 64, 10, INK, 0) + circle(77, 61, 3, WHITE, 0))
+GIFTS = [gift_scarf, gift_sunglasses, gift_kite, gift_rocket, gift_bell]
 
 
-def blocks():
-    return (rect(20, 116, 86, 86, 12, "#3f8cff") + rect(114, 116, 86, 86, 12, "#5cc15a")
-            + rect(66, 26, 86, 86, 12, "#ef4f43")
-            + circle(63, 159, 18, WHITE, 5) + shape("M157 136 L179 180 L135 180 Z", WHITE, 5)
-            + rect(92, 52, 34, 34, 4, WHITE, 5))
+def price_tag():
+    # 300 x 150: a card hanging from a string, the coin on its left and room for the price.
+    return svg(300, 150, line("M150 4 L150 26", INK, 5)
+               + shape("M20 30 L280 30 C292 30, 296 38, 296 50 L296 130 C296 142, 290 146, 280 146 L20 146 "
+                       "C10 146, 4 142, 4 130 L4 50 C4 38, 8 30, 20 30 Z", "#fff3d6", 7)
+               + f'<circle cx="150" cy="30" r="9" fill="{WOOD}" stroke="{INK}" stroke-width="4"/>'
+               + f'<circle cx="72" cy="90" r="42" fill="{GOLD_S}" stroke="{INK}" stroke-width="6"/>'
+               + f'<circle cx="72" cy="86" r="34" fill="{GOLD}"/>'
+               + shape("M72 64 L78 80 L94 80 L81 90 L86 106 L72 96 L58 106 L63 90 L50 80 L66 80 Z", "#fff3b0", 4))
 
 
-def apple():
-    return (shape("M110 60 C150 30 206 60 196 120 C188 176 150 206 110 190 C70 206 32 176 24 120 C14 60 70 30 110 60 Z", "#ef4f43")
-            + shape("M150 80 C176 84 186 110 180 136 C172 116 160 100 150 80 Z", "#c2352b", 0)
-            + line("M110 62 Q106 36 118 16", 8)
-            + shape("M118 38 Q150 10 176 28 Q150 54 118 38 Z", "#5cc15a", 5)
-            + ellipse(62, 92, 16, 10, "#ffffff", 0))
-
-
-def banana():
-    return (shape("M30 60 Q40 170 150 190 Q200 196 196 170 Q140 170 96 130 Q62 96 58 52 Z", "#ffd23f")
-            + shape("M58 90 Q80 150 150 176 Q190 184 194 176 Q130 172 94 134 Q70 110 58 90 Z", "#e6a91e", 0)
-            + rect(28, 34, 28, 26, 8, "#8a6a3a", 5))
-
-
-def pear():
-    return (shape("M110 40 C136 40 140 80 150 100 C176 130 184 200 110 200 C36 200 44 130 70 100 C80 80 84 40 110 40 Z", "#9ad14b")
-            + shape("M150 110 C170 140 172 186 126 194 C160 170 160 140 150 110 Z", "#6fa92e", 0)
-            + line("M110 42 Q108 24 120 10", 8)
-            + shape("M116 28 Q140 4 164 18 Q140 40 116 28 Z", "#5cc15a", 5)
-            + ellipse(80, 140, 12, 20, "#ffffff", 0))
-
-
-def bread():
-    return (shape("M20 130 Q20 50 110 50 Q200 50 200 130 L200 170 Q200 190 180 190 L40 190 Q20 190 20 170 Z", "#e9a55a")
-            + shape("M30 168 L190 168 L190 176 Q190 184 180 184 L40 184 Q30 184 30 176 Z", "#c98f52", 0)
-            + line("M70 82 Q80 100 76 122", 7) + line("M110 74 Q120 94 116 118", 7)
-            + line("M150 82 Q160 100 156 122", 7))
-
-
-def croissant():
-    return (shape("M16 156 Q14 74 110 62 Q206 74 204 156 Q186 146 170 152 Q160 122 110 120 Q60 122 50 152 Q34 146 16 156 Z", "#f2b35a")
-            + shape("M72 70 Q110 56 148 70 Q140 112 110 112 Q80 112 72 70 Z", "#e09434", 5)
-            + line("M52 146 Q58 108 76 86", 6) + line("M168 146 Q162 108 144 86", 6))
-
-
-def cupcake():
-    return (shape("M46 118 L174 118 L156 200 L64 200 Z", "#3f8cff")
-            + line("M86 124 L92 196", 6, "#2a66c4") + line("M110 124 L110 196", 6, "#2a66c4")
-            + line("M134 124 L128 196", 6, "#2a66c4")
-            + shape("M36 122 Q30 80 70 74 Q80 36 110 40 Q146 36 150 74 Q190 80 184 122 Z", "#ffc2d9")
-            + circle(110, 32, 16, "#ef4f43", 5)
-            + circle(80, 92, 5, "#ffd23f", 0) + circle(132, 86, 5, "#5cc15a", 0)
-            + circle(110, 104, 5, "#a066d3", 0))
-
-
-ARTICLES = [["hammer", "screwdriver", "wrench"], ["phone", "radio", "camera"],
-            ["ball", "duck", "blocks"], ["apple", "banana", "pear"],
-            ["bread", "croissant", "cupcake"]]
-DRAW = {name: globals()[name] for row in ARTICLES for name in row}
-
-
-def article(name):
-    return svg(220, 220, DRAW[name]())
-
-
-# ---- a shelf, 520 x 360: its back panel, the plank the goods stand on and the sign on top ----
-
-def shelf(kind):
-    base, shadow = SHELF_COLOURS[kind]
-    sign = ARTICLES[kind][0]
-    body = [rect(20, 80, 480, 250, 24, "#fff4e2", 7),
-            rect(34, 94, 452, 222, 16, "#fbe6c8", 0),
-            rect(8, 300, 504, 44, 16, WOOD[0], 8), rect(20, 326, 480, 12, 6, WOOD[1], 0),
-            # the sign: the kind's own article on a plate of the shelf's colour
-            rect(170, 4, 180, 124, 30, base, 7), rect(180, 100, 160, 20, 10, shadow, 0),
-            circle(260, 64, 50, "#fffaf2", 6),
-            f'<g transform="translate(214 18) scale(0.42)">{DRAW[sign]()}</g>']
-    return svg(520, 360, "".join(body))
-
-
-# ---- the shop, 2560 x 1536 (the centred 2048 x 1152 holds what matters) ----
-
-def store():
-    wall, wall2 = "#fdf3e1", "#f7e6c8"
-    body = [f'<rect x="0" y="0" width="2560" height="1536" fill="{wall}"/>']
-    for x in range(0, 2560, 180):  # soft wallpaper stripes
-        body.append(f'<rect x="{x}" y="0" width="80" height="1200" fill="{wall2}"/>')
-    # an awning along the top
-    for i, x in enumerate(range(0, 2560, 160)):
-        colour = "#ef4f43" if i % 2 == 0 else "#fffaf2"
-        body.append(f'<path d="M{x} 0 L{x + 160} 0 L{x + 160} 150 Q{x + 80} 190 {x} 150 Z" '
-                    f'fill="{colour}" stroke="{INK}" stroke-width="6"/>')
-    # the shop floor
-    body.append('<rect x="0" y="1200" width="2560" height="336" fill="#e8cfa6"/>')
-    for x in range(-200, 2760, 220):
-        body.append(f'<path d="M{x} 1200 L{x - 120} 1536" stroke="#d9bb8c" stroke-width="8"/>')
-    # the counter the goods wait on: its top at 1290, in front of the floor
-    body.append(rect(200, 1288, 2160, 48, 20, WOOD[0], 8))
-    body.append(rect(230, 1330, 2100, 220, 10, "#d99a5b", 8))
-    for x in range(330, 2330, 400):
-        body.append(rect(x, 1360, 300, 150, 18, "#c98a4b", 6))
-    return svg(2560, 1536, "".join(body))
-
-
-# ---- the waiting articles' idle loop: a slow, small sway of the picture ----
-
-def sway_clip():
-    return {"name": "shop_article_sway", "wrap": "loop", "duration": 3.0, "tracks": [
-        {"path": "View", "property": "rotation",
-         "keys": [[0, 0, "smooth"], [0.75, 4, "smooth"], [2.25, -4, "smooth"], [3.0, 0]]}]}
-
-
-def main(out):
-    art = os.path.join(out, "Art/Shop")
-    for row in ARTICLES:
-        for name in row:
-            write(os.path.join(art, f"shop_{name}.svg"), article(name))
-    for kind in range(len(KINDS)):
-        write(os.path.join(art, f"shop_shelf_{kind}.svg"), shelf(kind))
-    write(os.path.join(out, "Backgrounds/shop_store.svg"), store())
-    write(os.path.join(out, "Clips/Shop/shop_article_sway.json"), json.dumps(sway_clip(), indent=1) + "\n")
+def main():
+    if len(sys.argv) != 2:
+        print("usage: make_shop_art.py RESOURCES_DIR", file=sys.stderr)
+        sys.exit(2)
+    out = sys.argv[1]
+    write(os.path.join(out, BACKGROUND), background())
+    atlas = os.path.join(out, ATLAS)
+    for i, draw in enumerate(GIFTS, start=1):
+        write(os.path.join(atlas, f"shop_gift_{i}.svg"), svg(GIFT, GIFT, draw()))
+    write(os.path.join(atlas, "shop_price_tag.svg"), price_tag())
+    write(os.path.join(atlas, "coin.svg"), coin())
+    write(os.path.join(atlas, "coins_plate.svg"), coins_plate())
 
 
 if __name__ == "__main__":
-    main(sys.argv[1] if len(sys.argv) > 1 else "assets/Resources")
+    main()

@@ -143,6 +143,7 @@ BoatsPage& BoatsPageScene::Build(SceneObject& applicationObject, const SceneArt&
     page.EasyPositions = layout.EasyPositions;
     page.HardTargetPierPositions = layout.HardTargetPierPositions;
     page.RideGroundY = RideGroundY;
+    SceneKit::ListPageArt(pageObject);
     return page;
 }
 

@@ -138,6 +138,7 @@ TowerPage& TowerPageScene::Build(SceneObject& applicationObject, const SceneArt&
     page.RideGroundY = layout.GroundY;
     page.EasyShapesPositions = layout.EasyShapesPositions;
     page.HardShapesPositions = layout.HardShapesPositions;
+    SceneKit::ListPageArt(pageObject);
     return page;
 }
 

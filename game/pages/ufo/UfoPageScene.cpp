@@ -128,6 +128,7 @@ UfoPage& UfoPageScene::Build(SceneObject& applicationObject, const SceneArt& art
     }
     page.FirstAliensPositions = layout.FirstAliensPositions;
     page.SecondAliensPositions = layout.SecondAliensPositions;
+    SceneKit::ListPageArt(pageObject);
     return page;
 }
 
