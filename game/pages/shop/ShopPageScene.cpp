@@ -38,6 +38,8 @@ ShopPage& ShopPageScene::Build(SceneObject& applicationObject, const SceneArt& a
     Scene& scene = applicationObject.GetScene();
     const ShopLayout layout = ShopLayout::Load(*art.files, art.Path(ShopLayout::FileName), *art.log);
     const std::shared_ptr<Atlas> atlas = art.MakeAtlas(AtlasFolder);
+    // A picked-up article grows to about 1.3 times its size (zoom and its overshoot).
+    atlas->SetZoom(1.3f);
 
     SceneObject& pageObject = scene.CreateObject("Shop", &applicationObject.GetTransform());
     pageObject.AddComponent<UIPanel>();
@@ -89,6 +91,7 @@ ShopPage& ShopPageScene::Build(SceneObject& applicationObject, const SceneArt& a
             page.ItemsTemplates.emplace_back(item);
     }
     page.StartItemsPositions = layout.StartItemsPositions;
+    SceneKit::ListPageArt(pageObject);
     return page;
 }
 
