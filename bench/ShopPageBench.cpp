@@ -57,8 +57,12 @@ void BM_ShopPageFrame(benchmark::State& state) {
         auto& nav = orvanta::EntryPointBase::NavigationController;
         for (int i = 0; i < 600 && (!nav || !nav->ActivePage()); ++i)
             scene.Step(1.0 / 60);
-        game::shop::ShopPage* page =
-            game::Application::Get()->GetSceneObject().GetComponentInChildren<game::shop::ShopPage>(true);
+        // The mini-game pages are built after the first frame.
+        game::shop::ShopPage* page = nullptr;
+        for (int i = 0; i < 600 && !page; ++i) {
+            page = game::Application::Get()->GetSceneObject().GetComponentInChildren<game::shop::ShopPage>(true);
+            if (!page) scene.Step(1.0 / 60);
+        }
         if (!nav || !page) {
             state.SkipWithError("the game has no shop page");
         } else {
