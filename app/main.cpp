@@ -17,6 +17,7 @@
 #include "framework/application/EntryPointBase.h"
 #include "framework/localizer/AppLocalizer.h"
 #include "game/application/Application.h"
+#include "game/options/OptionsProvider.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/PopupShowcase.h"
 
@@ -113,6 +114,8 @@ int main(int argc, char* argv[]) {
         store->Save();
     });
     const app::GameAssets::Roots roots = app::GameAssets::Locate(options.assets, log);
+    if (options.tapToPlace)
+        game::OptionsProvider(*store, log, scene.GetClock()).SetTapToPlace(*options.tapToPlace);
     const std::string& resources = roots.resources;
     if (!options.previewSkeleton.empty() || !options.previewClip.empty()) {
         renderer.SetClearColor({0.86f, 0.93f, 0.98f, 1}); // a soft sky, as the pages have
