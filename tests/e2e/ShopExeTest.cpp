@@ -1,0 +1,46 @@
+// Runs the real executable on the shop page and lets the auto player follow the hand through
+// every difficulty; the saved options show the coin and the level's flag.
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/storage/SqliteKeyValueStore.h"
+#include "tests/e2e/GameProcess.h"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using e2e::CountOf;
+
+TEST(ShopExe, AutoplayPlacesEveryArticleAtEachDifficultyAndStoresTheProgress) {
+    // The map has one shop row (level 18); the game is the same at every difficulty.
+    for (const int difficulty : {1, 2, 3}) {
+        SCOPED_TRACE(difficulty);
+        const std::string tag = "shop" + std::to_string(difficulty);
+        const std::string log = e2e::TempPath(tag + ".log");
+        const std::string prefs = e2e::TempPath(tag + ".db");
+        std::remove(log.c_str());
+        std::remove(prefs.c_str());
+        const e2e::GameRun run =
+            e2e::RunGame({"--headless", "--size", "800x480", "--seconds", "30", "--seed", "7",
+                          "--game", "shop", "--difficulty", std::to_string(difficulty), "--level",
+                          "18", "--autoplay", "--prefs", prefs, "--log", log});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::string text = e2e::ReadFile(log);
+        EXPECT_NE(text.find("Opening the game shop at level 18"), std::string::npos) << text;
+        // Every drag the hand shows places one article: fifteen templates, each once.
+        EXPECT_EQ(CountOf(text, "autoplay: drag "), 15u) << text;
+        EXPECT_NE(text.find("Level 18 of shop done"), std::string::npos) << text;
+        EXPECT_EQ(CountOf(text, "[error]"), 0u) << text;
+
+        engine::Log readLog;
+        readLog.SetEcho(false);
+        engine::VirtualClock clock;
+        engine::SqliteKeyValueStore store(prefs, readLog, clock);
+        EXPECT_EQ(store.GetInt("CurrencyValue"), 1) << "the first finish pays one coin";
+        EXPECT_EQ(store.GetInt("LevelFlag18Value"), 1);
+    }
+}
+
+} // namespace
