@@ -37,6 +37,7 @@
 #include "game/start-menu/StartMenuScene.h"
 #include "game/pages/toys/ToysPageScene.h"
 #include "game/pages/tower/TowerPageScene.h"
+#include "game/pages/submarine/SubmarinePageScene.h"
 #include "game/start-menu/StartMenuPage.h"
 
 #include <memory>
@@ -163,6 +164,7 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
 
     ToysPageScene::Build(appObject, art);
     tower::TowerPageScene::Build(appObject, art);
+    submarine::SubmarinePageScene::Build(appObject, art);
     // The map finds the mini-game pages built above by their game names.
     LevelSelectionPage& map = LevelMapScene::Build(scene, appObject, art);
     StartMenuPage& startMenu = StartMenuScene::Build(scene, appObject, art, &map.GetSceneObject());
