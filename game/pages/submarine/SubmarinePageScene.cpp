@@ -103,6 +103,8 @@ SubmarinePage& SubmarinePageScene::Build(SceneObject& applicationObject, const S
         for (const int type : layout.LevelShapes[level])
             levelLists[level]->push_back(templates[static_cast<std::size_t>(type)]);
 
+    // Under the sea the mascot swims by on a flying ride; the sea floor is there for any other.
+    page.PlimoMustFly = true;
     page.RideGroundY = layout.GroundY;
     page.EasyShapesPositions = layout.EasyShapesPositions;
     page.HardShapesPositions = layout.HardShapesPositions;
