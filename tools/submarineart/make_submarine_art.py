@@ -93,11 +93,11 @@ def hull_picture():
     body += path(capsule_d(cx - 6, cy - 24, CAPSULE_W - 40, CAPSULE_H - 70), HULL[0], 0)
     body += path(capsule_d(cx - 40, cy - CAPSULE_H * 0.3, CAPSULE_W * 0.6, 40), WHITE, 0, ' opacity="0.35"')
     body += path(capsule_d(cx, cy, CAPSULE_W, CAPSULE_H), "none", 8)
-    # The nose window (a friendly eye) and a row of rivets along the band.
-    nx = cx + CAPSULE_W / 2 - 120
-    body += circle(nx, cy - 40, 52, "#bfe9ff", 8) + circle(nx + 12, cy - 54, 16, WHITE, 0)
-    for i in range(7):
-        body += circle(cx - 390 + i * 130, cy + CAPSULE_H / 2 - 40, 9, HULL[1], 4)
+    # The nose lamp, clear of the holes beside it, and two rivets on the sail.
+    nx = cx + CAPSULE_W / 2 - 52
+    body += circle(nx, cy - 10, 32, "#bfe9ff", 7) + circle(nx + 8, cy - 20, 10, WHITE, 0)
+    for rx in (sx - 90, sx + 110):
+        body += circle(rx, top - 40, 9, HULL[0], 4)
     return svg(HULL_W, HULL_H, body)
 
 
@@ -127,7 +127,7 @@ def background():
     body += path(f"M0 {Y(-600)} C700 {Y(-570)}, 1800 {Y(-610)}, 2560 {Y(-580)} L2560 {H} L0 {H} Z", "#e9c982", 0)
     # Weed swaying up from the floor at the edges, shells and pebbles on the sand.
     for x, h, colour in ((90, 420, "#4fae6a"), (170, 300, "#3f9a5a"), (2380, 380, "#4fae6a"), (2470, 460, "#3f9a5a"),
-                         (1240, 170, "#4fae6a")):
+                         ):
         y0 = Y(-480)
         body += (f'<path d="M{x} {y0} C{x - 40} {y0 - h * 0.3:.0f}, {x + 40} {y0 - h * 0.6:.0f}, {x} {y0 - h}" fill="none" '
                  f'stroke="{INK}" stroke-width="30" stroke-linecap="round"/>'
@@ -151,13 +151,13 @@ def att(sprite, w, h, x=0, y=0, rotation=0):
 
 def screw_parts():
     metal, dark = "#c9d3de", "#8f9cab"
-    blade = svg(60, 110, ellipse(30, 55, 24, 50, metal, 6) + ellipse(36, 58, 10, 34, dark, 0, ' opacity="0.5"'))
+    blade = svg(80, 150, ellipse(40, 75, 32, 68, metal, 7) + ellipse(48, 80, 13, 46, dark, 0, ' opacity="0.5"'))
     bubbles = svg(150, 120, circle(30, 80, 18, "#e9fbff", 5) + circle(80, 50, 13, "#e9fbff", 4)
                   + circle(120, 20, 9, "#e9fbff", 4))
     return {
         "screw_shaft": svg(90, 40, path("M4 8 L86 8 L86 32 L4 32 Z", dark, 5)),
         "screw_blade": blade,
-        "screw_hub": svg(60, 60, circle(30, 30, 24, metal, 6) + circle(24, 24, 8, WHITE, 0, ' opacity="0.6"')),
+        "screw_hub": svg(70, 70, circle(35, 35, 28, metal, 7) + circle(28, 28, 9, WHITE, 0, ' opacity="0.6"')),
         "screw_bubbles": bubbles,
     }
 
@@ -166,8 +166,8 @@ def screw_skeleton():
     sk = {"name": "submarine_screw", "bones": [{"name": "root"}], "slots": [], "skins": {"default": {}}, "animations": {}}
     plimo_rig.add_bone(sk, "shaft", "root", x=40)
     plimo_rig.add_bone(sk, "spin", "root")
-    plimo_rig.add_bone(sk, "blade_top", "spin", y=50)
-    plimo_rig.add_bone(sk, "blade_bottom", "spin", y=-50)
+    plimo_rig.add_bone(sk, "blade_top", "spin", y=70)
+    plimo_rig.add_bone(sk, "blade_bottom", "spin", y=-70)
     plimo_rig.add_bone(sk, "bubbles", "root", x=-110, y=30)
     plimo_rig.add_slots(sk, [{"name": "shaft", "bone": "shaft", "attachment": "shaft"},
                              {"name": "blade_top", "bone": "blade_top", "attachment": "blade"},
@@ -176,9 +176,9 @@ def screw_skeleton():
                              {"name": "bubbles", "bone": "bubbles"}])
     sk["skins"]["default"] = {
         "shaft": {"shaft": att("screw_shaft", 90, 40)},
-        "blade_top": {"blade": att("screw_blade", 60, 110)},
-        "blade_bottom": {"blade": att("screw_blade", 60, 110)},
-        "hub": {"hub": att("screw_hub", 60, 60)},
+        "blade_top": {"blade": att("screw_blade", 80, 150)},
+        "blade_bottom": {"blade": att("screw_blade", 80, 150)},
+        "hub": {"hub": att("screw_hub", 70, 70)},
         "bubbles": {"bubbles": att("screw_bubbles", 150, 120)},
     }
     # Seen from the side a turning screw's blades swing through its hub: the spin squashes them
