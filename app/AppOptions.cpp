@@ -70,8 +70,10 @@ std::optional<int> AppOptions::Parse(int argc, const char* const argv[], AppOpti
     cli.add_option("--difficulty", options.difficulty, "With --game: the difficulty")->check(CLI::Range(0, 100));
     cli.add_option("--level", options.level, "With --game: the level index")->check(CLI::Range(0, 1000));
     cli.add_flag("--autoplay", options.autoplay, "Play every sorting page by following its drag hint");
-    cli.add_option("--popup", options.popup, "Open one of the map's popups over the first page, to look at it")
-        ->check(CLI::IsMember({"hats-box", "hats", "reward", "reward-1", "reward-2", "reward-3", "reward-4", "reward-5"}));
+    cli.add_option("--popup", options.popup,
+                   "Open one of the map's popups, or the application's text, image or input popup, over the first page, to look at it")
+        ->check(CLI::IsMember({"hats-box", "hats", "reward", "reward-1", "reward-2", "reward-3", "reward-4", "reward-5",
+                               "text", "image", "input"}));
     cli.add_flag("--boxes", options.boxes, "Show the frame-loop demo (moving boxes) instead of the game");
     cli.add_option("--seed", options.seed, "Seed of the random numbers (default: a fresh one each run)");
     cli.add_flag("--bench", options.bench,

@@ -191,13 +191,43 @@ bool Atlas::HasSprite(std::string_view name) const {
 std::optional<Vector2> Atlas::GetSpriteSize(std::string_view name) const {
     const Entry* e = FindEntry(name);
     if (!e) return std::nullopt;
+    if (_sheet)
+        if (auto s = _sheet->sprites.find(e->name); s != _sheet->sprites.end())
+            return s->second.GetSize();
     return e->size;
+}
+
+std::vector<std::string> Atlas::UseSheet(const std::vector<std::shared_ptr<Sprite>>& sprites) {
+    auto sheet = std::make_unique<Packing>();
+    for (const std::shared_ptr<Sprite>& sprite : sprites) {
+        if (!sprite || !sprite->GetTextureShared()) continue;
+        const Entry* entry = FindEntry(sprite->GetName());
+        sheet->sprites.emplace(sprite->GetName(),
+                               Sprite(sprite->GetTextureShared(), sprite->GetRect(),
+                                      sprite->GetName(), sprite->GetPivot(),
+                                      entry ? entry->border : sprite->GetBorder()));
+        if (std::find(sheet->pages.begin(), sheet->pages.end(), sprite->GetTextureShared()) ==
+            sheet->pages.end())
+            sheet->pages.push_back(sprite->GetTextureShared());
+    }
+    std::vector<std::string> missing;
+    for (const auto& entry : _entries)
+        if (!sheet->sprites.contains(entry->name)) missing.push_back(entry->name);
+    std::sort(missing.begin(), missing.end());
+    if (!missing.empty()) return missing;
+    _sheet = std::move(sheet);
+    _packings.clear();
+    ++_generation;
+    return {};
 }
 
 void Atlas::SetBorder(std::string_view name, SpriteBorder border) {
     auto it = _index.find(std::string(name));
     if (it == _index.end()) return;
     _entries[it->second]->border = border;
+    if (_sheet)
+        if (auto s = _sheet->sprites.find(it->first); s != _sheet->sprites.end())
+            s->second.SetBorder(border);
     for (auto& p : _packings)
         if (auto s = p->sprites.find(it->first); s != p->sprites.end()) s->second.SetBorder(border);
 }
@@ -214,6 +244,7 @@ void Atlas::RequestScale(float scale) {
 }
 
 void Atlas::ApplyRequestedScale() {
+    if (_sheet) _requested = 0; // a sheet has one scale
     if (_requested <= 0) return;
     const float want = Texture::QuantiseScale(_requested);
     _requested = 0;
@@ -250,6 +281,7 @@ void Atlas::ApplyRequestedScale() {
 }
 
 Atlas::Packing& Atlas::Current() {
+    if (_sheet) return *_sheet;
     auto it = std::find_if(_packings.begin(), _packings.end(),
                            [&](const auto& p) { return p->scale == _scale; });
     if (it == _packings.end()) {

@@ -58,6 +58,13 @@ public:
 
     void RequestScale(float scale);
     void ApplyRequestedScale();
+
+    // From now on the atlas draws these sprites, cut from a sheet decoded elsewhere, at every
+    // scale instead of rasterising its pictures; borders and sizes follow the sheet. Applied
+    // only when the sheet has a sprite for every picture: otherwise nothing changes and the
+    // names it lacks are returned.
+    std::vector<std::string> UseSheet(const std::vector<std::shared_ptr<Sprite>>& sprites);
+    bool UsesSheet() const { return _sheet != nullptr; }
     static constexpr int SettleFrames = 4;
     static constexpr int UnusedPackingFrames = 600;
     static constexpr std::size_t KeptPreviousBytes = 2u << 20;
@@ -87,6 +94,7 @@ private:
     std::vector<std::shared_ptr<Entry>> _entries; // shared with the pages that redraw them
     std::unordered_map<std::string, std::size_t> _index;
     std::vector<std::unique_ptr<Packing>> _packings; // most recently used last
+    std::unique_ptr<Packing> _sheet;                 // fixed sprites, when UseSheet took them
     std::vector<std::string> _reportedMissing;
     const std::vector<std::shared_ptr<Texture>> _noPages;
     float _scale = 1;

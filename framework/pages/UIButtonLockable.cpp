@@ -19,6 +19,11 @@ void UIButtonLockable::Start() {
     timer->Interval = engine::Milliseconds(UnlockHoldMilliseconds);
     _unlockTimer = timer;
     _unlockTick = timer->Tick.Subscribe([this](DispatcherTimer*, const engine::EventArgs&) {
+        // The timer may run before this frame's check of the other pointers.
+        if (AnotherPointerDown()) {
+            CancelHold();
+            return;
+        }
         HandleUsersAction();
         if (DispatcherTimer* t = _unlockTimer.Get()) t->Stop();
         DestroyBanner();
@@ -32,7 +37,7 @@ void UIButtonLockable::OnClick() {
 void UIButtonLockable::OnPress(bool isDown) {
     if (!UseChildLock) return;
     if (isDown) {
-        if (!_pressedButton) Press();
+        if (!_pressedButton && !AnotherPointerDown()) Press();
     } else if (IsHeld()) {
         Unpress();
     }

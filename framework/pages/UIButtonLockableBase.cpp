@@ -1,6 +1,7 @@
 #include "framework/pages/UIButtonLockableBase.h"
 
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "framework/child-lock/UIChildLockBannerBase.h"
 
 namespace orvanta {
@@ -25,6 +26,19 @@ void UIButtonLockableBase::CancelHold() {
     if (!UseChildLock) return;
     if (IsHeld()) Unpress();
     if (OwnsBanner()) DestroyBanner();
+}
+
+bool UIButtonLockableBase::AnotherPointerDown() const {
+    const engine::Input& input = GetScene().GetInput();
+    int down = input.GetMouseButton(0) ? 1 : 0;
+    for (const engine::Touch& touch : input.Touches())
+        if (touch.phase != engine::TouchPhase::Ended && touch.phase != engine::TouchPhase::Canceled)
+            ++down;
+    return down > 1;
+}
+
+void UIButtonLockableBase::Update() {
+    if (UseChildLock && IsHeld() && AnotherPointerDown()) CancelHold();
 }
 
 void UIButtonLockableBase::OnEnable() {

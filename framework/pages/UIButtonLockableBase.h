@@ -51,6 +51,16 @@ protected:
     void OnDisable() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
+    // A held button lets go as soon as another pointer is down.
+    void Update() override;
+
+    // More than one pointer on the screen (fingers and the mouse button): a palm, a second
+    // hand or a sibling. The lock is for one steady finger only, so any other pointer down
+    // anywhere stops a hold from starting and cancels one under way.
+    bool AnotherPointerDown() const;
+    // A hold that outlives the button's reason to be held (focus, pause, a resized screen that
+    // moves the button under the finger, another finger) is dropped, never completed.
+    void CancelHold();
 
     bool IsHeld() const { return _pressedButton.Get() == &GetSceneObject(); }
     bool OwnsBanner() const { return _ownerOfBanner.Get() == &GetSceneObject(); }
@@ -64,9 +74,6 @@ protected:
     static inline engine::Ref<engine::SceneObject> _pressedButton;
 
 private:
-    // A hold that outlives the button's reason to be held (focus, pause, a resized screen that
-    // moves the button under the finger) is dropped, never completed.
-    void CancelHold();
     engine::Subscription _screenResized;
 };
 

@@ -112,13 +112,8 @@ ResourcesLoaderBase::SpriteList AssetBundle::LoadSprites(std::string_view assetN
         }
     }
     if (!meta) return {};
-    std::optional<std::vector<SpriteInfo>> records;
-    try {
-        records = YAMLParser::ParseSpritesRect(*meta, _log);
-    } catch (const std::invalid_argument& e) {
-        _log.Error("archive " + _name + ": sprite metadata " + *file + ".meta: " + e.what());
-        return {};
-    }
+    const std::optional<std::vector<SpriteInfo>> records = YAMLParser::ParseSpritesRect(
+        *meta, _log, {}, "archive " + _name + ": sprite metadata " + *file + ".meta");
     auto texture = LoadTexture(assetName);
     if (!texture) return {};
     if (!records)

@@ -13,13 +13,6 @@
 
 namespace orvanta {
 
-namespace {
-// The parser's number-format errors, with the text that caused them.
-[[noreturn]] void Rethrow(const std::string& file, const std::invalid_argument& e) {
-    throw std::invalid_argument("sprite metadata " + file + ": " + e.what());
-}
-} // namespace
-
 ResourcesLoaderBytes::ResourcesLoaderBytes(const engine::AssetFileSystem& assets, engine::Log& log,
                                            engine::NumberFormat format)
     : ResourcesLoaderBase(assets, log), _format(format) {}
@@ -103,11 +96,7 @@ std::optional<std::optional<std::vector<SpriteInfo>>>
 ResourcesLoaderBytes::ReadMeta(const std::string& name) const {
     const auto text = GetAssets().LoadText(name);
     if (!text) return std::nullopt;
-    try {
-        return YAMLParser::ParseSpritesRect(*text, GetLog(), _format);
-    } catch (const std::invalid_argument& e) {
-        Rethrow(name, e);
-    }
+    return YAMLParser::ParseSpritesRect(*text, GetLog(), _format, "sprite metadata " + name);
 }
 
 engine::WrapMode ResourcesLoaderBytes::ReadWrapModeFromMeta(const std::string& name) const {
@@ -116,13 +105,13 @@ engine::WrapMode ResourcesLoaderBytes::ReadWrapModeFromMeta(const std::string& n
 }
 
 float ResourcesLoaderBytes::ReadSpriteSizeFromMeta(const std::string& name) const {
+    constexpr float Default = 100;
     const auto text = GetAssets().LoadText(name);
-    if (!text) return 100;
-    try {
-        return YAMLParser::ParseSpriteSize(*text, _format);
-    } catch (const std::invalid_argument& e) {
-        Rethrow(name, e);
-    }
+    if (!text) return Default;
+    if (const std::optional<float> size = YAMLParser::ParseSpriteSize(*text, _format)) return *size;
+    GetLog().Error("sprite metadata " + name +
+                   ": no readable \"spritePixelsToUnits:\" line; 100 pixels per unit are used");
+    return Default;
 }
 
 } // namespace orvanta

@@ -60,13 +60,8 @@ ResourcesLoaderDefault::ExtractSprites(std::string_view path,
         meta = GetAssets().LoadText(metaName);
     }
     if (!meta) return {};
-    std::optional<std::vector<SpriteInfo>> records;
-    try {
-        records = YAMLParser::ParseSpritesRect(*meta, GetLog());
-    } catch (const std::invalid_argument& e) {
-        GetLog().Error("sprite sheet " + metaName + ": " + e.what() + "; it has no sprites");
-        return {};
-    }
+    const std::optional<std::vector<SpriteInfo>> records =
+        YAMLParser::ParseSpritesRect(*meta, GetLog(), {}, "sprite sheet " + metaName);
     auto texture = LoadTexture(name);
     if (!texture) return {};
     if (!records) return {WholeSprite(texture, FileNameWithoutExtension(name))};

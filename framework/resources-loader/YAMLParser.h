@@ -29,13 +29,19 @@ struct YAMLParser {
     static constexpr std::string_view wrapModeParseRule = "    wrapMode: ";
 
     // The sprite records; nothing when the text declares an empty list ("sprites: []").
-    // A value that is not the number its key needs throws std::invalid_argument.
-    static std::optional<std::vector<SpriteInfo>> ParseSpritesRect(std::string_view yamlText, engine::Log& log,
-                                                                   const engine::NumberFormat& format = {});
+    // Never throws. A faulty text (empty, without a "sprites:" line, without a complete
+    // record, a record cut before its "height:" line, a value that is not the number its key
+    // needs) gives one error line naming `source` and the fault, and nothing, as a sheet
+    // without a list.
+    static std::optional<std::vector<SpriteInfo>>
+    ParseSpritesRect(std::string_view yamlText, engine::Log& log,
+                     const engine::NumberFormat& format = {},
+                     std::string_view source = "sprite metadata");
     // 0 (or no line, or an unreadable value): repeat; any other number: clamp.
     static engine::WrapMode ParseWrapMode(std::string_view yamlText);
-    // The first pixels-per-unit value; throws std::invalid_argument when there is none.
-    static float ParseSpriteSize(std::string_view yamlText, const engine::NumberFormat& format = {});
+    // The first pixels-per-unit value; nothing when there is no such line or it is not a number.
+    static std::optional<float> ParseSpriteSize(std::string_view yamlText,
+                                                const engine::NumberFormat& format = {});
 };
 
 } // namespace orvanta

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Texture.h"
 #include "framework/resources-loader/ResourcesLoaderBase.h"
 #include "game/media/MediaPlayer.h"
@@ -9,6 +10,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -35,7 +37,25 @@ void Application::Awake() {
     if (LoadType == ResourcesLoadType::Bytes) {
         ButtonsMaterial = LoadAtlasTexture(ButtonsAtlasPath);
         ParticlesMaterial = LoadAtlasTexture(ParticlesAtlasPath);
+        DrawFromSheet(ButtonsAtlas.get(), ButtonsMaterial, ButtonsAtlasPath);
+        DrawFromSheet(ParticlesAtlas.get(), ParticlesMaterial, ParticlesAtlasPath);
     }
+}
+
+void Application::DrawFromSheet(engine::Atlas* atlas,
+                                const std::shared_ptr<engine::Texture>& texture, const char* path) {
+    if (!atlas || !texture || !ResourcesLoader) return;
+    engine::Log& log = GetScene().GetLog();
+    const auto sprites = ResourcesLoader->ExtractSprites(path, texture);
+    const std::vector<std::string> missing = atlas->UseSheet(sprites);
+    if (missing.empty()) {
+        log.Info("the " + atlas->GetName() + " pictures are drawn from the sheet " + path + " (" +
+                 std::to_string(sprites.size()) + " sprites)");
+        return;
+    }
+    log.Warning("the sheet " + std::string(path) + " has no sprite \"" + missing.front() + "\"" +
+                (missing.size() > 1 ? " and " + std::to_string(missing.size() - 1) + " more" : "") +
+                "; the " + atlas->GetName() + " pictures are drawn from their own files");
 }
 
 std::shared_ptr<engine::Texture> Application::LoadAtlasTexture(const char* path) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 namespace engine {
+class Atlas;
 class KeyValueStore;
 class Texture;
 } // namespace engine
@@ -27,6 +28,10 @@ public:
     // LoadType is Bytes (our engine has no materials; these are their main textures).
     std::shared_ptr<engine::Texture> ButtonsMaterial;
     std::shared_ptr<engine::Texture> ParticlesMaterial;
+    // The atlases those materials feed (scene settings): with LoadType Bytes they draw the
+    // sprites cut from the two textures by their sheets' texts.
+    std::shared_ptr<engine::Atlas> ButtonsAtlas;
+    std::shared_ptr<engine::Atlas> ParticlesAtlas;
     int LevelsCount = 35;
     int PlimoHatsCount = 15;
     std::string LanguagePrefix = "en";
@@ -46,6 +51,8 @@ protected:
 
 private:
     std::shared_ptr<engine::Texture> LoadAtlasTexture(const char* path);
+    void DrawFromSheet(engine::Atlas* atlas, const std::shared_ptr<engine::Texture>& texture,
+                       const char* path);
 
     engine::KeyValueStore& _store;
 };

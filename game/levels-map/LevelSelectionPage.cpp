@@ -120,8 +120,11 @@ void LevelSelectionPage::OnNavigatedTo(const std::any& arg) {
     SetIconsStates();
     PlaceMascot();
     if (MapController && MapController->Plimo) MapController->Plimo->UpdateHatView(options.GetCurrentPlimoHat());
-    if (CoinsWidget && !(options.GetNewLevelOpen() && !options.GetAllGiftsBought()))
-        CoinsWidget->SetCurrency(options.GetCurrency());
+    // A waiting reward's coin is stored already; the label counts it when the coin lands.
+    const bool rewardWaits = options.GetNewLevelOpen() && !options.GetAllGiftsBought();
+    if (CoinsWidget)
+        CoinsWidget->SetCurrency(rewardWaits ? std::max(0, options.GetCurrency() - 1)
+                                             : options.GetCurrency());
 }
 
 void LevelSelectionPage::PlaceMascot() {

@@ -1,5 +1,7 @@
 #include "game/scene/GameScene.h"
 
+#include "game/sorting-core/CorrectAnswerBurst.h"
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Atlas.h"
@@ -34,10 +36,13 @@
 #include "game/scene/PopUpTemplates.h"
 #include "game/scene/SceneArt.h"
 #include "game/scene/SceneKit.h"
+#include "game/sorting-core/CorrectAnswerBurst.h"
 #include "game/start-menu/StartMenuScene.h"
 #include "game/pages/toys/ToysPageScene.h"
+#include "game/pages/boats/BoatsPageScene.h"
 #include "game/pages/tower/TowerPageScene.h"
 #include "game/pages/submarine/SubmarinePageScene.h"
+#include "game/pages/ufo/UfoPageScene.h"
 #include "game/start-menu/StartMenuPage.h"
 
 #include <memory>
@@ -141,6 +146,7 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     art.buttons = art.MakeAtlas(Application::ButtonsAtlasPath);
     art.childLock = art.MakeAtlas("Art/ChildLock");
     art.popups = art.MakeAtlas("Art/Popups");
+    art.particles = art.MakeAtlas(CorrectAnswerBurst::AtlasFolder);
     art.activityFinish = ActivityFinishScene::Build(art);
     art.hatsPopup = HatsPopupScene::Build(art);
     art.rewardPopup = RewardPopupScene::Build(art);
@@ -152,6 +158,8 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     SceneObject& appObject = scene.CreateObject("Application", &rootObject.GetTransform());
     auto& app = appObject.AddComponent<Application>(store);
     app.Assets = std::move(assets);
+    app.ButtonsAtlas = art.buttons;
+    app.ParticlesAtlas = art.particles;
     app.ChildLockTemplate = MakeChildLockTemplate(art);
     app.LoadingSplashScreenTemplate = MakeLoadingTemplate(art);
     app.SplashScreenTemplate = MakeSplashTemplate(art);
@@ -161,10 +169,14 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     PopupShowcase& showcase = appObject.AddComponent<PopupShowcase>();
     showcase.HatsTemplate = art.hatsPopup;
     showcase.RewardTemplate = art.rewardPopup;
+    showcase.Textures = art.textures;
+    showcase.ImagePicture = art.Path("Art/Splash/splash_card.svg");
 
     ToysPageScene::Build(appObject, art);
+    BoatsPageScene::Build(appObject, art);
     tower::TowerPageScene::Build(appObject, art);
     submarine::SubmarinePageScene::Build(appObject, art);
+    UfoPageScene::Build(appObject, art);
     // The map finds the mini-game pages built above by their game names.
     LevelSelectionPage& map = LevelMapScene::Build(scene, appObject, art);
     StartMenuPage& startMenu = StartMenuScene::Build(scene, appObject, art, &map.GetSceneObject());

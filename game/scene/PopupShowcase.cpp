@@ -2,11 +2,16 @@
 
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/TextureCache.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/pages/NavigationControl.h"
 #include "framework/pages/NavigationControllerBase.h"
 #include "framework/pages/UIButtonSimpleBase.h"
+#include "framework/popup/ImagePopUpBase.h"
+#include "framework/popup/InputPopUpBase.h"
+#include "framework/popup/TextPopUp.h"
 #include "game/levels-map/HatsPopup.h"
 #include "game/levels-map/RewardPopup.h"
 #include "game/options/OptionsProvider.h"
@@ -24,9 +29,11 @@ PopupShowcase::~PopupShowcase() = default;
 bool PopupShowcase::Show(const std::string& name) {
     const bool reward = name == "reward" || (name.size() == 8 && name.starts_with("reward-") &&
                                              name[7] >= '1' && name[7] <= '5');
-    if (name != "hats-box" && name != "hats" && !reward) {
+    const bool own = name == "text" || name == "image" || name == "input";
+    if (name != "hats-box" && name != "hats" && !reward && !own) {
         GetScene().GetLog().Error("popup showcase: no popup \"" + name +
-                                      "\" (hats-box, hats, reward, reward-1 .. reward-5)",
+                                      "\" (hats-box, hats, reward, reward-1 .. reward-5, text, "
+                                      "image, input)",
                                   GetName());
         return false;
     }
@@ -40,6 +47,12 @@ engine::Routine PopupShowcase::Open(std::string name) {
     orvanta::NavigationControl* page = navigation ? navigation->ActivePage() : nullptr;
     if (!page) {
         GetScene().GetLog().Error("popup showcase: no page to open the popup on", GetName());
+        co_return;
+    }
+    if (name == "text" || name == "image" || name == "input") {
+        if (!OpenApplicationPopup(name))
+            GetScene().GetLog().Error("popup showcase: the " + name + " popup could not be made",
+                                      GetName());
         co_return;
     }
     const bool hats = !name.starts_with("reward");
@@ -76,6 +89,54 @@ engine::Routine PopupShowcase::Open(std::string name) {
     }
     co_await engine::WaitSeconds(InitAfterSeconds);
     if (auto* hatsPopup = dynamic_cast<HatsPopup*>(popup.Get())) hatsPopup->Init(_options, [] {});
+}
+
+bool PopupShowcase::OpenApplicationPopup(const std::string& name) {
+    orvanta::NavigationControl* page = orvanta::EntryPointBase::NavigationController->ActivePage();
+    _closers.clear();
+    if (name == "image") {
+        std::shared_ptr<engine::Texture> picture =
+            Textures && !ImagePicture.empty() ? Textures->LoadSvg(ImagePicture, 0.5f) : nullptr;
+        if (!picture) return false; // the cache has logged why
+        orvanta::ImagePopUpBase* popup = page->CreateImagePopUp();
+        if (!popup) return false;
+        popup->ShowCloseButton = true;
+        popup->Init(std::move(picture), 1);
+        for (const auto& button : {popup->YesButton, popup->CloseButton})
+            CloseOnClick(button.Get());
+        return true;
+    }
+    orvanta::TextPopUpBase* popup = nullptr;
+    if (name == "input") {
+        orvanta::InputPopUpBase* input = page->CreateInputPopUp();
+        if (!input) return false;
+        input->BlockOkButtonIfEmpty = true;
+        input->SetMessage("What is your name?");
+        input->SetPlaceholder("Type your name");
+        popup = input;
+    } else {
+        popup = page->CreatePopUp();
+        if (!popup) return false;
+        popup->SetTitle("For grown-ups");
+        popup->SetMessage("The settings for parents will live here. Tap OK or the cross to go "
+                          "back to the game.");
+    }
+    popup->SetOkButtonLable("OK");
+    popup->SetCancelButtonLable("Cancel");
+    popup->SetButtonsCount(2, false);
+    if (auto* text = dynamic_cast<orvanta::TextPopUp*>(popup)) text->SetCrossCancelVisible(true);
+    for (const auto& button : {popup->OkButton, popup->CancelButton, popup->CrossCancel})
+        CloseOnClick(button.Get());
+    return true;
+}
+
+void PopupShowcase::CloseOnClick(engine::SceneObject* object) {
+    auto* button = object ? object->GetComponent<orvanta::UIButtonSimpleBase>() : nullptr;
+    if (!button) return;
+    _closers.push_back(
+        button->Click.Subscribe([](orvanta::UIButtonSimpleBase*, const engine::EventArgs&) {
+            if (auto& nav = orvanta::EntryPointBase::NavigationController) nav->GoBack();
+        }));
 }
 
 } // namespace game

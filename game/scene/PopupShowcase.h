@@ -1,14 +1,18 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class MemoryKeyValueStore;
 class Prefab;
+class SceneObject;
+class TextureCache;
 } // namespace engine
 
 namespace game {
@@ -19,13 +23,20 @@ class OptionsProvider;
 // (screenshots, art review) before the pages that open them exist:
 //  "hats-box"  the hats popup as a hat waits: the box, then the reveal and the bar,
 //  "hats"      the hats popup between hats (Plimo in hat 4, "2 / 5"),
-//  "reward"    the reward popup with gift 3 and medal 2; "reward-N" with gift and medal N.
+//  "reward"    the reward popup with gift 3 and medal 2; "reward-N" with gift and medal N,
+//  "text"      the application's text popup (a title, a message, OK and Cancel, the cross),
+//  "image"     its image popup (ImagePicture, one button and the close cross),
+//  "input"     its input popup (a title, an empty field with its placeholder, OK and Cancel).
+// Every button of those three closes them, as back does.
 // The hats it shows live in a store of its own, so looking never changes the player's hats.
 class PopupShowcase final : public engine::Component {
 public:
     std::shared_ptr<const engine::Prefab> HatsTemplate;
     std::shared_ptr<const engine::Prefab> RewardTemplate;
     std::string Request; // shown at start; empty: nothing
+    // The image popup's picture (an SVG path) and the cache it is loaded through.
+    std::shared_ptr<engine::TextureCache> Textures;
+    std::string ImagePicture;
 
     PopupShowcase();
     ~PopupShowcase() override;
@@ -40,9 +51,13 @@ protected:
 
 private:
     engine::Routine Open(std::string name);
+    // The application's own popups: false when the page could not make one.
+    bool OpenApplicationPopup(const std::string& name);
+    void CloseOnClick(engine::SceneObject* button);
 
     std::unique_ptr<engine::MemoryKeyValueStore> _store;
     std::shared_ptr<OptionsProvider> _options;
+    std::vector<engine::Subscription> _closers;
 };
 
 } // namespace game

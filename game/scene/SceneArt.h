@@ -24,6 +24,9 @@ struct SceneArt {
     std::shared_ptr<engine::Atlas> buttons;
     std::shared_ptr<engine::Atlas> childLock;
     std::shared_ptr<engine::Atlas> popups;
+    // The correct-answer burst's pictures, shared by every sorting page (null: each page makes
+    // its own).
+    std::shared_ptr<engine::Atlas> particles;
     // The mascot's celebration at the end of a level (null until it exists).
     std::shared_ptr<const engine::Prefab> activityFinish;
     // The level map's hats popup and the shop's reward popup (null until they exist).

@@ -50,6 +50,9 @@ SceneObject& SortingPageScene::Equip(Scene& scene, SceneObject& pageObject, Sort
         scene.CreateObject("Hints", &pageObject.GetTransform()).AddComponent<DragHintController>();
     // The hint places and moves its parent, the hand's root, in the items' frame.
     SceneObject& handRoot = scene.CreateObject("Hand", &content.GetTransform());
+    // Skeleton items draw at their own sorting orders, above the toolkit's 0: the hand keeps
+    // above them (and the carried item) in a panel of its own.
+    handRoot.AddComponent<UIPanel>().SetSortingOrder(HandDepth);
     SceneObject& hand = scene.CreateObject("HandHint", &handRoot.GetTransform());
     auto& picture = hand.AddComponent<UITexture>();
     picture.SetSvg(art.textures, art.Path(orvanta::HandAnimatorAssets::HandPicture));
@@ -64,7 +67,8 @@ SceneObject& SortingPageScene::Equip(Scene& scene, SceneObject& pageObject, Sort
 
     if (auto data = SkeletonData::LoadFile(art.Path(CorrectAnswerBurst::SkeletonPath), *art.log))
         page.ParticleTemplate =
-            CorrectAnswerBurst::MakeTemplate(data, art.MakeAtlas(CorrectAnswerBurst::AtlasFolder));
+            CorrectAnswerBurst::MakeTemplate(
+                data, art.particles ? art.particles : art.MakeAtlas(CorrectAnswerBurst::AtlasFolder));
 
     auto& home = SceneKit::MakeCornerButton<orvanta::UIButtonGoBack>(
         scene, pageObject, art, "Home", "home", orvanta::Position::LeftTop);

@@ -10,11 +10,12 @@ namespace game {
 
 std::shared_ptr<engine::Prefab>
 CorrectAnswerBurst::MakeTemplate(std::shared_ptr<const engine::SkeletonData> data,
-                                 std::shared_ptr<engine::Atlas> atlas) {
-    return engine::Prefab::Create("Correct Answer", [data, atlas](engine::SceneObject& root) {
+                                 std::shared_ptr<engine::Atlas> atlas, int sortingOrder) {
+    return engine::Prefab::Create("Correct Answer", [data, atlas, sortingOrder](engine::SceneObject& root) {
         auto& skeleton = root.AddComponent<engine::SkeletonAnimation>();
         skeleton.SetSkeletonData(data);
         skeleton.SetAtlas(atlas);
+        skeleton.SetSortingOrder(sortingOrder);
         root.AddComponent<CorrectAnswerBurst>();
     });
 }

@@ -22,10 +22,11 @@ public:
     static constexpr const char* SkeletonPath = "Skeletons/correct_burst.json";
     static constexpr const char* AtlasFolder = "Skeletons/correct_burst";
 
-    // The page's burst template over the loaded skeleton and its pictures.
+    // The page's burst template over the loaded skeleton and its pictures; pages whose items
+    // are renderers give it a sorting order above their placed items.
     static std::shared_ptr<engine::Prefab>
     MakeTemplate(std::shared_ptr<const engine::SkeletonData> data,
-                 std::shared_ptr<engine::Atlas> atlas);
+                 std::shared_ptr<engine::Atlas> atlas, int sortingOrder = 0);
 
 protected:
     void Start() override;

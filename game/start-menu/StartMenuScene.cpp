@@ -27,9 +27,11 @@
 #include "game/scene/SceneArt.h"
 #include "game/scene/SceneKit.h"
 #include "game/start-menu/AnimationController.h"
+#include "game/start-menu/MoreGamesPlacement.h"
 #include "game/start-menu/MoreGamesWidget.h"
 #include "game/start-menu/StartMenuPage.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,14 +139,20 @@ std::shared_ptr<Prefab> MakeRateUsTemplate(const SceneArt& art, std::shared_ptr<
 }
 
 // The panel at the right edge of the screen, drawn in layout units.
+// It keeps clear of the character whose tap box is `clear`.
 MoreGamesWidget& MakePanel(SceneObject& page, const SceneArt& art,
-                           const std::shared_ptr<Atlas>& atlas) {
+                           const std::shared_ptr<Atlas>& atlas, engine::Rect clear) {
     SceneObject& side = SceneKit::Child(page, "Right Side");
     side.AddComponent<UIAnchor>().SetSide(UIAnchor::Side::Right);
     auto& scaler = side.AddComponent<orvanta::Scaler>();
     scaler.IsUniform = false;
     scaler.SourceSize = {2560, 1536};
     scaler.WorkareaSize = {2048, 1152};
+    SceneObject& column = SceneKit::Child(side, "Column");
+    auto& placement = side.AddComponent<MoreGamesPlacement>();
+    placement.Scaler = &scaler;
+    placement.Column = &column.GetTransform();
+    placement.Clear = clear;
 
     // The catcher lies under the panel and over everything else on the page.
     SceneObject& screen = SceneKit::Child(page, "Screen Button");
@@ -158,7 +166,7 @@ MoreGamesWidget& MakePanel(SceneObject& page, const SceneArt& art,
     screen.SetActive(false);
 
     const Vector2 closed = MoreGamesWidget::StartPosition;
-    SceneObject& o = SceneKit::Child(side, "More Games", closed);
+    SceneObject& o = SceneKit::Child(column, "More Games", closed);
     auto& widget = o.AddComponent<MoreGamesWidget>();
     widget.ScreenButton = &screenButton;
     widget.ButtonTransform = &o.GetTransform();
@@ -262,7 +270,11 @@ StartMenuPage& StartMenuScene::Build(Scene& scene, SceneObject& app, const Scene
     page.RateUsButton = &rate;
     page.RateUsTemplate = MakeRateUsTemplate(art, atlas);
 
-    MoreGamesWidget& panel = MakePanel(pageObject, art, atlas);
+    const Character& hippo = characters[std::size(characters) - 1];
+    MoreGamesWidget& panel =
+        MakePanel(pageObject, art, atlas,
+                  {hippo.position.x - hippo.tapSize.x / 2, hippo.position.y, hippo.tapSize.x,
+                   hippo.tapSize.y});
     page.GetAppButton = &panel;
     page.ExternalLinks = {&rate.GetSceneObject(), &panel.GetSceneObject()};
     return page;

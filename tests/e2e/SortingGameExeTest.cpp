@@ -120,10 +120,41 @@ TEST(SortingGameExe, DemoPlaysAClickSoundOnEveryPress) {
     EXPECT_EQ(clicks, 2u) << r.err;
 }
 
-TEST(SortingGameExe, TheBytesLoaderReadsTheShippedAtlasesWithoutAnError) {
-    const e2e::GameRun r = RunGame({"--headless", "--frames", "5", "--load-type", "bytes", "--prefs", TempPath("bytes.db")});
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
+// With the bytes loader the shared buttons and the burst are cut from the two shipped sheets by
+// their texts, so a broken text or a sheet that lacks a picture fails here.
+TEST(SortingGameExe, WithTheBytesLoaderTheButtonsAndTheBurstAreDrawnFromTheShippedSheets) {
+    struct Run {
+        std::string log;
+        int green = -1;
+    };
+    auto run = [](const std::string& name, const std::string& loadType) {
+        const std::string png = TempPath(name + ".png");
+        const std::string log = TempPath(name + ".log");
+        std::remove(log.c_str());
+        const e2e::GameRun r =
+            RunGame({"--headless", "--size", "1920x1080", "--seed", "1", "--frames", "240",
+                     "--load-type", loadType, "--prefs", TempPath(name + ".db"), "--screenshot",
+                     png, "--log", log});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        Run seen{e2e::ReadFile(log), e2e::CountColour(png, 0x5cc15a)}; // the green buttons' face
+        std::remove(png.c_str());
+        return seen;
+    };
+    const Run bytes = run("bytes_menu", "bytes");
+    const Run plain = run("default_menu", "default");
+    for (const char* line :
+         {"the ButtonsAtlas pictures are drawn from the sheet Art/Buttons/ButtonsAtlas (19 sprites)",
+          "the correct_burst pictures are drawn from the sheet Varnel Resources/Correct Answer/"
+          "particle_correct (3 sprites)"})
+        EXPECT_NE(bytes.log.find(line), std::string::npos) << bytes.log;
+    EXPECT_EQ(bytes.log.find("[error]"), std::string::npos) << bytes.log;
+    EXPECT_EQ(bytes.log.find("[warning]"), std::string::npos) << bytes.log;
+    // The play, music and sound buttons look as they do when drawn from their own pictures.
+    EXPECT_GT(plain.green, 30000);
+    EXPECT_NEAR(bytes.green, plain.green, plain.green / 20);
+}
+
+TEST(SortingGameExe, TheStreamingLoaderWithoutAHelperOpensNoArchiveAndSaysSo) {
     // The archive loader needs a helper in the scene to open archives; the game has none.
     const e2e::GameRun bad = RunGame({"--headless", "--frames", "5", "--load-type", "streaming", "--prefs", TempPath("s.db")});
     EXPECT_EQ(bad.exitCode, 0) << bad.err;

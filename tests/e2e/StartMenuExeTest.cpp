@@ -78,6 +78,34 @@ TEST(StartMenuExe, TheRateButtonOpensItsPopupOnlyAfterASteadyHoldAndTheCardTakes
     EXPECT_LT(tapBehind.card, 1000) << "later slides the popup away";
 }
 
+// The lock is for one steady finger: a second hand or a palm never opens the grown-up popup.
+TEST(StartMenuExe, AnotherFingerDownAnywhereKeepsTheRatePopupClosed) {
+    // A hold would open it at 5.5 s.
+    std::string resting = "at 3.5 finger down 0 1814 974\nat 6.0 finger up 0 1814 974\n";
+    for (int i = 0; i < 8; ++i)
+        resting += "at " + std::to_string(3.8 + 0.3 * i) + " tap finger 1 400 600\n";
+    // Five fingers, one of them on the button.
+    std::string palm;
+    const int fingers[5][2] = {{1814, 974}, {1750, 930}, {1770, 880}, {1830, 870}, {1880, 900}};
+    for (int f = 0; f < 5; ++f)
+        palm += "at 3.5 finger down " + std::to_string(f) + " " + std::to_string(fingers[f][0]) +
+                " " + std::to_string(fingers[f][1]) + "\nat 6.0 finger up " + std::to_string(f) +
+                " " + std::to_string(fingers[f][0]) + " " + std::to_string(fingers[f][1]) + "\n";
+    const std::string restingFirst = "at 3.3 finger down 1 400 600\nat 3.5 finger down 0 1814 974\n"
+                                     "at 3.7 finger up 1 400 600\nat 6.0 finger up 0 1814 974\n";
+    struct Case {
+        const char* name;
+        std::string script;
+    };
+    for (const Case& c : {Case{"rate_resting", resting}, Case{"rate_palm", palm},
+                          Case{"rate_resting_first", restingFirst}}) {
+        const Shot shot = ShotAfter(c.name, c.script, 420);
+        EXPECT_LT(shot.card, 1000) << c.name << ": no popup";
+        EXPECT_GT(shot.ribbon, 50000) << c.name << ": the start menu stays";
+    }
+    // A lone steady hold still opens it: the rate_open shot above, at the same frame.
+}
+
 using e2e::CountOf;
 
 // The yes button, left of centre low on the card.

@@ -254,10 +254,13 @@ def world(i):
     return "".join(out)
 
 
+ICON_STEP = 258  # between neighbouring icons along the map
+
+
 def icon_points():
     pts = []
     for i in range(ICONS):
-        x = 700 + i * 258
+        x = 700 + i * ICON_STEP
         y = -60 + 250 * math.sin(i * 0.8)  # layout units, up from the middle
         pts.append((x, y))
     return pts
@@ -287,9 +290,16 @@ def painted_path(points):
 FRONT = [(2, "bush"), (6, "bush"), (9, "rail"), (14, "rock"), (21, "grass"), (28, "bush"), (33, "crater")]
 
 
+# A level badge's circle, stroke included, around its centre (6 above the picture's centre).
+ICON_RADIUS = 82
+# The front piece stands in the gap between its icon and the neighbour the stand leans toward,
+# clear of both badges: its 300 x 170 design scaled to the room between them.
+FRONT_SCALE = round((ICON_STEP - 2 * ICON_RADIUS - 4) / 300, 3)
+FRONT_W, FRONT_H = round(300 * FRONT_SCALE), round(170 * FRONT_SCALE)
+
+
 def front_piece(kind):
-    # Drawn at half of its 300 x 170 design.
-    return svg(150, 85, f'<g transform="scale(0.5)">{_front_piece(kind)}</g>')
+    return svg(FRONT_W, FRONT_H, f'<g transform="scale({FRONT_SCALE})">{_front_piece(kind)}</g>')
 
 
 def _front_piece(kind):
@@ -422,8 +432,10 @@ def main():
                       "depth": 0 if i in front_at else 1, "rotationX": 1 if side < 0 else -1})
         if i in front_at:
             kind = front_at[i]
-            front.append({"file": f"{ART}/Front/front_{kind}.svg", "position": [stand[0], round(stand[1] + 5, 1)],
-                          "width": 150, "height": 85})
+            # Midway between the two badges, so it covers neither.
+            gap_x = x + side * ICON_STEP // 2
+            front.append({"file": f"{ART}/Front/front_{kind}.svg", "position": [gap_x, round(stand[1] + 5, 1)],
+                          "width": FRONT_W, "height": FRONT_H})
     stands = [(points[0][0] - 420, points[0][1] - 60)] + [tuple(c["stand"]) for c in icons]
     for k, (x, y) in enumerate(stands):
         prev = stands[max(k - 1, 0)]

@@ -1,8 +1,6 @@
 #include "game/pages/toys/ToysLayout.h"
 
-#include "engine/assets/JsonReader.h"
-#include "engine/core/Log.h"
-#include "engine/render/FileSource.h"
+#include "game/sorting-core/LayoutFile.h"
 
 #include <algorithm>
 #include <optional>
@@ -12,7 +10,7 @@
 namespace game {
 
 using engine::Vector2;
-using Json = nlohmann::ordered_json;
+using Json = LayoutFile::Json;
 
 ToysLayout ToysLayout::BuiltIn() {
     ToysLayout l;
@@ -38,43 +36,13 @@ ToysLayout ToysLayout::BuiltIn() {
 
 namespace {
 
-bool ReadPositions(const Json& root, const char* key, std::vector<Vector2>& out,
-                   std::string& error) {
-    const auto it = root.find(key);
-    if (it == root.end() || !it->is_array()) {
-        error = std::string("\"") + key + "\" is missing or not a list";
-        return false;
-    }
-    out.clear();
-    for (const Json& p : *it) {
-        if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
-            error = std::string("\"") + key + "\" holds an entry that is not [x, y]";
-            return false;
-        }
-        out.push_back({p[0].get<float>(), p[1].get<float>()});
-    }
-    return true;
-}
-
-bool ReadInt(const Json& object, const char* key, int& out) {
-    const auto it = object.find(key);
-    if (it == object.end() || !it->is_number_integer()) return false;
-    out = it->get<int>();
-    return true;
-}
+constexpr const char* Page = "the toys page";
 
 bool ReadSprite(const Json& object, std::string& out) {
-    const auto it = object.find("sprite");
-    if (it == object.end() || !it->is_string() || it->get<std::string>().empty()) return false;
-    out = it->get<std::string>();
-    return true;
+    return LayoutFile::ReadText(object, "sprite", out);
 }
 
 std::optional<ToysLayout> Read(const Json& root, std::string& error) {
-    if (!root.is_object()) {
-        error = "the top level is not an object";
-        return std::nullopt;
-    }
     ToysLayout l;
     const std::pair<const char*, std::vector<Vector2>*> lists[] = {
         {"EasyBoxesPositions", &l.EasyBoxesPositions},
@@ -87,7 +55,7 @@ std::optional<ToysLayout> Read(const Json& root, std::string& error) {
         {"IconsHardPositions", &l.IconsHardPositions},
     };
     for (const auto& [key, list] : lists)
-        if (!ReadPositions(root, key, *list, error)) return std::nullopt;
+        if (!LayoutFile::ReadPositions(root, key, *list, error)) return std::nullopt;
     const auto toys = root.find("Toys");
     if (toys == root.end() || !toys->is_array()) {
         error = "\"Toys\" is missing or not a list";
@@ -95,8 +63,9 @@ std::optional<ToysLayout> Read(const Json& root, std::string& error) {
     }
     for (const Json& t : *toys) {
         ToysLayout::ToyTemplate toy;
-        if (!t.is_object() || !ReadSprite(t, toy.sprite) || !ReadInt(t, "type", toy.type) ||
-            !ReadInt(t, "color", toy.color) || !ReadInt(t, "TargetRotation", toy.targetRotation)) {
+        if (!t.is_object() || !ReadSprite(t, toy.sprite) || !LayoutFile::ReadInt(t, "type", toy.type) ||
+            !LayoutFile::ReadInt(t, "color", toy.color) ||
+            !LayoutFile::ReadInt(t, "TargetRotation", toy.targetRotation)) {
             error = "a toy needs \"sprite\", \"type\", \"color\" and \"TargetRotation\"";
             return std::nullopt;
         }
@@ -109,7 +78,7 @@ std::optional<ToysLayout> Read(const Json& root, std::string& error) {
     }
     for (const Json& b : *boxes) {
         ToysLayout::BoxTemplate box;
-        if (!b.is_object() || !ReadSprite(b, box.sprite) || !ReadInt(b, "color", box.color)) {
+        if (!b.is_object() || !ReadSprite(b, box.sprite) || !LayoutFile::ReadInt(b, "color", box.color)) {
             error = "a box needs \"sprite\" and \"color\"";
             return std::nullopt;
         }
@@ -157,30 +126,13 @@ std::string ToysLayout::Validate() const {
 }
 
 ToysLayout ToysLayout::Parse(std::string_view text, std::string_view fileName, engine::Log& log) {
-    // The reader's own message is folded into this page's single line.
-    engine::Log reader;
-    reader.SetEcho(false);
-    std::string error;
-    if (const auto json = engine::JsonReader::Parse(text, fileName, reader)) {
-        if (auto layout = Read(*json, error)) return std::move(*layout);
-        error = std::string(fileName) + ": " + error;
-    } else {
-        error = reader.Lines().empty() ? std::string(fileName) + " is not JSON"
-                                       : reader.Lines().back().message;
-    }
-    log.Error(error + "; the toys page uses its built-in layout");
-    return BuiltIn();
+    return LayoutFile::Parse<ToysLayout>(text, fileName, Page, log, Read, &ToysLayout::BuiltIn);
 }
 
 ToysLayout ToysLayout::Load(const engine::FileSource& files, const std::string& path,
                             engine::Log& log) {
-    const auto bytes = files.Read(path);
-    if (!bytes) {
-        log.Error(path + " cannot be read; the toys page uses its built-in layout");
-        return BuiltIn();
-    }
-    return Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
-                 path, log);
+    if (auto text = LayoutFile::ReadFile(files, path, Page, log)) return Parse(*text, path, log);
+    return BuiltIn();
 }
 
 } // namespace game

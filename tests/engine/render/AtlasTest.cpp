@@ -7,6 +7,9 @@
 #include "engine/render/TextureCache.h"
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace engine::test {
 namespace {
@@ -217,6 +220,39 @@ TEST_F(AtlasFixture, RequestedScaleIsTakenOnceItHolds) {
     }
     EXPECT_EQ(atlas.GetScale(), 2);
     EXPECT_EQ(atlas.GetSprite("a")->GetRect().width, 20);
+}
+
+TEST_F(AtlasFixture, ASheetThatHasEveryPictureReplacesThemAtEveryScaleAndOneThatLacksOneDoesNot) {
+    files->Add("ui/wide.svg", SolidSvg(60, 20, "#ff0000"));
+    files->Add("ui/tall.svg", SolidSvg(10, 30, "#00ff00"));
+    Atlas atlas("ui", files, log);
+    atlas.SetBorder("wide", {4, 4, 4, 4});
+    const auto sheet = Texture::Create(100, 40, "sheet");
+    const auto wide = std::make_shared<Sprite>(sheet, Rect{0, 0, 60, 20}, "wide");
+    const auto tall = std::make_shared<Sprite>(sheet, Rect{62, 0, 10, 30}, "tall");
+
+    EXPECT_EQ(atlas.UseSheet({wide}), std::vector<std::string>{"tall"});
+    EXPECT_FALSE(atlas.UsesSheet());
+    ASSERT_NE(atlas.GetSprite("tall"), nullptr);
+    EXPECT_NE(atlas.GetSprite("tall")->GetTexture(), sheet.get()) << "still its own picture";
+
+    EXPECT_TRUE(atlas.UseSheet({wide, tall}).empty());
+    EXPECT_TRUE(atlas.UsesSheet());
+    const int rasterised = atlas.RasterisationCount();
+    for (float scale : {0.5f, 2.0f}) {
+        for (int i = 0; i <= Atlas::SettleFrames; ++i) {
+            atlas.RequestScale(scale);
+            atlas.ApplyRequestedScale();
+        }
+        const Sprite* drawn = atlas.GetSprite("tall");
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_EQ(drawn->GetTexture(), sheet.get()) << scale;
+        EXPECT_EQ(drawn->GetRect(), (Rect{62, 0, 10, 30})) << scale;
+        EXPECT_EQ(atlas.GetSprite("wide")->GetBorder().left, 4) << "the picture's border stays";
+        EXPECT_EQ(atlas.GetSpriteSize("wide"), (Vector2{60, 20}));
+    }
+    EXPECT_EQ(atlas.RasterisationCount(), rasterised) << "nothing is rasterised any more";
+    EXPECT_EQ(atlas.PageCount(), 1);
 }
 
 TEST(TextureTest, DecodesImagesAndRejectsGarbage) {

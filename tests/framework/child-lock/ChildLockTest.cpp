@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 using engine::Vector2;
 using orvanta::UIButtonLockable;
@@ -130,19 +131,67 @@ TEST_F(ChildLock, SlidingOffCancelsTheHoldAndComingBackDoesNotResumeIt) {
     EXPECT_EQ(a.clicks, 0);
 }
 
-TEST_F(ChildLock, ASecondLockableButtonIsIgnoredWhileOneIsHeld) {
+TEST_F(ChildLock, ASecondFingerOnAnotherLockableButtonCancelsTheHoldAndTakesNoneItself) {
     world.Press(onA, 0);
     world.StepSeconds(0.5);
     world.Press(onB, 1);
-    world.StepSeconds(1.7); // A has been held 2.2 s, B 1.7 s
-    EXPECT_EQ(a.clicks, 1);
-    world.StepSeconds(2.0); // B is held long enough but never took the hold
+    world.StepFrames(1);
+    EXPECT_EQ(UIButtonLockableBase::PressedButton(), nullptr);
+    EXPECT_EQ(Balloon(), nullptr) << "the balloon goes at once";
+    world.StepSeconds(4.0); // both stay down far longer than a hold
+    EXPECT_EQ(a.clicks, 0);
     EXPECT_EQ(b.clicks, 0);
-    EXPECT_EQ(UIButtonLockableBase::PressedButton(), &a.button->GetSceneObject());
     world.Release(onA, 0);
     world.Release(onB, 1);
     world.StepFrames(1);
-    EXPECT_EQ(UIButtonLockableBase::PressedButton(), nullptr);
+    Hold(onB, 2.1);
+    EXPECT_EQ(b.clicks, 1) << "a lone hold afterwards still opens";
+}
+
+TEST_F(ChildLock, AnyOtherFingerDownCancelsAHoldOrKeepsItFromStarting) {
+    struct Case {
+        const char* what;
+        std::vector<Vector2> others; // besides finger 0 on A
+        bool othersFirst;            // already down when finger 0 lands
+        double othersAfter;          // else: they land this long into the hold
+    };
+    const std::vector<Vector2> palm{{onA.x - 60, onA.y + 90},
+                                    {onA.x - 20, onA.y + 110},
+                                    {onA.x + 25, onA.y + 105},
+                                    {onA.x + 70, onA.y + 80}};
+    for (const Case& c : {Case{"a finger lands elsewhere", {elsewhere}, false, 1.0},
+                          Case{"a second finger on the button", {{onA.x + 30, onA.y}}, false, 1.5},
+                          Case{"a finger rests elsewhere first", {elsewhere}, true, 0},
+                          Case{"a palm lands at once", palm, false, 0},
+                          Case{"a palm lands late", palm, false, 1.9}}) {
+        a.clicks = 0;
+        auto othersDown = [&] {
+            for (std::size_t i = 0; i < c.others.size(); ++i)
+                world.Press(c.others[i], static_cast<int>(i) + 1);
+        };
+        if (c.othersFirst) {
+            othersDown();
+            world.StepFrames(1);
+        }
+        world.Press(onA, 0);
+        if (!c.othersFirst) {
+            if (c.othersAfter > 0) world.StepSeconds(c.othersAfter);
+            othersDown();
+        }
+        world.StepFrames(1);
+        EXPECT_EQ(UIButtonLockableBase::PressedButton(), nullptr) << c.what;
+        EXPECT_EQ(Balloon(), nullptr) << c.what;
+        // The others lift; the first finger keeps resting on A well past a hold.
+        for (std::size_t i = 0; i < c.others.size(); ++i)
+            world.Release(c.others[i], static_cast<int>(i) + 1);
+        world.StepSeconds(3.0);
+        world.Release(onA, 0);
+        world.StepFrames(1);
+        EXPECT_EQ(a.clicks, 0) << c.what;
+        world.StepSeconds(3);
+    }
+    Hold(onA, 2.1);
+    EXPECT_EQ(a.clicks, 1) << "a lone steady hold still opens";
 }
 
 TEST_F(ChildLock, LosingFocusPauseOrAResizeCancelsTheHoldAndRemovesTheBalloonAtOnce) {

@@ -147,8 +147,6 @@ TEST_F(BytesLoader, EmptyListsMissingListsAndWholePictureSizes) {
     const Case cases[] = {
         {"empty", "    sprites: []\n", "spritePixelsToUnits: 50\n",
          1}, // "[]": the whole picture is one sprite
-        {"nolist", "TextureImporter:\n    wrapMode: 1\n", nullptr,
-         0},                             // no "sprites:" line: no sprite at all
         {"nometa", nullptr, nullptr, 1}, // no texts: one sprite, size 100
     };
     for (const Case& c : cases) {
@@ -166,24 +164,39 @@ TEST_F(BytesLoader, EmptyListsMissingListsAndWholePictureSizes) {
     }
 }
 
-TEST_F(BytesLoader, BrokenMetadataFailsNamingTheText) {
-    assets.Write("Art/bad.png.bytes", TempAssets::Png(4, 4, Red));
-    assets.Write("Art/bad.png.meta.txt",
-                 "sprites:\n    - name: a\n        x: zero\n        height: 2\n");
-    const auto texture = loader.Load<engine::Texture>("Art/bad");
-    try {
-        loader.ExtractSprites("Art/bad", texture);
-        FAIL() << "an unreadable number is a number-format error";
-    } catch (const std::invalid_argument& e) {
-        EXPECT_NE(std::string(e.what()).find("Art/bad.png.meta"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("zero"), std::string::npos) << e.what();
+// A broken sheet is reported naming its text and the picture is used as if it had none.
+TEST_F(BytesLoader, BrokenMetadataIsReportedNamingTheTextAndThePictureIsOneSprite) {
+    struct Case {
+        const char* name;
+        const char* listText; // name.png.meta
+        const char* sizeText; // name.meta; null: none
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"unreadable", "sprites:\n    - name: a\n        x: zero\n        height: 2\n", nullptr,
+         "\"zero\" is not a whole number"},
+        {"cut", "sprites:\n    - name: a\n        x: 0\n        y: 0\n        width: ", nullptr,
+         "is not a whole number for \"width:\""},
+        {"emptied", "", nullptr, "the text is empty"},
+        {"nolist", "TextureImporter:\n    wrapMode: 1\n", nullptr, "no \"sprites:\" line"},
+        {"nosize", nullptr, "TextureImporter:\n", "no readable \"spritePixelsToUnits:\" line"},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        const std::string path = std::string("Art/") + c.name;
+        assets.Write(path + ".png.bytes", TempAssets::Png(4, 4, Red));
+        if (c.listText) assets.Write(path + ".png.meta.txt", c.listText);
+        if (c.sizeText) assets.Write(path + ".meta.txt", c.sizeText);
+        const auto texture = loader.Load<engine::Texture>(path);
+        ResourcesLoaderBytes::SpriteList sprites;
+        ASSERT_NO_THROW(sprites = loader.ExtractSprites(path, texture)) << c.name;
+        ASSERT_EQ(sprites.size(), 1u) << c.name;
+        EXPECT_EQ(sprites[0]->GetName(), c.name);
+        EXPECT_EQ(sprites[0]->GetRect(), (engine::Rect{0, 0, 4, 4})) << c.name;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << c.name;
+        EXPECT_TRUE(log.Contains(path + (c.listText ? ".png.meta" : ".meta"))) << c.name;
+        EXPECT_TRUE(log.Contains(c.fault)) << c.name;
     }
-    // A whole-picture text without its size line fails too, and nothing is cached.
-    assets.Write("Art/nosize.png.bytes", TempAssets::Png(4, 4, Red));
-    assets.Write("Art/nosize.meta.txt", "TextureImporter:\n");
-    EXPECT_THROW(loader.ExtractSprites("Art/nosize", loader.Load<engine::Texture>("Art/nosize")),
-                 std::invalid_argument);
-    EXPECT_EQ(loader.CachedPathCount(), 0u);
     EXPECT_TRUE(loader.ExtractSprites("Art/x", nullptr).empty())
         << "no texture: no sprites, one log line";
     EXPECT_TRUE(log.Contains("without a texture"));

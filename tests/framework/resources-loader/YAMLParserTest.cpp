@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace orvanta;
 
@@ -33,8 +35,7 @@ constexpr std::string_view kSheet =
     "        y: 0\r\n"
     "        width: 64\r\n"
     "        height: 64\r\n"
-    "    - name: unfinished\r\n"
-    "        x: 5\r\n";
+    "      pivot: {x: 0.5, y: 0.5}\r\n";
 
 struct Quiet {
     engine::Log log;
@@ -45,23 +46,22 @@ struct Quiet {
 TEST(YAMLParser, ReadsTheSpriteRecords) {
     Quiet q;
     const auto sprites = YAMLParser::ParseSpritesRect(kSheet, q.log);
-    ASSERT_TRUE(sprites.has_value());
-    ASSERT_EQ(sprites->size(), 2u) << "a record without a height line is dropped";
+    ASSERT_TRUE(sprites.has_value()) << engine::Log::Format(q.log.Lines().back());
+    ASSERT_EQ(sprites->size(), 2u);
+    EXPECT_EQ(q.log.Count(engine::LogLevel::Error), 0u);
     EXPECT_EQ((*sprites)[0].Name, "toy_car ") << "names keep their blanks";
     EXPECT_EQ((*sprites)[0].Rect, (engine::Rect{0, 64, 128, 96}));
     EXPECT_EQ((*sprites)[1].Name, "toy drum");
     EXPECT_EQ((*sprites)[1].Rect, (engine::Rect{128, 0, 64, 64}));
     // The size line stands before the list, so the records carry none; the whole-text reader finds it.
     EXPECT_EQ((*sprites)[0].Size, 0);
-    EXPECT_EQ(YAMLParser::ParseSpriteSize(kSheet), 100);
+    EXPECT_EQ(YAMLParser::ParseSpriteSize(kSheet), 100.0f);
 }
 
-TEST(YAMLParser, EmptyListsAndMissingLists) {
+TEST(YAMLParser, AnEmptyListGivesNothingWithoutComplaint) {
     Quiet q;
     EXPECT_FALSE(YAMLParser::ParseSpritesRect("  spriteSheet:\n    sprites: []\n", q.log).has_value());
-    const auto none = YAMLParser::ParseSpritesRect("fileFormatVersion: 2\n", q.log);
-    ASSERT_TRUE(none.has_value());
-    EXPECT_TRUE(none->empty());
+    EXPECT_EQ(q.log.Lines().size(), 0u);
 }
 
 TEST(YAMLParser, SizesInsideTheListAndTheDeviceNumberFormat) {
@@ -71,14 +71,47 @@ TEST(YAMLParser, SizesInsideTheListAndTheDeviceNumberFormat) {
     ASSERT_EQ(sprites->size(), 1u);
     EXPECT_FLOAT_EQ((*sprites)[0].Size, 2.5f);
     EXPECT_TRUE(q.log.Contains("2,5"));
-    EXPECT_FLOAT_EQ(YAMLParser::ParseSpriteSize(text, engine::NumberFormat{','}), 2.5f);
+    EXPECT_EQ(YAMLParser::ParseSpriteSize(text, engine::NumberFormat{','}), 2.5f);
 }
 
-TEST(YAMLParser, BadNumbersAreNumberFormatErrors) {
-    Quiet q;
-    EXPECT_THROW(YAMLParser::ParseSpritesRect("sprites:\n- name: a\n  width: 1.5\n", q.log), std::invalid_argument);
-    EXPECT_THROW(YAMLParser::ParseSpriteSize("no size here\n"), std::invalid_argument);
-    EXPECT_THROW(YAMLParser::ParseSpriteSize("spritePixelsToUnits: lots\n"), std::invalid_argument);
+// Cut, emptied or garbled texts never throw: each gives nothing and one error line naming the
+// file and what is wrong, so the loader treats the picture as one without a sheet.
+TEST(YAMLParser, AFaultyTextIsReportedOnceAndGivesNothing) {
+    const std::string whole(kSheet);
+    const std::string cutBeforeHeight = whole.substr(0, whole.find("        height: 96"));
+    const std::string cutAfterKey = whole.substr(0, whole.find("128\r\n        height: 96"));
+    struct Case {
+        std::string text;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"", "empty"},
+        {"\r\n\n", "empty"},
+        {"\x8f\x03\xfe garbage\x01 without any key", "no \"sprites:\" line"},
+        {"fileFormatVersion: 2\n", "no \"sprites:\" line"},
+        {"sprites:\n", "no complete record"},
+        {cutBeforeHeight, "\"toy_car \" ends before its \"height:\" line"},
+        {cutAfterKey, "line 14: \"\" is not a whole number for \"width:\""},
+        {whole + "    - name: late\r\n        x: 5\r\n", "\"late\" ends before"},
+        {"sprites:\n- name: a\n  width: 1.5\n  height: 2\n", "line 3: \"1.5\" is not a whole number"},
+        {"sprites:\n- name: a\n  x: \n  height: 2\n", "\"\" is not a whole number for \"x:\""},
+        {"sprites:\n- name: a\n  spritePixelsToUnits: #5\n  height: 2\n", "\"#5\" is not a number"},
+    };
+    for (const Case& c : cases) {
+        Quiet q;
+        std::optional<std::vector<SpriteInfo>> sprites;
+        ASSERT_NO_THROW(sprites = YAMLParser::ParseSpritesRect(c.text, q.log, {}, "Art/x.png.meta"))
+            << c.fault;
+        EXPECT_FALSE(sprites.has_value()) << c.fault;
+        ASSERT_EQ(q.log.Count(engine::LogLevel::Error), 1u) << c.fault;
+        EXPECT_TRUE(q.log.Contains("Art/x.png.meta: ")) << c.fault;
+        EXPECT_TRUE(q.log.Contains(c.fault)) << engine::Log::Format(q.log.Lines().back());
+    }
+}
+
+TEST(YAMLParser, ASizeThatIsMissingOrNotANumberGivesNothing) {
+    for (const char* text : {"no size here\n", "spritePixelsToUnits: lots\n", "", "spritePixelsToUnits: \n"})
+        EXPECT_EQ(YAMLParser::ParseSpriteSize(text), std::nullopt) << text;
 }
 
 TEST(YAMLParser, WrapModes) {

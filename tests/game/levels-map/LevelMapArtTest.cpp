@@ -1,10 +1,12 @@
 #include "engine/core/Log.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/SurfacePtr.h"
 #include "engine/render/Texture.h"
 #include "game/levels-map/LevelMapLayout.h"
 
 #include <SDL.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -114,6 +116,46 @@ TEST_F(ShippedMapArt, EverySpriteOverTheMapEndsInsideItsOwnPicture) {
     ASSERT_GE(files.size(), 4u);
     for (const std::string& file : files)
         EXPECT_EQ(DrawnOutsideFrame(file, log), 0) << file << " is cut off by its own picture's edge";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+// Pieces in front of the map hide the mascot at its stand, never a level's badge: every drawn
+// pixel of each front piece, placed on the map, lies off every icon's drawn pixels.
+TEST_F(ShippedMapArt, NoFrontPieceIsDrawnOverALevelIcon) {
+    struct Drawn {
+        engine::SurfacePtr surface;
+        engine::Vector2 centre;
+        bool At(engine::Vector2 p) const { // a map point inside the picture's drawn part
+            const int x = static_cast<int>(std::floor(p.x - centre.x + surface->w / 2.0f));
+            const int y = static_cast<int>(std::floor(centre.y + surface->h / 2.0f - p.y));
+            return x >= 0 && y >= 0 && x < surface->w && y < surface->h &&
+                   (Pixel(*surface, x, y) >> 24) > 8;
+        }
+    };
+    ASSERT_EQ(layout.icons.size(), layout.levels.size());
+    ASSERT_FALSE(layout.front.empty());
+    std::vector<Drawn> icons;
+    for (std::size_t i = 0; i < layout.icons.size(); ++i) {
+        const auto& level = layout.levels[i];
+        const std::string file = "Art/LevelMap/Atlas/map_icon_" + level.game + "_" +
+                                 std::to_string(level.difficulty) + ".svg";
+        icons.push_back({Rasterise(file, 1, log), layout.icons[i].position});
+        ASSERT_TRUE(icons.back().surface) << file;
+    }
+    for (const auto& piece : layout.front) {
+        const Drawn front{Rasterise(piece.file, 1, log), piece.position};
+        ASSERT_TRUE(front.surface) << piece.file;
+        int covered = 0;
+        for (int y = 0; y < front.surface->h; ++y)
+            for (int x = 0; x < front.surface->w; ++x) {
+                const engine::Vector2 p{piece.position.x - front.surface->w / 2.0f + x + 0.5f,
+                                        piece.position.y + front.surface->h / 2.0f - y - 0.5f};
+                if (!front.At(p)) continue;
+                for (const Drawn& icon : icons)
+                    covered += icon.At(p);
+            }
+        EXPECT_EQ(covered, 0) << piece.file << " at " << piece.position.x << ", " << piece.position.y;
+    }
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 using engine::Vector2;
 
@@ -163,6 +165,21 @@ TEST_F(Map, TheFirstFinishShowsTheStarFliesOneCoinAndUnlocksTheNextIconASecondLa
     world.StepSeconds(0.5);
     EXPECT_FALSE(Busy());
     EXPECT_EQ(page->HintLevel(), 1);
+}
+
+TEST_F(Map, OnAColdStartWithARewardWaitingTheCoinsLabelShowsTheOldCountUntilTheCoinLands) {
+    Options().SetCurrency(6);
+    FinishFirstTime(0); // the app was left during the ride: 7 stored, the reward still to show
+    world.Scene().Load();
+    ASSERT_NE(coins->Label, nullptr);
+    std::set<std::string> before; // what the label read while the map showed, before the coin
+    for (int i = 0; i < 300 && Started("coin_add") == 0; ++i) {
+        if (Shown() == page) before.insert(coins->Label->GetText());
+        world.StepFrames(1);
+    }
+    EXPECT_EQ(before, std::set<std::string>{"6"});
+    ASSERT_EQ(Started("coin_add"), 1u);
+    EXPECT_EQ(coins->Label->GetText(), "7");
 }
 
 TEST_F(Map, AReplayShowsNoStarCoinOrUnlock) {
