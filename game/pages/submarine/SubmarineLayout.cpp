@@ -1,7 +1,7 @@
 #include "game/pages/submarine/SubmarineLayout.h"
 
 #include "engine/core/Log.h"
-#include "game/scene/LayoutFile.h"
+#include "game/sorting-core/LayoutFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,14 +28,28 @@ bool ReadHoles(const Json& root, const char* key, std::vector<SubmarineLayout::H
     out.clear();
     for (const Json& h : *it) {
         SubmarineLayout::Hole hole;
-        const bool ok = h.is_object() && h.contains("shape") && h["shape"].is_number_integer() &&
-                        h.contains("at") && LayoutFile::ReadPoint(h["at"], hole.at);
-        if (!ok) {
+        if (!h.is_object() || !LayoutFile::ReadInt(h, "shape", hole.shape) || !LayoutFile::ReadPosition(h, "at", hole.at)) {
             error = std::string("\"") + key + "\" holds an entry that is not {\"shape\": n, \"at\": [x, y]}";
             return false;
         }
-        hole.shape = h["shape"].get<int>();
         out.push_back(hole);
+    }
+    return true;
+}
+
+bool ReadShapes(const Json& root, const char* key, std::vector<int>& out, std::string& error) {
+    const auto it = root.find(key);
+    if (it == root.end() || !it->is_array()) {
+        error = std::string("\"") + key + "\" is missing or not a list";
+        return false;
+    }
+    out.clear();
+    for (const Json& n : *it) {
+        if (!n.is_number_integer()) {
+            error = std::string("\"") + key + "\" holds an entry that is not a shape number";
+            return false;
+        }
+        out.push_back(n.get<int>());
     }
     return true;
 }
@@ -50,13 +64,20 @@ std::optional<SubmarineLayout> Read(const Json& root, std::string& error) {
         !LayoutFile::ReadPositions(root, "HardShapesPositions", l.HardShapesPositions, error))
         return std::nullopt;
     for (std::size_t i = 0; i < 3; ++i)
-        if (!LayoutFile::ReadInts(root, LevelShapesKeys[i], l.LevelShapes[i], error) ||
+        if (!ReadShapes(root, LevelShapesKeys[i], l.LevelShapes[i], error) ||
             !ReadHoles(root, HolesKeys[i], l.Holes[i], error))
             return std::nullopt;
-    if (!LayoutFile::ReadVector(root, "HullCenter", l.HullCenter, error) ||
-        !LayoutFile::ReadVector(root, "ScrewPosition", l.ScrewPosition, error) ||
-        !LayoutFile::ReadFloat(root, "GroundY", l.GroundY, error))
+    const std::pair<const char*, Vector2*> points[] = {{"HullCenter", &l.HullCenter},
+                                                       {"ScrewPosition", &l.ScrewPosition}};
+    for (const auto& [key, point] : points)
+        if (!LayoutFile::ReadPosition(root, key, *point)) {
+            error = std::string("\"") + key + "\" is missing or not [x, y]";
+            return std::nullopt;
+        }
+    if (!LayoutFile::ReadNumber(root, "GroundY", l.GroundY)) {
+        error = "\"GroundY\" is missing or not a number";
         return std::nullopt;
+    }
     error = l.Validate();
     if (!error.empty()) return std::nullopt;
     return l;
@@ -115,23 +136,13 @@ std::string SubmarineLayout::Validate() const {
 }
 
 SubmarineLayout SubmarineLayout::Parse(std::string_view text, std::string_view fileName, engine::Log& log) {
-    std::string error;
-    if (const auto json = LayoutFile::Parse(text, fileName, error)) {
-        if (auto layout = Read(*json, error)) return std::move(*layout);
-        error = std::string(fileName) + ": " + error;
-    }
-    log.Error(error + "; the submarine page uses its built-in layout");
-    return BuiltIn();
+    return LayoutFile::Parse<SubmarineLayout>(text, fileName, "the submarine page", log, Read,
+                                              &SubmarineLayout::BuiltIn);
 }
 
 SubmarineLayout SubmarineLayout::Load(const engine::FileSource& files, const std::string& path, engine::Log& log) {
-    std::string error;
-    const auto text = LayoutFile::ReadText(files, path, error);
-    if (!text) {
-        log.Error(error + "; the submarine page uses its built-in layout");
-        return BuiltIn();
-    }
-    return Parse(*text, path, log);
+    const auto text = LayoutFile::ReadFile(files, path, "the submarine page", log);
+    return text ? Parse(*text, path, log) : BuiltIn();
 }
 
 } // namespace game::submarine

@@ -32,6 +32,7 @@ struct SubmarineLayout {
     struct Hole {
         int shape = 0; // a SubmarinePage::ShapeType number
         engine::Vector2 at{};
+        bool operator==(const Hole&) const = default;
     };
 
     std::vector<engine::Vector2> EasyShapesPositions;

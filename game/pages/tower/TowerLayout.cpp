@@ -1,7 +1,7 @@
 #include "game/pages/tower/TowerLayout.h"
 
 #include "engine/core/Log.h"
-#include "game/scene/LayoutFile.h"
+#include "game/sorting-core/LayoutFile.h"
 
 #include <cmath>
 #include <optional>
@@ -45,12 +45,19 @@ std::optional<TowerLayout> Read(const Json& root, std::string& error) {
     };
     for (const auto& [key, list] : lists)
         if (!LayoutFile::ReadPositions(root, key, *list, error)) return std::nullopt;
-    if (!LayoutFile::ReadFloat(root, "TowerBaseY", l.TowerBaseY, error) ||
-        !LayoutFile::ReadVector(root, "CatPosition", l.CatPosition, error) ||
-        !LayoutFile::ReadVector(root, "MousePath", l.MousePath, error) ||
-        !LayoutFile::ReadVector(root, "CometPosition", l.CometPosition, error) ||
-        !LayoutFile::ReadFloat(root, "GroundY", l.GroundY, error))
-        return std::nullopt;
+    const std::pair<const char*, float*> numbers[] = {{"TowerBaseY", &l.TowerBaseY}, {"GroundY", &l.GroundY}};
+    for (const auto& [key, number] : numbers)
+        if (!LayoutFile::ReadNumber(root, key, *number)) {
+            error = std::string("\"") + key + "\" is missing or not a number";
+            return std::nullopt;
+        }
+    const std::pair<const char*, Vector2*> points[] = {
+        {"CatPosition", &l.CatPosition}, {"MousePath", &l.MousePath}, {"CometPosition", &l.CometPosition}};
+    for (const auto& [key, point] : points)
+        if (!LayoutFile::ReadPosition(root, key, *point)) {
+            error = std::string("\"") + key + "\" is missing or not [x, y]";
+            return std::nullopt;
+        }
     error = l.Validate();
     if (!error.empty()) return std::nullopt;
     return l;
@@ -84,23 +91,12 @@ std::string TowerLayout::Validate() const {
 }
 
 TowerLayout TowerLayout::Parse(std::string_view text, std::string_view fileName, engine::Log& log) {
-    std::string error;
-    if (const auto json = LayoutFile::Parse(text, fileName, error)) {
-        if (auto layout = Read(*json, error)) return std::move(*layout);
-        error = std::string(fileName) + ": " + error;
-    }
-    log.Error(error + "; the tower page uses its built-in layout");
-    return BuiltIn();
+    return LayoutFile::Parse<TowerLayout>(text, fileName, "the tower page", log, Read, &TowerLayout::BuiltIn);
 }
 
 TowerLayout TowerLayout::Load(const engine::FileSource& files, const std::string& path, engine::Log& log) {
-    std::string error;
-    const auto text = LayoutFile::ReadText(files, path, error);
-    if (!text) {
-        log.Error(error + "; the tower page uses its built-in layout");
-        return BuiltIn();
-    }
-    return Parse(*text, path, log);
+    const auto text = LayoutFile::ReadFile(files, path, "the tower page", log);
+    return text ? Parse(*text, path, log) : BuiltIn();
 }
 
 } // namespace game::tower
