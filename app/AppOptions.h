@@ -10,6 +10,8 @@ namespace app {
 struct AppOptions {
     static constexpr int MinSide = 32;
     static constexpr int MaxSide = 8192;
+    static constexpr long long MaxFrames = 1000000000;
+    static constexpr double MaxSeconds = 1e7;
 
     int width = 1280; // window or offscreen size in pixels
     int height = 720;
@@ -32,7 +34,9 @@ struct AppOptions {
     int level = 0;
     bool autoplay = false;
     std::string popup; // open a map popup to look at it: hats-box, hats, reward or reward-1..5
+    std::string language; // a language code ("de", "pt_BR"); empty: the desktop's
     std::string logFile;
+    std::string assets; // a copy of the game's files (DIR/Resources ...); empty: the built-in place
     // An artist's preview of one asset instead of the game.
     std::string previewSkeleton;
     std::string previewSkin;

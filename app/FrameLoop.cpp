@@ -67,6 +67,7 @@ long long FrameLoop::Run() {
         if (_settings.bench)
             _stats.Add(std::chrono::duration<double>(_drawStart - begin).count(),
                        std::chrono::duration<double>(end - _drawStart).count());
+        if (_settings.bench && frames == 0) _stats.SetFirstFrame(FrameStats::SecondsSinceProcessStart());
         ++frames;
 
         if (_scene.GetApplication().HasQuit()) break;

@@ -41,6 +41,19 @@ GameAssets::Roots GameAssets::Locate(engine::Log& log) {
     return roots;
 }
 
+bool GameAssets::IsAssetFolder(const std::string& folder) {
+    std::error_code error;
+    return !folder.empty() && std::filesystem::is_directory(std::filesystem::path(folder) / "Resources", error);
+}
+
+GameAssets::Roots GameAssets::Locate(const std::string& folder, engine::Log& log) {
+    if (folder.empty()) return Locate(log);
+    const std::filesystem::path base(folder);
+    Roots roots{(base / "Resources").string(), "", (base / "StreamingAssets").string()};
+    log.Info("Game files from the folder given with --assets: " + roots.resources);
+    return roots;
+}
+
 std::shared_ptr<engine::AssetFileSystem> GameAssets::Open(const Roots& roots, engine::Log& log) {
     auto assets = std::make_shared<engine::AssetFileSystem>(log);
     if (!assets->IsReady() || !assets->MountResources(roots.resources)) return nullptr;

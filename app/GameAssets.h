@@ -22,6 +22,11 @@ public:
     };
     // The installed layout when the executable runs from one (said in one log line).
     static Roots Locate(engine::Log& log);
+    // A chosen copy laid out as the installed one: DIR/Resources and DIR/StreamingAssets
+    // (said in one log line). Locate's choice when `folder` is empty.
+    static Roots Locate(const std::string& folder, engine::Log& log);
+    // Whether a folder can be such a copy: it holds a Resources folder.
+    static bool IsAssetFolder(const std::string& folder);
     // The installed layout relative to an executable's folder, if it is there.
     static bool FindInstalled(const std::string& executableFolder, Roots& roots);
     // Null (logged) when the file system cannot start or the resources cannot be mounted.

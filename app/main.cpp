@@ -13,12 +13,15 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/SqliteKeyValueStore.h"
+#include "engine/platform/SystemLanguage.h"
 #include "framework/application/EntryPointBase.h"
+#include "framework/localizer/AppLocalizer.h"
 #include "game/application/Application.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/PopupShowcase.h"
 
 #include <SDL_main.h>
+#include <cstdlib>
 #include <iostream>
 #include <filesystem>
 #include <memory>
@@ -46,6 +49,19 @@ std::unique_ptr<engine::KeyValueStore> OpenOptions(const app::AppOptions& option
         return std::make_unique<engine::MemoryKeyValueStore>();
     }
     return std::make_unique<engine::SqliteKeyValueStore>(path, log, clock);
+}
+// The language from --language CODE, else the desktop's locale settings.
+void ChooseLanguage(orvanta::AppLocalizer& localizer, const std::string& code) {
+    if (code.empty()) {
+        localizer.DeviceLanguage = engine::LanguageFromEnvironment([](const char* name) { return std::getenv(name); });
+        return;
+    }
+    localizer.SystemLanguage = false;
+    const auto language = engine::LanguageOfLocale(code);
+    // A code of no language keeps its text, so the fallback's log line names it.
+    localizer.SelectedLanguage = language && *language != engine::SystemLanguage::Unknown
+                                     ? std::string(engine::LanguageName(*language))
+                                     : code;
 }
 } // namespace
 
@@ -79,7 +95,15 @@ int main(int argc, char* argv[]) {
     const auto audioKind = options.headless ? engine::AudioDeviceKind::Silent : engine::AudioDeviceKind::Mixer;
     scene.GetRandom().Seed(options.seed ? *options.seed : std::random_device{}());
     std::unique_ptr<engine::KeyValueStore> store = OpenOptions(options, log, scene.GetClock());
-    const app::GameAssets::Roots roots = app::GameAssets::Locate(log);
+    // Changes the file refused (a lock, a full disk) are tried again about once a second even
+    // when nothing new is written; the try never waits.
+    long long framesSinceSave = 0;
+    const engine::Subscription retrySaves = scene.EndOfFramePhase.Subscribe([&] {
+        if (++framesSinceSave < 60) return;
+        framesSinceSave = 0;
+        store->Save();
+    });
+    const app::GameAssets::Roots roots = app::GameAssets::Locate(options.assets, log);
     const std::string& resources = roots.resources;
     if (!options.previewSkeleton.empty() || !options.previewClip.empty()) {
         renderer.SetClearColor({0.86f, 0.93f, 0.98f, 1}); // a soft sky, as the pages have
@@ -99,6 +123,10 @@ int main(int argc, char* argv[]) {
         auto& application = game::GameScene::Build(scene, *store, audioKind, resources, app::GameAssets::Open(roots, log));
         using Load = orvanta::EntryPointBase::ResourcesLoadType;
         application.LoadType = options.loadType == "bytes" ? Load::Bytes : options.loadType == "streaming" ? Load::StreamingAssets : Load::Default;
+        if (auto* localizer = application.GetSceneObject().GetComponent<orvanta::AppLocalizer>()) {
+            ChooseLanguage(*localizer, options.language);
+            log.Info("Language: " + std::string(engine::LanguageName(localizer->GetCurrentLanguage())));
+        }
         if (auto* showcase = application.GetSceneObject().GetComponent<game::PopupShowcase>())
             showcase->Request = options.popup;
         app::automation::Automation::Attach(loop, application, {options.game, options.level, options.difficulty, options.autoplay, resources});

@@ -1,11 +1,13 @@
 #include "engine/audio/SdlMixerAudioDevice.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioStream.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -13,9 +15,63 @@ namespace engine {
 
 namespace {
 constexpr int InitialChannels = 32;
-}
+constexpr std::size_t SilenceFrames = 4096;
+constexpr std::size_t DecodeFrames = 1024;
+} // namespace
+
+// Lives while its voice streams. Only the audio thread touches it between the effect's
+// registration and the channel's halt (both taken under SDL's audio lock), except `ended`.
+struct SdlMixerAudioDevice::Feed {
+    std::unique_ptr<AudioStream> source;
+    SDL_AudioStream* convert = nullptr; // when the clip's format is not the device's
+    std::vector<std::int16_t> decoded;
+    int frameBytes = 4;
+    std::uint8_t silence = 0;
+    bool loop = false;
+    bool drained = false;
+    std::atomic<bool> ended{false};
+
+    ~Feed() {
+        if (convert) SDL_FreeAudioStream(convert);
+    }
+};
+
+void SdlMixerAudioDevice::FeedFree::operator()(Feed* feed) const { delete feed; }
 
 void SdlMixerAudioDevice::ChunkFree::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+
+void SdlMixerAudioDevice::FeedEffect(int /*channel*/, void* stream, int length, void* data) {
+    Feed& f = *static_cast<Feed*>(data);
+    auto* out = static_cast<std::uint8_t*>(stream);
+    const auto want = static_cast<std::size_t>(std::max(length, 0));
+    std::size_t filled = 0;
+    if (!f.convert) {
+        const std::size_t frames = want / static_cast<std::size_t>(f.frameBytes);
+        filled = f.source->Read(reinterpret_cast<std::int16_t*>(out), frames, f.loop) *
+                 static_cast<std::size_t>(f.frameBytes);
+    } else {
+        const auto clipFrameBytes = static_cast<std::size_t>(f.source->GetClip().GetChannels()) * sizeof(std::int16_t);
+        while (filled < want) {
+            const int got = SDL_AudioStreamGet(f.convert, out + filled, static_cast<int>(want - filled));
+            if (got > 0) {
+                filled += static_cast<std::size_t>(got);
+                continue;
+            }
+            if (got < 0 || f.drained) break;
+            const std::size_t n = f.source->Read(f.decoded.data(), DecodeFrames, f.loop);
+            if (n == 0) {
+                SDL_AudioStreamFlush(f.convert);
+                f.drained = true;
+            } else if (SDL_AudioStreamPut(f.convert, f.decoded.data(), static_cast<int>(n * clipFrameBytes)) < 0) {
+                break;
+            }
+        }
+    }
+    if (filled < want) {
+        std::memset(out + filled, f.silence, want - filled);
+        f.ended = true;
+    }
+}
 
 std::unique_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::Open(std::string& why) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -37,6 +93,8 @@ std::unique_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::Open(std::string& why)
 SdlMixerAudioDevice::SdlMixerAudioDevice(int frequency, std::uint16_t format, int channels)
     : _frequency(frequency), _format(format), _channels(channels) {
     _allocated = Mix_AllocateChannels(InitialChannels);
+    const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(_format) / 8) * _channels;
+    _silence.assign(SilenceFrames * static_cast<std::size_t>(frameBytes), _format == AUDIO_U8 ? 0x80 : 0);
 }
 
 SdlMixerAudioDevice::~SdlMixerAudioDevice() {
@@ -106,9 +164,54 @@ void SdlMixerAudioDevice::PlayFrom(VoiceId voice, const Converted& pcm, double o
     v.loopAfterOffset = loop && first != 0;
 }
 
+void SdlMixerAudioDevice::Stream(VoiceId voice, double offset, bool loop) {
+    Voice& v = _voices[static_cast<std::size_t>(voice)];
+    Mix_HaltChannel(voice); // also removes the effect of a stream that played here
+    v.feed.reset();
+    v.chunk.reset();
+    v.loopAfterOffset = false;
+    auto feed = std::unique_ptr<Feed, FeedFree>(new Feed);
+    feed->source = AudioStream::Open(v.clip);
+    const AudioClip& clip = *v.clip;
+    if (!feed->source || !feed->source->Seek(static_cast<std::int64_t>(offset * clip.GetSampleRate()))) {
+        v.clip.reset();
+        return;
+    }
+    feed->loop = loop;
+    feed->frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(_format) / 8) * _channels;
+    feed->silence = _silence.empty() ? 0 : _silence.front();
+    if (_format != AUDIO_S16SYS || _channels != clip.GetChannels() || _frequency != clip.GetSampleRate()) {
+        feed->convert = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(clip.GetChannels()), clip.GetSampleRate(),
+                                           _format, static_cast<Uint8>(_channels), _frequency);
+        if (!feed->convert) {
+            v.clip.reset();
+            return;
+        }
+        feed->decoded.resize(DecodeFrames * static_cast<std::size_t>(clip.GetChannels()));
+    }
+    v.chunk.reset(Mix_QuickLoad_RAW(_silence.data(), static_cast<Uint32>(_silence.size())));
+    if (!v.chunk || Mix_RegisterEffect(voice, FeedEffect, nullptr, feed.get()) == 0) {
+        v.chunk.reset();
+        v.clip.reset();
+        return;
+    }
+    v.feed = std::move(feed);
+    Mix_PlayChannel(voice, v.chunk.get(), -1);
+}
+
 void SdlMixerAudioDevice::Start(VoiceId voice, std::shared_ptr<const AudioClip> clip, float volume, bool loop,
                                 double offset, double now) {
     if (voice < 0 || voice >= static_cast<VoiceId>(_voices.size()) || !_voices[voice].open || !clip) return;
+    if (clip->IsStreamed()) {
+        Voice& v = _voices[static_cast<std::size_t>(voice)];
+        v.clip = std::move(clip);
+        v.loop = loop;
+        v.offset = std::clamp(offset, 0.0, v.clip->GetLength());
+        v.startTime = now;
+        Mix_Volume(voice, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+        Stream(voice, v.offset, loop);
+        return;
+    }
     const Converted* pcm = Convert(clip);
     if (!pcm) return;
     Voice& v = _voices[static_cast<std::size_t>(voice)];
@@ -124,6 +227,7 @@ void SdlMixerAudioDevice::Stop(VoiceId voice, double /*now*/) {
     if (voice < 0 || voice >= static_cast<VoiceId>(_voices.size())) return;
     Mix_HaltChannel(voice);
     Voice& v = _voices[static_cast<std::size_t>(voice)];
+    v.feed.reset();
     v.chunk.reset();
     v.clip.reset();
     v.loopAfterOffset = false;
@@ -136,7 +240,9 @@ void SdlMixerAudioDevice::SetVolume(VoiceId voice, float volume, double /*now*/)
 
 bool SdlMixerAudioDevice::IsPlaying(VoiceId voice) const {
     if (voice < 0 || voice >= static_cast<VoiceId>(_voices.size()) || !_voices[voice].clip) return false;
-    return Mix_Playing(voice) != 0 || _voices[static_cast<std::size_t>(voice)].loopAfterOffset;
+    const Voice& v = _voices[static_cast<std::size_t>(voice)];
+    if (v.feed) return !v.feed->ended;
+    return Mix_Playing(voice) != 0 || v.loopAfterOffset;
 }
 
 double SdlMixerAudioDevice::GetTime(VoiceId voice, double now) const {
@@ -152,12 +258,14 @@ void SdlMixerAudioDevice::Update(double /*now*/) {
         Voice& v = _voices[i];
         const auto id = static_cast<VoiceId>(i);
         if (!v.clip) continue;
+        if (v.feed && v.feed->ended) Mix_HaltChannel(id); // the stream ran out (or its data broke off)
         if (Mix_Playing(id)) continue;
         if (v.loopAfterOffset) {
             // The part after the seek point has played; the whole clip loops from here on.
             if (const Converted* pcm = Convert(v.clip)) PlayFrom(id, *pcm, 0, true);
             continue;
         }
+        v.feed.reset();
         v.chunk.reset();
         v.clip.reset();
     }

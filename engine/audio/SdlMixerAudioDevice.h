@@ -14,6 +14,8 @@ namespace engine {
 
 // Sound through SDL_mixer: one mixer channel per voice (the channel count grows as sources
 // are added, so every source and the music have their own), volume applied at once.
+// A streamed clip plays on its channel as a looping run of silence that a mixer effect
+// overwrites with the clip's samples, decoded a buffer at a time on the audio thread.
 class SdlMixerAudioDevice final : public AudioDevice {
 public:
     // Null, with the reason in `why`, when no output device can be opened.
@@ -48,9 +50,14 @@ private:
         std::size_t size = 0;
         int frameBytes = 4;
     };
+    struct Feed;
+    struct FeedFree {
+        void operator()(Feed* feed) const;
+    };
     struct Voice {
         std::shared_ptr<const AudioClip> clip; // kept alive while its samples play
         Chunk chunk;
+        std::unique_ptr<Feed, FeedFree> feed; // a streamed clip's decoder; only while it plays
         double startTime = 0;
         double offset = 0;
         bool loop = false;
@@ -61,6 +68,8 @@ private:
     SdlMixerAudioDevice(int frequency, std::uint16_t format, int channels);
     const Converted* Convert(const std::shared_ptr<const AudioClip>& clip);
     void PlayFrom(VoiceId voice, const Converted& pcm, double offset, bool loop);
+    void Stream(VoiceId voice, double offset, bool loop);
+    static void FeedEffect(int channel, void* stream, int length, void* feed);
 
     int _frequency;
     std::uint16_t _format;
@@ -68,6 +77,7 @@ private:
     int _allocated = 0;
     std::vector<Voice> _voices;
     std::map<const AudioClip*, Converted> _converted;
+    std::vector<std::uint8_t> _silence; // what a streaming channel plays under its effect
 };
 
 } // namespace engine

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <limits>
 #include <optional>
-#include <sstream>
 #include <utility>
 
 namespace engine {
@@ -21,6 +21,16 @@ constexpr double MaxDragSeconds = 600; // bounds the moves one drag line expands
 constexpr int MaxScreenSide = 8192;
 // Frame times are sums of 1/60; this absorbs their rounding when comparing with script times.
 constexpr double TimeTolerance = 1e-6;
+
+// A word of the script as an error quotes it: in quotes, and cut short, since a bad file may
+// hold one word of megabytes.
+std::string Quoted(std::string_view word) {
+    constexpr std::size_t MaxQuoted = 40;
+    if (word.size() <= MaxQuoted) return "\"" + std::string(word) + "\"";
+    std::size_t cut = MaxQuoted;
+    while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut; // whole characters
+    return "\"" + std::string(word.substr(0, cut)) + "...\" (" + std::to_string(word.size()) + " bytes)";
+}
 
 // The words of one line, read left to right. The first failure is kept as the line's error.
 class LineReader {
@@ -57,7 +67,7 @@ public:
     void Expect(std::string_view keyword) {
         auto w = Word("\"" + std::string(keyword) + "\"");
         if (w && *w != keyword)
-            Fail("expected \"" + std::string(keyword) + "\", found \"" + std::string(*w) + "\"");
+            Fail("expected \"" + std::string(keyword) + "\", found " + Quoted(*w));
     }
 
     double Number(std::string_view what) {
@@ -66,7 +76,7 @@ public:
         double v = 0;
         auto [end, ec] = std::from_chars(w->data(), w->data() + w->size(), v);
         if (ec != std::errc() || end != w->data() + w->size() || !std::isfinite(v)) {
-            Fail(std::string(what) + " must be a number, found \"" + std::string(*w) + "\"");
+            Fail(std::string(what) + " must be a number, found " + Quoted(*w));
             return 0;
         }
         return v;
@@ -79,7 +89,7 @@ public:
         auto [end, ec] = std::from_chars(w->data(), w->data() + w->size(), v);
         if (ec != std::errc() || end != w->data() + w->size() || v < min || v > max) {
             Fail(std::string(what) + " must be a whole number from " + std::to_string(min) +
-                 " to " + std::to_string(max) + ", found \"" + std::string(*w) + "\"");
+                 " to " + std::to_string(max) + ", found " + Quoted(*w));
             return min;
         }
         return v;
@@ -106,14 +116,14 @@ public:
         std::string known;
         for (const auto& choice : choices)
             known += (known.empty() ? "" : ", ") + std::string(choice.first);
-        Fail("unknown " + std::string(what) + " \"" + std::string(*w) + "\" (known: " + known +
+        Fail("unknown " + std::string(what) + " " + Quoted(*w) + " (known: " + known +
              ")");
         return std::nullopt;
     }
 
     void End() {
         if (!Failed() && _at < _words.size())
-            Fail("unexpected \"" + std::string(_words[_at]) + "\" at the end of the line");
+            Fail("unexpected " + Quoted(_words[_at]) + " at the end of the line");
     }
 
 private:
@@ -144,13 +154,14 @@ Pointer ReadPointer(LineReader& r) {
     } else if (*kind == "finger") {
         p.finger = r.Finger();
     } else {
-        r.Fail("expected finger or mouse, found \"" + std::string(*kind) + "\"");
+        r.Fail("expected finger or mouse, found " + Quoted(*kind));
     }
     return p;
 }
 
-// Reads one `at SECONDS COMMAND ...` line and hands its events to add(time, event).
-template <class Add> void ReadLine(LineReader& r, Add&& add) {
+// Reads one `at SECONDS COMMAND ...` line and hands its events to add(time, event), or a drag
+// to addDrag(time, down, up, moves).
+template <class Add, class AddDrag> void ReadLine(LineReader& r, Add&& add, AddDrag&& addDrag) {
     r.Expect("at");
     const double t = r.Number("time");
     if (!r.Failed() && (t < 0 || t > MaxTime))
@@ -205,14 +216,9 @@ template <class Add> void ReadLine(LineReader& r, Add&& add) {
             r.Fail("drag duration must be more than 0 and at most " +
                    std::to_string(static_cast<int>(MaxDragSeconds)) + " seconds");
         if (r.Failed()) break;
-        const double step = ScriptedInputSource::FrameStep;
-        const int moves = std::max(1, static_cast<int>(std::lround(seconds / step)));
-        add(t, who.Down(a));
-        for (int k = 1; k <= moves; ++k) {
-            const float f = static_cast<float>(k) / static_cast<float>(moves);
-            add(t + k * step, who.Move(k == moves ? b : Vector2::Lerp(a, b, f)));
-        }
-        add(t + (moves + 1) * step, who.Up(b));
+        const int moves =
+            std::max(1, static_cast<int>(std::lround(seconds / ScriptedInputSource::FrameStep)));
+        addDrag(t, who.Down(a), who.Up(b), moves);
         break;
     }
     case Command::Key:
@@ -254,10 +260,15 @@ template <class Add> void ReadLine(LineReader& r, Add&& add) {
 } // namespace
 
 bool ScriptedInputSource::Parse(std::string_view text, std::string& error, std::string_view name) {
-    _events.clear();
-    _next = 0;
-    std::vector<TimedEvent> events;
-    auto add = [&](double time, const InputEvent& e) { events.push_back({time, e}); };
+    _entries.clear();
+    _due.clear();
+    _eventCount = 0;
+    _duration = 0;
+    std::vector<Entry> entries;
+    auto add = [&](double time, const InputEvent& e) { entries.push_back({time, e, false, {}, 0}); };
+    auto addDrag = [&](double time, const InputEvent& down, const InputEvent& up, int moves) {
+        entries.push_back({time, down, true, up.position, moves});
+    };
 
     int lineNumber = 0;
     std::size_t start = 0;
@@ -271,35 +282,84 @@ bool ScriptedInputSource::Parse(std::string_view text, std::string& error, std::
 
         LineReader r(line);
         if (r.Empty()) continue;
-        ReadLine(r, add);
+        ReadLine(r, add, addDrag);
         if (r.Failed()) {
             error = std::string(name) + " line " + std::to_string(lineNumber) + ": " + r.Error();
             return false;
         }
     }
 
-    std::stable_sort(events.begin(), events.end(),
-                     [](const TimedEvent& a, const TimedEvent& b) { return a.time < b.time; });
-    _events = std::move(events);
+    _entries = std::move(entries);
+    _due.reserve(_entries.size());
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        const Entry& e = _entries[i];
+        _due.push_back({e.time, i, 0});
+        const int events = e.drag ? e.moves + 2 : 1;
+        _eventCount += static_cast<std::size_t>(events);
+        _duration = std::max(_duration, e.time + (events - 1) * FrameStep);
+    }
+    std::make_heap(_due.begin(), _due.end(), Later);
     return true;
 }
 
 bool ScriptedInputSource::LoadFile(const std::string& path, std::string& error) {
+    _entries.clear();
+    _due.clear();
+    _eventCount = 0;
+    _duration = 0;
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "the script " + path + " is a folder, not a file";
+        return false;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        _events.clear();
-        _next = 0;
         error = "cannot read the script " + path;
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), error, path);
+    // Read one byte past the limit, so an endless source (a device) stops there too.
+    std::string text(MaxFileBytes + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > MaxFileBytes) {
+        error = "the script " + path + " is larger than " + std::to_string(MaxFileBytes / 1024) + " KB";
+        return false;
+    }
+    return Parse(text, error, path);
+}
+
+bool ScriptedInputSource::Later(const Cursor& a, const Cursor& b) {
+    if (a.time != b.time) return a.time > b.time;
+    if (a.entry != b.entry) return a.entry > b.entry;
+    return a.step > b.step;
+}
+
+InputEvent ScriptedInputSource::EventAt(const Entry& e, int step) const {
+    if (!e.drag || step == 0) return e.event;
+    const bool mouse = e.event.type == InputEvent::Type::MouseDown;
+    const auto make = [&](InputEvent::Type finger, InputEvent::Type mouseType, Vector2 p) {
+        return mouse ? InputEvent::Mouse(mouseType, p) : InputEvent::Finger(finger, e.event.finger, p);
+    };
+    if (step > e.moves) return make(InputEvent::Type::FingerUp, InputEvent::Type::MouseUp, e.to);
+    const float f = static_cast<float>(step) / static_cast<float>(e.moves);
+    return make(InputEvent::Type::FingerMove, InputEvent::Type::MouseMove,
+                step == e.moves ? e.to : Vector2::Lerp(e.event.position, e.to, f));
 }
 
 void ScriptedInputSource::Poll(double now, std::vector<InputEvent>& out) {
-    while (_next < _events.size() && _events[_next].time <= now + TimeTolerance)
-        out.push_back(_events[_next++].event);
+    while (!_due.empty() && _due.front().time <= now + TimeTolerance) {
+        std::pop_heap(_due.begin(), _due.end(), Later);
+        Cursor c = _due.back();
+        _due.pop_back();
+        const Entry& e = _entries[c.entry];
+        out.push_back(EventAt(e, c.step));
+        if (e.drag && c.step <= e.moves) {
+            ++c.step;
+            c.time = e.time + c.step * FrameStep;
+            _due.push_back(c);
+            std::push_heap(_due.begin(), _due.end(), Later);
+        }
+    }
 }
 
 } // namespace engine

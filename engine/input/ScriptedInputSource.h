@@ -32,32 +32,52 @@ namespace engine {
 //   quit                                 the platform asks the program to quit
 //
 // docs/script-format.md has the same description with an example.
+//
+// A script file is at most MaxFileBytes long; a drag line is kept as one line and its moves are
+// made as they fall due, so a short file of long drags stays small in memory.
 class ScriptedInputSource {
 public:
     static constexpr double FrameStep = 1.0 / 60.0;
+    static constexpr std::size_t MaxFileBytes = 1 << 20;
 
     // Replaces the script. On the first bad line returns false with "NAME line N: what is
     // wrong" in error and leaves the source empty.
     bool Parse(std::string_view text, std::string& error, std::string_view name = "script");
+    // As Parse, for a file; a folder, or a file over MaxFileBytes, is an error.
     bool LoadFile(const std::string& path, std::string& error);
 
     // Appends, in time order, the events due by `now` (game seconds since the start) that
     // were not handed out before.
     void Poll(double now, std::vector<InputEvent>& out);
 
-    bool Finished() const { return _next >= _events.size(); }
-    std::size_t EventCount() const { return _events.size(); }
+    bool Finished() const { return _due.empty(); }
+    // Events the script holds in all, drag moves counted.
+    std::size_t EventCount() const { return _eventCount; }
     // Time of the last event, 0 for an empty script.
-    double Duration() const { return _events.empty() ? 0 : _events.back().time; }
+    double Duration() const { return _duration; }
 
 private:
-    struct TimedEvent {
-        double time = 0;
-        InputEvent event;
+    // One line's events: a single event, or a drag's down, moves and up.
+    struct Entry {
+        double time = 0;        // of the first event
+        InputEvent event;       // the event, or a drag's down (its position the start)
+        bool drag = false;
+        Vector2 to{};
+        int moves = 0;
     };
+    // Where the playing of one entry stands: the next of its events and when it falls due.
+    struct Cursor {
+        double time = 0;
+        std::size_t entry = 0; // file order breaks ties between entries
+        int step = 0;          // 0: the first event; 1..moves: a move; moves + 1: the up
+    };
+    static bool Later(const Cursor& a, const Cursor& b);
+    InputEvent EventAt(const Entry& e, int step) const;
 
-    std::vector<TimedEvent> _events;
-    std::size_t _next = 0;
+    std::vector<Entry> _entries;
+    std::vector<Cursor> _due; // a heap, earliest first
+    std::size_t _eventCount = 0;
+    double _duration = 0;
 };
 
 } // namespace engine

@@ -19,6 +19,26 @@ bool IsOpenableUrl(const std::string& url) {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return scheme == "http" || scheme == "https" || scheme == "market" || scheme == "amzn";
 }
+
+// The render driver SDL_CreateRenderer(-1) would pick: the one SDL_RENDER_DRIVER names, else
+// the first accelerated one. Known before the window is made, so only a window for an OpenGL
+// renderer asks for OpenGL: SDL would otherwise make the window again for it, and a window
+// that never draws with OpenGL need not load the GL driver (Mesa's is large).
+bool RendersWithOpenGl() {
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const int count = SDL_GetNumRenderDrivers();
+    for (int i = 0; i < count; ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) != 0 || !info.name) continue;
+        const std::string name = info.name;
+        if (hint && *hint) {
+            if (SDL_strcasecmp(hint, info.name) == 0) return name.rfind("opengl", 0) == 0;
+            continue;
+        }
+        if (info.flags & SDL_RENDERER_ACCELERATED) return name.rfind("opengl", 0) == 0;
+    }
+    return false;
+}
 } // namespace
 
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const Settings& settings, Log& log) {
@@ -33,6 +53,14 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const Settings& setti
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (RendersWithOpenGl()) {
+        flags |= SDL_WINDOW_OPENGL;
+    } else {
+        // The software renderer draws into the window's own surface; without this SDL first
+        // makes a hidden OpenGL window to see whether a GL texture would be faster, which
+        // loads the whole GL driver for nothing.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    }
     backend->_window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                             SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
                                             flags));

@@ -125,6 +125,9 @@ void Atlas::AddFolder(const std::string& folder,
                 _log->Error("atlas " + _name + ": " + path + " has no viewBox or size; skipped");
                 continue;
             }
+            if (auto damage = Texture::SvgDamage(text))
+                _log->Warning("atlas " + _name + ": SVG " + path + " is not whole (" + *damage +
+                              "); what could be read is shown");
             entry->size = *size;
             entry->bytes = std::move(*bytes);
         } else {

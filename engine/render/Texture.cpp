@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 namespace engine {
 
@@ -116,6 +118,65 @@ std::optional<Vector2> Texture::SvgSize(std::string_view svg) {
     if (Numbers(Attribute(tag, "width"), &w, 1) == 1 &&
         Numbers(Attribute(tag, "height"), &h, 1) == 1 && w > 0 && h > 0)
         return Vector2{w, h};
+    return std::nullopt;
+}
+
+std::optional<std::string> Texture::SvgDamage(std::string_view s) {
+    constexpr std::size_t npos = std::string_view::npos;
+    auto nameOf = [](std::string_view tag) {
+        std::size_t n = 0;
+        while (n < tag.size() && n < 40 && tag[n] != ' ' && tag[n] != '\t' && tag[n] != '\n' && tag[n] != '\r' &&
+               tag[n] != '/')
+            ++n;
+        return std::string(tag.substr(0, n));
+    };
+    std::vector<std::string> open;
+    bool anyElement = false;
+    std::size_t i = 0;
+    while ((i = s.find('<', i)) != npos) {
+        const std::string_view rest = s.substr(i);
+        // Comments, character data, declarations and instructions hold no elements.
+        bool skipped = false;
+        for (const auto& [start, stop, what] : {std::tuple{"<!--", "-->", "a comment"},
+                                                std::tuple{"<![CDATA[", "]]>", "a CDATA section"},
+                                                std::tuple{"<?", "?>", "an instruction"},
+                                                std::tuple{"<!", ">", "a declaration"}}) {
+            if (rest.substr(0, std::string_view(start).size()) != start) continue;
+            const std::size_t end = s.find(stop, i + std::string_view(start).size());
+            if (end == npos) return std::string("it ends inside ") + what;
+            i = end + std::string_view(stop).size();
+            skipped = true;
+            break;
+        }
+        if (!skipped) {
+            std::size_t j = i + 1;
+            char quote = 0;
+            for (; j < s.size(); ++j) {
+                const char c = s[j];
+                if (quote) {
+                    if (c == quote) quote = 0;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '>') {
+                    break;
+                }
+            }
+            if (j >= s.size()) return std::string("it ends inside a tag");
+            const std::string_view tag = s.substr(i + 1, j - i - 1);
+            if (!tag.empty() && tag.front() == '/') {
+                const std::string name = nameOf(tag.substr(1));
+                if (open.empty()) return "</" + name + "> closes no element";
+                if (open.back() != name) return "</" + name + "> closes <" + open.back() + ">";
+                open.pop_back();
+            } else {
+                anyElement = true;
+                if (tag.empty() || tag.back() != '/') open.push_back(nameOf(tag));
+            }
+            i = j + 1;
+        }
+    }
+    if (!open.empty()) return "<" + open.back() + "> is never closed";
+    if (!anyElement) return std::string("it holds no element");
     return std::nullopt;
 }
 

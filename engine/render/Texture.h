@@ -47,6 +47,9 @@ public:
                                           const std::string& name, Log& log);
     // Layout size of an SVG document: its viewBox, else its width and height attributes.
     static std::optional<Vector2> SvgSize(std::string_view svg);
+    // What keeps an SVG document from being whole (it ends inside a tag, an element is never
+    // closed ...), or nothing. The rasteriser draws what it can of such a file without a word.
+    static std::optional<std::string> SvgDamage(std::string_view svg);
     // Rasterisation scales are rounded so a window size that moves by a pixel reuses the cache.
     static float QuantiseScale(float scale);
 

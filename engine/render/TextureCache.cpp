@@ -37,6 +37,11 @@ std::shared_ptr<Texture> TextureCache::Get(const std::string& path, float scale,
     if (!bytes) {
         _log->Error("cannot read the picture " + path);
     } else if (svg) {
+        if (!_damageReported.contains(path))
+            if (auto damage = Texture::SvgDamage({reinterpret_cast<const char*>(bytes->data()), bytes->size()})) {
+                _damageReported.insert(path);
+                _log->Warning("SVG " + path + " is not whole (" + *damage + "); what could be read is shown");
+            }
         ++_rasterisations;
         texture = Texture::RasteriseSvg(*bytes, scale, path, *_log);
     } else {

@@ -44,6 +44,7 @@ private:
     using Key = std::pair<std::string, float>;
     std::map<Key, std::weak_ptr<Texture>> _textures;
     std::set<Key> _failed; // logged once; not read again
+    std::set<std::string> _damageReported; // SVGs said to be cut short, once each
     int _rasterisations = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "framework/application/EntryPointBase.h"
 
 #include "engine/core/Scene.h"
+#include "engine/math/Saturating.h"
 #include "framework/extensions/SceneObjectExtendedMethods.h"
 #include "framework/loading/LoadingPageSplashScreenBase.h"
 #include "framework/local-storage/OptionsProviderBase.h"
@@ -60,7 +61,7 @@ void EntryPointBase::Awake() {
     engine::Scene& scene = GetScene();
     InitResourcesLoader();
     scene.GetApplication().SetTargetFrameRate(60);
-    if (Options) Options->SetLaunchCount(Options->GetLaunchCount() + 1);
+    if (Options) Options->SetLaunchCount(engine::SaturatingAdd(Options->GetLaunchCount(), 1));
 
     std::vector<NavigationControl*> pages;
     GetSceneObject().GetComponentsInChildren<NavigationControl>(pages, true);

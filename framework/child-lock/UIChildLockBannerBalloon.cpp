@@ -1,5 +1,6 @@
 #include "framework/child-lock/UIChildLockBannerBalloon.h"
 
+#include "engine/anim/FieldRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
@@ -13,6 +14,12 @@
 #include <string>
 
 namespace orvanta {
+
+void UIChildLockBannerBalloon::RegisterFields(engine::FieldRegistry& fields) {
+    fields.Register<UIChildLockBannerBalloon>("UIChildLockBannerBalloon")
+        .Field("SingularSuffixName", &UIChildLockBannerBalloon::SingularSuffixName)
+        .Field("PluralSuffixName", &UIChildLockBannerBalloon::PluralSuffixName);
+}
 
 void UIChildLockBannerBalloon::Init() {
     _panel = GetComponent<engine::UIPanel>();
@@ -134,7 +141,7 @@ void UIChildLockBannerBalloon::SetSeconds(unsigned seconds) {
 
 void UIChildLockBannerBalloon::SetSuffix(unsigned seconds) {
     if (engine::UISprite* sprite = Suffix.Get()) {
-        sprite->SetSpriteName(seconds == 1 ? "singular_suffix" : "plural_suffix");
+        sprite->SetSpriteName(seconds == 1 ? SingularSuffixName : PluralSuffixName);
         sprite->MakePixelPerfect();
     }
 }

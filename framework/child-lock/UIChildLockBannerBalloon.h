@@ -4,8 +4,10 @@
 #include "framework/child-lock/UIChildLockBannerBalloonBase.h"
 
 #include <functional>
+#include <string>
 
 namespace engine {
+class FieldRegistry;
 class UIPanel;
 class UISprite;
 class UIWidget;
@@ -20,6 +22,12 @@ class UIChildLockBannerBalloon : public UIChildLockBannerBalloonBase {
 public:
     engine::Ref<engine::UISprite> Seconds;
     engine::Ref<engine::UISprite> Suffix;
+    // The word after the count, as sprites of the suffix's atlas (localizers set these by name).
+    std::string SingularSuffixName = "singular_suffix";
+    std::string PluralSuffixName = "plural_suffix";
+
+    // Makes the suffix names settable by name under "UIChildLockBannerBalloon".
+    static void RegisterFields(engine::FieldRegistry& fields);
 
 protected:
     void Init() override;

@@ -59,6 +59,8 @@ OptionsProviderBase::Value OptionsProviderBase::GetValueOrDefault(std::string_vi
 
 void OptionsProviderBase::Save(std::string_view p, const Value& value) {
     if (std::holds_alternative<std::monostate>(value)) return;
+    // The value without its tag reads as missing, so both go in one commit.
+    const engine::KeyValueStore::Batch batch(_store);
     const std::string key = PropKey(p);
     const char* tag = nullptr;
     if (auto* i = std::get_if<int>(&value)) {
@@ -81,11 +83,6 @@ void OptionsProviderBase::Save(std::string_view p, const Value& value) {
         tag = "DateTime";
     }
     _store.SetText(TypeKey(p), tag);
-    Flush();
-}
-
-void OptionsProviderBase::Flush() {
-    if (!_store.Save() && _store.IsDurable()) _log.Warning("the options could not be written to disk");
 }
 
 void OptionsProviderBase::SaveDateTime(std::string_view p, const engine::DateTime& value) { Save(p, value); }

@@ -16,8 +16,19 @@ struct PropertyChangedEventArgs {
 };
 
 // Typed options over the engine's key-value store. Option P keeps its value under P + "Value"
-// and a type tag under P + "Type"; nothing is cached, and every write is flushed at once.
+// and a type tag under P + "Type", both written in one commit; nothing is cached.
 // Properties read as GetP() and write as SetP(value).
+//
+// A change of several options (a level's coin, star and next level; a hat; a purchase) is one
+// batch, so a kill or a power cut keeps all of it or none:
+//
+//     {
+//         const auto batch = options.BeginBatch();
+//         options.SetCurrency(options.GetCurrency() - price);
+//         options.SaveGift(index, true);
+//     } // everything above reaches the disk here, in one commit
+//
+// Reads inside the batch see its writes; batches nest, the outermost one commits.
 class OptionsProviderBase {
 public:
     // The stored types; monostate is the empty value (never stored).
@@ -35,6 +46,8 @@ public:
     static std::string PropKey(std::string_view propertyName) { return std::string(propertyName) + "Value"; }
     static std::string TypeKey(std::string_view propertyName) { return std::string(propertyName) + "Type"; }
     bool ContainsPref(std::string_view propertyName) const;
+    // Holds every write back until the returned guard ends; see the class comment.
+    [[nodiscard]] engine::KeyValueStore::Batch BeginBatch() { return engine::KeyValueStore::Batch(_store); }
 
     int GetLaunchCount() const { return Get<int>("LaunchCount", 0); }
     void SetLaunchCount(int value) { Save("LaunchCount", value); }
@@ -65,9 +78,6 @@ protected:
     engine::KeyValueStore& _store;
     engine::Log& _log;
     engine::Clock& _clock;
-
-private:
-    void Flush();
 };
 
 } // namespace orvanta

@@ -9,15 +9,23 @@
 
 namespace orvanta {
 
-void UIButtonNavigateTo::Start() {
+PageBase* UIButtonNavigateTo::Page() {
+    if (PageBase* page = _pageBase.Get()) return page;
     engine::SceneObject* target = TargetPanel.Get();
     _pageBase = target ? target->GetComponent<PageBase>() : nullptr;
-    if (!_pageBase)
+    if (!_pageBase && !_reported) {
+        _reported = true;
         GetScene().GetLog().Error(std::string("UIButtonNavigateTo: no page on the target ") +
                                       (target ? "\"" + target->GetName() + "\"" : "(none)"),
                                   GetName());
+    }
+    return _pageBase.Get();
+}
+
+void UIButtonNavigateTo::Start() {
+    if (TargetPanel) Page();
     _navigate = Click.Subscribe([this](UIButtonSimpleBase*, const engine::EventArgs&) {
-        PageBase* page = _pageBase.Get();
+        PageBase* page = Page();
         auto& nav = EntryPointBase::NavigationController;
         if (page && nav) nav->NavigateTo(*page, std::any{}, LoadType());
     });

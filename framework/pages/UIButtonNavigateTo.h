@@ -11,7 +11,9 @@ namespace orvanta {
 
 class PageBase;
 
-// Opens the page on TargetPanel. Without a page there it logs once at start and ignores clicks.
+// Opens the page on TargetPanel. A target without a page is logged once at start and its
+// clicks are ignored. A target set after start (a page built later) is looked up on the
+// first click; one still missing then is logged once.
 class UIButtonNavigateTo : public UIButtonNavigationBase {
 public:
     engine::Ref<engine::SceneObject> TargetPanel;
@@ -20,7 +22,10 @@ protected:
     void Start() override;
 
 private:
+    PageBase* Page();
+
     engine::Ref<PageBase> _pageBase;
+    bool _reported = false;
 };
 
 } // namespace orvanta

@@ -34,7 +34,9 @@ public:
     std::shared_ptr<engine::Atlas> ParticlesAtlas;
     int LevelsCount = 35;
     int PlimoHatsCount = 15;
-    std::string LanguagePrefix = "en";
+    // The suffix of localized pictures ("en": "title_en") where a build fixes one; empty, the
+    // current language's code, so one build carries every language.
+    std::string LanguagePrefix;
     // The position in the mascot's ride cycle, shared by every sorting page for the whole run
     // (kept here because the game has no mutable statics).
     int CurrentAnimationIndex = 0;

@@ -9,7 +9,15 @@
 #include "framework/pages/NavigationControllerBase.h"
 #include "game/controllers/DragHintController.h"
 #include "game/controllers/TapHintController.h"
+#include "framework/pages/UIButtonSimpleBase.h"
+#include "game/application/Application.h"
 #include "game/levels-map/LevelSelectionPage.h"
+#include "game/levels-map/MapController.h"
+#include "game/levels-map/RewardPopup.h"
+#include "game/options/OptionsProvider.h"
+#include "game/shop/PlimoShopItem.h"
+#include "game/shop/PlimoShopPage.h"
+#include "game/sorting-core/CoinsWidget.h"
 #include "game/sorting-core/ItemBase.h"
 #include "game/sorting-core/SortingPageBase.h"
 #include "game/start-menu/StartMenuPage.h"
@@ -42,6 +50,10 @@ void AutoPlayer::Update() {
     if (now < _waitUntil) return;
     auto& controller = orvanta::EntryPointBase::NavigationController;
     orvanta::NavigationControl* shown = controller ? controller->ActivePage() : nullptr;
+    if (auto* shop = dynamic_cast<PlimoShopPage*>(shown)) {
+        PlanShopping(*shop);
+        return;
+    }
     // A popup closes by itself (or waits for a grown-up); the child waits.
     if (shown && std::any_of(shown->PopUps.begin(), shown->PopUps.end(),
                              [](const engine::Ref<orvanta::PopUpBase>& p) { return bool(p); }))
@@ -51,7 +63,7 @@ void AutoPlayer::Update() {
         return;
     }
     if (auto* map = dynamic_cast<LevelSelectionPage*>(shown)) {
-        PlanTapFromMapHint(*map);
+        if (!PlanShopVisit(*map)) PlanTapFromMapHint(*map);
         return;
     }
     SortingPageBase* page = ActiveSortingPage();
@@ -70,6 +82,78 @@ void AutoPlayer::Update() {
                     [](const engine::Ref<ItemBase>& i) { return i && i->GetShow() && !i->IsSnap; });
     if (busy || !open) return;
     if (!PlanDragFromHint(*page)) _waitUntil = now + SettleSeconds;
+}
+
+engine::Vector2 AutoPlayer::ScreenPoint(const engine::Vector3& world) const {
+    const engine::Screen& screen = GetScene().GetScreen();
+    return {world.x + static_cast<float>(screen.Width()) / 2, world.y + static_cast<float>(screen.Height()) / 2};
+}
+
+void AutoPlayer::PlanTap(Vector2 at) {
+    _plan.push_back({InputEvent::Finger(InputEvent::Type::FingerDown, Finger, at)});
+    _plan.push_back({InputEvent::Finger(InputEvent::Type::FingerUp, Finger, at)});
+}
+
+namespace {
+// The first gift not bought yet that the coins pay for (-1: none).
+int AffordableGift(const OptionsProvider& options) {
+    if (options.GetAllGiftsBought()) return -1;
+    for (int i = 0; i < PlimoShopPage::GiftsCount; ++i)
+        if (!options.GetGift(i) && options.GetCurrency() >= PlimoShopPage::Price(i)) return i;
+    return -1;
+}
+
+std::shared_ptr<OptionsProvider> Options() {
+    auto* app = dynamic_cast<Application*>(orvanta::EntryPointBase::Current.Get());
+    return app ? app->AppOptions : nullptr;
+}
+} // namespace
+
+bool AutoPlayer::PlanShopVisit(LevelSelectionPage& map) {
+    const auto options = Options();
+    CoinsWidget* coins = map.CoinsWidget.Get();
+    if (!options || !coins || !coins->TargetPage || AffordableGift(*options) < 0) return false;
+    if (!map.GetSceneObject().IsActiveInHierarchy() || !coins->GetSceneObject().IsActiveInHierarchy()) return true;
+    // The coin of a level just finished is still on its way, or the map is scrolling.
+    if (map.MapController && map.MapController->IsMapBusy()) return true;
+    PlanTap(ScreenPoint(coins->GetTransform().GetPosition()));
+    _waitUntil = GetScene().GetTime().TimeSinceStart() + MapSettleSeconds;
+    GetScene().GetLog().Info("autoplay: to the shop with " + std::to_string(options->GetCurrency()) + " coins",
+                             map.GetName());
+    return true;
+}
+
+void AutoPlayer::PlanShopping(PlimoShopPage& shop) {
+    const double now = GetScene().GetTime().TimeSinceStart();
+    if (!shop.GetSceneObject().IsActiveInHierarchy() || shop.IsBuying()) return;
+    if (shop.IsPopupOpen()) {
+        // A look at Plimo with the gift, then the popup's cross.
+        if (_giftShownAt < 0) _giftShownAt = now;
+        if (now - _giftShownAt < GiftLookSeconds) return;
+        for (const engine::Ref<orvanta::PopUpBase>& p : shop.PopUps) {
+            auto* reward = dynamic_cast<RewardPopup*>(p.Get());
+            if (!reward || !reward->CancelButton) continue;
+            PlanTap(ScreenPoint(reward->CancelButton->GetTransform().GetPosition()));
+            _giftShownAt = -1;
+            _waitUntil = now + SettleSeconds;
+            return;
+        }
+        return;
+    }
+    const auto options = Options();
+    const int gift = options ? AffordableGift(*options) : -1;
+    if (gift >= 0 && gift < static_cast<int>(shop.ShopItems.size()) && shop.ShopItems[static_cast<std::size_t>(gift)]) {
+        PlanTap(ScreenPoint(shop.ShopItems[static_cast<std::size_t>(gift)]->GetTransform().GetPosition()));
+        GetScene().GetLog().Info("autoplay: buy gift " + std::to_string(gift + 1), shop.GetName());
+        _waitUntil = now + SettleSeconds;
+        return;
+    }
+    // Nothing more to buy: back to the map, as a child presses the back button.
+    if (shop.BackButton) {
+        PlanTap(ScreenPoint(shop.BackButton->GetTransform().GetPosition()));
+        GetScene().GetLog().Info("autoplay: back from the shop", shop.GetName());
+    }
+    _waitUntil = now + MapSettleSeconds;
 }
 
 bool AutoPlayer::PlanPlayTap(StartMenuPage& page) {

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/pages/NavigationControllerBase.h"
+#include "game/scene/DeferredPages.h"
 #include "game/sorting-core/SortingPageBase.h"
 
 #include <any>
@@ -17,6 +18,8 @@ void GameLauncher::Update() {
     orvanta::EntryPointBase* app = orvanta::EntryPointBase::Current.Get();
     if (!controller || !app || !controller->ActivePage()) return; // the first page is not up yet
     _done = true;
+    // The pages behind the start menu may not be built yet.
+    if (auto* later = app->GetSceneObject().GetComponent<DeferredPages>()) later->BuildNow();
     std::vector<SortingPageBase*> pages;
     app->GetSceneObject().GetComponentsInChildren<SortingPageBase>(pages, true);
     std::string names;

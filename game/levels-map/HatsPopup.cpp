@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Saturating.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -74,9 +75,10 @@ void HatsPopup::Init(std::shared_ptr<OptionsProvider> optionsProvider,
 void HatsPopup::UnlockNewHat() {
     _newHatUnlocked = true;
     OptionsProvider& options = *_optionsProvider;
-    // The options are written together, before anything else runs, so an interrupted unlock
-    // leaves as little half-done as it can.
-    const int hat = options.GetCurrentPlimoHat() + 1;
+    // One commit for the hat, its next need and the reset progress, and for what the map
+    // stores on the unlock (every hat open), so a kill keeps the unlock whole or not at all.
+    const auto batch = options.BeginBatch();
+    const int hat = engine::SaturatingAdd(options.GetCurrentPlimoHat(), 1);
     options.SetCurrentPlimoHat(hat);
     if (hat < HatsCount) {
         const int step = options.GetNewHatStep();

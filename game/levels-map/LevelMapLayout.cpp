@@ -61,7 +61,10 @@ void ReadPictures(const Json& document, const char* key, std::vector<LevelMapLay
 LevelMapLayout LevelMapLayout::Parse(std::string_view levelsText, std::string_view mapText,
                                      engine::Log& log) {
     LevelMapLayout layout;
-    if (const auto levels = engine::JsonReader::Parse(levelsText, LevelsFile, log); levels && levels->is_object()) {
+    const auto parse = [&log](std::string_view text, const char* file) {
+        return text.empty() ? std::nullopt : engine::JsonReader::Parse(text, file, log);
+    };
+    if (const auto levels = parse(levelsText, LevelsFile); levels && levels->is_object()) {
         if (const Json* list = List(*levels, "levels", log, LevelsFile))
             for (std::size_t i = 0; i < list->size(); ++i) {
                 const Json& row = (*list)[i];
@@ -76,7 +79,7 @@ LevelMapLayout LevelMapLayout::Parse(std::string_view levelsText, std::string_vi
                 layout.levels.push_back(level);
             }
     }
-    const auto map = engine::JsonReader::Parse(mapText, MapFile, log);
+    const auto map = parse(mapText, MapFile);
     if (!map || !map->is_object()) return layout;
     layout.mapWidth = Number(*map, "mapWidth", 0);
     layout.mapHeight = Number(*map, "mapHeight", 1536);

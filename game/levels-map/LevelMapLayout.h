@@ -54,7 +54,8 @@ public:
     std::vector<Cloud> clouds;
 
     // Reads both texts; a problem is one log line naming the file, and what is missing stays
-    // empty (a level without a valid row opens the toys at difficulty 1).
+    // empty (a level without a valid row opens the toys at difficulty 1). An empty text stands
+    // for a file that could not be read, which its reader has already said.
     static LevelMapLayout Parse(std::string_view levelsText, std::string_view mapText,
                                 engine::Log& log);
     // The game name and difficulty of a level, toys at 1 when the table has no such row.

@@ -12,10 +12,8 @@
 #include "engine/path/BezierPath.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/FileSource.h"
-#include "engine/render/TextAlignment.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRenderQueue.h"
 #include "engine/ui/UISprite.h"
@@ -33,6 +31,7 @@
 #include "game/levels-map/MapController.h"
 #include "game/levels-map/Plimo.h"
 #include "game/media/ButtonSound.h"
+#include "game/scene/CoinsWidgetScene.h"
 #include "game/scene/SceneArt.h"
 #include "game/scene/SceneKit.h"
 #include "game/sorting-core/CoinsWidget.h"
@@ -67,6 +66,7 @@ std::string ReadText(const SceneArt& art, const std::string& relative) {
         art.log->Error("Level map: cannot read " + relative);
         return {};
     }
+    if (bytes->empty()) art.log->Error("Level map: " + relative + " is empty");
     return std::string(bytes->begin(), bytes->end());
 }
 
@@ -139,43 +139,6 @@ void BuildHand(Scene& scene, Transform& parent, const SceneArt& art, TapHintCont
     hints.TapHandHint = &hand.AddComponent<orvanta::TapHandHint>();
 }
 
-void BuildCoins(Scene& scene, Transform& parent, const SceneArt& art, const std::shared_ptr<Atlas>& atlas,
-                LevelSelectionPage& page) {
-    SceneObject& widget = scene.CreateObject("CoinsWidget", &parent);
-    widget.GetTransform().SetLocalPosition({800, 460, 0});
-    auto& coins = widget.AddComponent<CoinsWidget>();
-    auto& plate = widget.AddComponent<UISprite>();
-    plate.SetAtlas(atlas);
-    plate.SetSpriteName("coins_plate");
-    plate.MakePixelPerfect();
-    plate.SetDepth(HudDepth);
-    MakeSprite(scene, widget.GetTransform(), atlas, "coin", "Coin", {-95, 2}, HudDepth + 1);
-    SceneObject& labelObject = scene.CreateObject("Label", &widget.GetTransform());
-    labelObject.GetTransform().SetLocalPosition({40, 0, 0});
-    auto& label = labelObject.AddComponent<UILabel>();
-    label.SetFontSize(84);
-    label.SetDimensions(170, 100);
-    label.SetColor({0x3a / 255.0f, 0x2a / 255.0f, 0x22 / 255.0f, 1});
-    label.SetAlignment(TextAlignment::Center);
-    label.SetDepth(HudDepth + 2);
-    coins.Label = label;
-    auto& clips = widget.AddComponent<ClipPlayer>();
-    clips.PlayAutomatically = false;
-    clips.AddClip(LoadClip(art, "Clips/CoinsWidget/widget_add_coin_anim.json"));
-    clips.AddClip(LoadClip(art, "Clips/CoinsWidget/widget_anim.json"));
-    coins.Animation = clips;
-    auto& collider = widget.AddComponent<BoxCollider>();
-    collider.SetSize({320, 130, 0});
-    coins.TapCollider = collider;
-    coins.CoinTemplate = Prefab::Create("FlyingCoin", [atlas](SceneObject& o) {
-        auto& picture = o.AddComponent<UISprite>();
-        picture.SetAtlas(atlas);
-        picture.SetSpriteName("coin");
-        picture.MakePixelPerfect();
-        picture.SetDepth(HudDepth + 5);
-    });
-    page.CoinsWidget = coins;
-}
 } // namespace
 
 LevelSelectionPage& LevelMapScene::Build(Scene& scene, SceneObject& app, const SceneArt& art) {
@@ -307,7 +270,7 @@ LevelSelectionPage& LevelMapScene::Build(Scene& scene, SceneObject& app, const S
         clouds.Clouds.emplace_back(cloud.GetTransform());
     }
 
-    BuildCoins(scene, content.GetTransform(), art, atlas, page);
+    page.CoinsWidget = CoinsWidgetScene::Build(scene, content.GetTransform(), art, atlas, {800, 460}, HudDepth);
 
     UISprite& hats = MakeSprite(scene, content.GetTransform(), atlas, "hats_button", "HatsButton", {-880, 440}, HudDepth);
     hats.GetSceneObject().AddComponent<BoxCollider>().SetSize({200, 200, 0});

@@ -17,17 +17,23 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "engine/anim/FieldRegistry.h"
+#include "engine/platform/SystemLanguage.h"
 #include "framework/child-lock/UIChildLockBannerBalloon.h"
+#include "framework/localizer/AppLocalizer.h"
+#include "framework/localizer/ComponentLockalizer.h"
 #include "framework/layout/Scaler.h"
 #include "framework/layout/UICornerLayout.h"
 #include "framework/loading/LoadingPageSplashScreen.h"
 #include "framework/pages/UIButtonGoBack.h"
 #include "framework/pages/UIButtonGoHome.h"
 #include "framework/pages/UIButtonLockable.h"
+#include "framework/pages/UIButtonNavigateTo.h"
 #include "framework/splash-screen/SplashScreenPage.h"
 #include "game/application/Application.h"
 #include "game/media/ButtonSound.h"
 #include "game/scene/ActivityFinishScene.h"
+#include "game/scene/DeferredPages.h"
 #include "game/levels-map/LevelSelectionPage.h"
 #include "game/levels-map/LevelMapScene.h"
 #include "game/levels-map/HatsPopupScene.h"
@@ -36,16 +42,20 @@
 #include "game/scene/PopUpTemplates.h"
 #include "game/scene/SceneArt.h"
 #include "game/scene/SceneKit.h"
-#include "game/sorting-core/CorrectAnswerBurst.h"
 #include "game/start-menu/StartMenuScene.h"
 #include "game/pages/toys/ToysPageScene.h"
 #include "game/pages/boats/BoatsPageScene.h"
 #include "game/pages/tower/TowerPageScene.h"
 #include "game/pages/submarine/SubmarinePageScene.h"
 #include "game/pages/ufo/UfoPageScene.h"
+#include "game/shop/PlimoShopPage.h"
+#include "game/shop/PlimoShopScene.h"
+#include "game/sorting-core/CoinsWidget.h"
 #include "game/start-menu/StartMenuPage.h"
 
+#include <array>
 #include <memory>
+#include <utility>
 #include <tuple>
 #include <vector>
 
@@ -53,6 +63,10 @@ namespace game {
 
 namespace {
 using namespace engine;
+
+// The languages besides English whose words the game's pictures carry.
+constexpr std::array<engine::SystemLanguage, 4> Translations{engine::SystemLanguage::German, engine::SystemLanguage::French,
+                                                            engine::SystemLanguage::Spanish, engine::SystemLanguage::Portuguese};
 
 constexpr Color Ink{0x3a / 255.0f, 0x2a / 255.0f, 0x22 / 255.0f, 1};
 struct PageArt {
@@ -66,7 +80,9 @@ struct PageArt {
 // The countdown balloon of child-locked buttons. The tail's tip is the balloon's origin; the
 // body lies below and to the right of it until the balloon turns toward the screen's centre.
 std::shared_ptr<Prefab> MakeChildLockTemplate(const SceneArt& art) {
-    return Prefab::Create("ChildLockBalloon", [atlas = art.childLock](SceneObject& root) {
+    auto fields = std::make_shared<FieldRegistry>();
+    orvanta::UIChildLockBannerBalloon::RegisterFields(*fields);
+    return Prefab::Create("ChildLockBalloon", [atlas = art.childLock, fields](SceneObject& root) {
         Scene& scene = root.GetScene();
         root.AddComponent<UIPanel>();
         auto& balloon = root.AddComponent<orvanta::UIChildLockBannerBalloon>();
@@ -98,6 +114,21 @@ std::shared_ptr<Prefab> MakeChildLockTemplate(const SceneArt& art) {
         balloon.Text = &text.GetTransform();
         balloon.Seconds = &digit;
         balloon.Suffix = &word;
+        // The word after the count in the current language; English where a language has none.
+        for (const auto& [field, english] : {std::pair{"SingularSuffixName", balloon.SingularSuffixName},
+                                              std::pair{"PluralSuffixName", balloon.PluralSuffixName}}) {
+            auto& words = root.AddComponent<orvanta::ComponentLockalizer>();
+            words.TargetComponent = &balloon;
+            words.TargetType = "UIChildLockBannerBalloon";
+            words.TargetField = field;
+            words.Fields = fields;
+            words.DefaultValue = orvanta::SerializableValue::OfString(english);
+            for (const engine::SystemLanguage language : Translations) {
+                words.LanguageObjectPair.push_back(language);
+                words.LocalizationValues.push_back(orvanta::SerializableValue::OfString(
+                    english + "_" + std::string(engine::LanguageCode(language))));
+            }
+        }
     });
 }
 
@@ -157,6 +188,9 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
 
     SceneObject& appObject = scene.CreateObject("Application", &rootObject.GetTransform());
     auto& app = appObject.AddComponent<Application>(store);
+    auto& localizer = appObject.AddComponent<orvanta::AppLocalizer>();
+    localizer.SupportedLanguages = {engine::SystemLanguage::English};
+    localizer.SupportedLanguages.insert(localizer.SupportedLanguages.end(), Translations.begin(), Translations.end());
     app.Assets = std::move(assets);
     app.ButtonsAtlas = art.buttons;
     app.ParticlesAtlas = art.particles;
@@ -172,16 +206,27 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     showcase.Textures = art.textures;
     showcase.ImagePicture = art.Path("Art/Splash/splash_card.svg");
 
-    ToysPageScene::Build(appObject, art);
-    BoatsPageScene::Build(appObject, art);
-    tower::TowerPageScene::Build(appObject, art);
-    submarine::SubmarinePageScene::Build(appObject, art);
-    UfoPageScene::Build(appObject, art);
-    // The map finds the mini-game pages built above by their game names.
-    LevelSelectionPage& map = LevelMapScene::Build(scene, appObject, art);
-    StartMenuPage& startMenu = StartMenuScene::Build(scene, appObject, art, &map.GetSceneObject());
+    // Only the start menu is built before the first frame; its play button finds the map
+    // once the map is built.
+    StartMenuPage& startMenu = StartMenuScene::Build(scene, appObject, art, nullptr);
     app.RateUsTemplate = startMenu.RateUsTemplate;
     app.StartPage = &startMenu;
+    auto* play = startMenu.GetSceneObject().GetComponentInChildren<orvanta::UIButtonNavigateTo>(true);
+    // One line per page; they are built after the first frame (see DeferredPages), under a
+    // parent that stands in for the application's object.
+    appObject.AddComponent<DeferredPages>().Build = [&scene, art, play = Ref<orvanta::UIButtonNavigateTo>(play)](
+                                                         SceneObject& appObject) {
+        ToysPageScene::Build(appObject, art);
+        BoatsPageScene::Build(appObject, art);
+        tower::TowerPageScene::Build(appObject, art);
+        submarine::SubmarinePageScene::Build(appObject, art);
+        UfoPageScene::Build(appObject, art);
+        // The map finds the mini-game pages built above by their game names.
+        LevelSelectionPage& map = LevelMapScene::Build(scene, appObject, art);
+        if (play) play->TargetPanel = &map.GetSceneObject();
+        PlimoShopPage& shop = PlimoShopScene::Build(scene, appObject, art);
+        if (map.CoinsWidget) map.CoinsWidget->TargetPage = &shop;
+    };
     return app;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Saturating.h"
 #include "framework/extensions/ListExtendedMethods.h"
 #include "framework/input/PointerManipulationReporterBase.h"
 #include "framework/layout/Scaler.h"
@@ -149,18 +150,21 @@ void SortingPageBase::StoreLevelProgress() {
         return;
     }
     OptionsProvider& options = *_optionsProvider;
+    // One commit: a kill in the middle must not leave a coin without its star, or a star
+    // without the next level.
+    const auto batch = options.BeginBatch();
     if (!options.GetLevelFlag(_currentLevel)) {
         options.SetNewLevelOpen(true);
-        options.SetCurrency(options.GetCurrency() + 1);
-        options.SetEarnedCurrency(options.GetEarnedCurrency() + 1);
-        options.SetOpenLevels(options.GetOpenLevels() + 1);
+        options.SetCurrency(engine::SaturatingAdd(options.GetCurrency(), 1));
+        options.SetEarnedCurrency(engine::SaturatingAdd(options.GetEarnedCurrency(), 1));
+        options.SetOpenLevels(engine::SaturatingAdd(options.GetOpenLevels(), 1));
         options.SaveLevelFlag(_currentLevel, true);
     }
     if (!options.GetOpenNewHat() && !options.GetAllHatsOpen()) {
-        const int progress = options.GetPlimoHatProgress() + 1;
+        const int progress = engine::SaturatingAdd(options.GetPlimoHatProgress(), 1);
         options.SetPlimoHatProgress(progress);
         if (progress == options.GetNeedToNextHat()) {
-            options.SetNewHatStep(options.GetNewHatStep() + 1);
+            options.SetNewHatStep(engine::SaturatingAdd(options.GetNewHatStep(), 1));
             options.SetOpenNewHat(true);
         }
     }

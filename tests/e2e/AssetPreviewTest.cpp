@@ -85,7 +85,7 @@ TEST(AssetPreview, TheExampleClipShowsItsCardAndUnknownAssetsFail) {
     EXPECT_GT(shot.Count(Yellow), 2000);
     std::remove(png.c_str());
     EXPECT_EQ(RunGame({"--headless", "--frames", "2", "--preview-skeleton", "nobody"}), 1);
-    EXPECT_EQ(RunGame({"--headless", "--frames", "2", "--preview-clip", "../etc/passwd"}), 1);
+    EXPECT_EQ(RunGame({"--headless", "--frames", "2", "--preview-clip", "../etc/passwd"}), 2) << "a bad name is a bad command line";
     EXPECT_EQ(RunGame({"--skin", "1"}), 2) << "--skin needs --preview-skeleton";
 }
 

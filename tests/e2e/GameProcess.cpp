@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -56,9 +57,9 @@ std::string WriteTemp(const std::string& name, const std::string& text) {
     return path;
 }
 
-GameRun RunGame(const std::vector<std::string>& args) {
-    const std::string outPath = TempPath("sorting_game_out.txt");
-    const std::string errPath = TempPath("sorting_game_err.txt");
+namespace {
+pid_t StartGame(const std::vector<std::string>& args, const RunSettings& settings, const std::string& outPath,
+                const std::string& errPath) {
     const std::string dataHome = TempPath("data");
     std::vector<std::string> argv{SORTING_GAME_EXE};
     argv.insert(argv.end(), args.begin(), args.end());
@@ -67,27 +68,57 @@ GameRun RunGame(const std::vector<std::string>& args) {
         cargv.push_back(a.data());
     cargv.push_back(nullptr);
 
-    GameRun r;
     const pid_t pid = fork();
     if (pid == 0) {
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (out < 0 || err < 0) _exit(127);
         dup2(out, 1);
         dup2(err, 2);
         // Keep the options of test runs out of the user's data folder.
         setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+        for (const auto& [name, value] : settings.env)
+            setenv(name.c_str(), value.c_str(), 1);
         const int devnull = open("/dev/null", O_RDONLY);
         if (devnull >= 0) dup2(devnull, 0);
+        if (settings.inChild) settings.inChild();
         execv(cargv[0], cargv.data());
         _exit(127);
     }
-    if (pid < 0) return r;
+    return pid;
+}
+
+int ExitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status); }
+} // namespace
+
+GameRun RunGame(const std::vector<std::string>& args) { return RunGame(args, RunSettings{}); }
+
+GameRun RunGame(const std::vector<std::string>& args, const RunSettings& settings) {
+    BackgroundGame game(args, settings);
+    return game.Wait();
+}
+
+BackgroundGame::BackgroundGame(const std::vector<std::string>& args, const RunSettings& settings)
+    : _outPath(TempPath("sorting_game_out.txt")), _errPath(TempPath("sorting_game_err.txt")) {
+    _pid = StartGame(args, settings, _outPath, _errPath);
+}
+
+BackgroundGame::~BackgroundGame() {
+    if (_pid <= 0) return;
+    kill(_pid, SIGKILL);
     int status = 0;
-    waitpid(pid, &status, 0);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    r.out = ReadFile(outPath);
-    r.err = ReadFile(errPath);
+    waitpid(_pid, &status, 0);
+}
+
+GameRun BackgroundGame::Wait() {
+    GameRun r;
+    if (_pid <= 0) return r;
+    int status = 0;
+    waitpid(_pid, &status, 0);
+    _pid = -1;
+    r.exitCode = ExitCode(status);
+    r.out = ReadFile(_outPath);
+    r.err = ReadFile(_errPath);
     return r;
 }
 

@@ -4,6 +4,8 @@
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "tests/e2e/GameProcess.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -34,6 +36,42 @@ TEST(SortingGameExe, HeadlessSecondsAreSimulatedFrames) {
     EXPECT_NE(r.err.find("stopped after 90 frames (time limit)"), std::string::npos) << r.err;
     EXPECT_NE(r.out.find("bench: 90 frames; update median"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("peak memory"), std::string::npos) << r.out;
+}
+
+TEST(SortingGameExe, BenchReportsPercentilesSlowFramesAndTheFirstFrame) {
+    const auto started = std::chrono::steady_clock::now();
+    const e2e::GameRun r = RunGame({"--headless", "--frames", "30", "--size", "640x480", "--bench"});
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto at = r.out.find("bench: ");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    unsigned frames = 0, slow = 0;
+    double upMedian = 0, upP99 = 0, upWorst = 0, drawMedian = 0, drawP99 = 0, drawWorst = 0;
+    double frameP99 = 0, frameWorst = 0, slowMs = 0, first = 0, peak = 0;
+    ASSERT_EQ(std::sscanf(r.out.c_str() + at,
+                          "bench: %u frames; update median %lf ms, p99 %lf ms, worst %lf ms; render median %lf ms, "
+                          "p99 %lf ms, worst %lf ms; frame p99 %lf ms, worst %lf ms, %u over %lf ms; "
+                          "first frame %lf s; peak memory %lf MB",
+                          &frames, &upMedian, &upP99, &upWorst, &drawMedian, &drawP99, &drawWorst, &frameP99,
+                          &frameWorst, &slow, &slowMs, &first, &peak),
+              13)
+        << r.out;
+    EXPECT_EQ(frames, 30u);
+    // Orders that hold for any machine: median <= p99 <= worst, a whole frame is at least
+    // its longest part, slow frames are counted against 50 ms and are no more than all.
+    EXPECT_LE(upMedian, upP99);
+    EXPECT_LE(upP99, upWorst);
+    EXPECT_LE(drawMedian, drawP99);
+    EXPECT_LE(drawP99, drawWorst);
+    EXPECT_GE(frameWorst + 1e-3, std::max(upWorst, drawWorst));
+    EXPECT_LE(frameP99, frameWorst);
+    EXPECT_EQ(slowMs, 50.0);
+    EXPECT_LE(slow, frames);
+    EXPECT_EQ(slow > 0, frameWorst > 50.0);
+    // The first frame comes after the process started and before it ended.
+    EXPECT_GT(first, 0.0);
+    EXPECT_LT(first, wall + 0.011); // the kernel keeps the start in 10 ms ticks
+    EXPECT_GT(peak, 1.0);
 }
 
 TEST(SortingGameExe, ScriptedQuitEndsTheRunEarly) {
@@ -93,9 +131,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{{"--headless", "--size", "1280"}, "--size: expected two whole numbers"},
         BadCommandLine{{"--headless", "--size", "99999x100"}, "--size: expected two whole numbers"},
         BadCommandLine{{"--headless", "--frames"}, "--frames"},
-        BadCommandLine{{"--headless", "--frames", "ten"}, "--frames"},
+        BadCommandLine{{"--headless", "--frames", "ten"}, "--frames: expected a whole number of frames, got \"ten\""},
+        BadCommandLine{{"--headless", "--frames", "0"}, "--frames: expected from 1 to 1000000000 frames, got 0"},
         BadCommandLine{{"--headless", "--seconds", "-1"},
-                       "--seconds: expected a number of seconds"},
+                       "--seconds: expected a number of seconds above 0 and at most 10000000"},
+        BadCommandLine{{"--headless", "--seconds", "1e8"}, "at most 10000000, got \"1e8\""},
+        BadCommandLine{{"--headless", "--prefs", ""}, "--prefs: expected a file name, got an empty one"},
+        BadCommandLine{{"--headless", "--difficulty", "2"}, "--difficulty requires --game"},
+        BadCommandLine{{"--headless", "--level", "3"}, "--level requires --game"},
+        BadCommandLine{{"--headless", "--gallery", "--boxes"}, "excludes"},
+        BadCommandLine{{"--headless", "--game", "toys", "--preview-ride", "bike"}, "excludes"},
+        BadCommandLine{{"--headless", "--popup", "hats", "--gallery"}, "excludes"},
+        BadCommandLine{{"--headless", "--preview-skeleton", "../x"}, "\"../x\" is not an asset name"},
+        BadCommandLine{{"--headless", "--preview-clip", "Hand/hand_press"}, "is not an asset name"},
+        BadCommandLine{{"--headless", "--assets", "/nonexistent"}, "\"/nonexistent\" holds no Resources folder"},
+        BadCommandLine{{"--headless", "--script", "/dev/zero"}, "the script /dev/zero is larger than 1024 KB"},
+        BadCommandLine{{"--headless", "--script", "/tmp"}, "the script /tmp is a folder, not a file"},
         BadCommandLine{{"--headless", "--script", "/nonexistent/moves.txt"},
                        "cannot read the script /nonexistent/moves.txt"}));
 

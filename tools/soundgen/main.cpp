@@ -1,6 +1,8 @@
-// soundgen: synthesises every sound and music track of the game as WAV files.
-//   soundgen OUTPUT_FOLDER     writes NAME.wav for every sound
+// soundgen: synthesises every sound and music track of the game.
+//   soundgen OUTPUT_FOLDER     writes NAME.ogg for music and ambience (streamed by the game),
+//                              NAME.wav for every other sound (short, decoded once)
 //   soundgen --list            prints each name, its length, its peak level and its loudness
+#include "OggFile.h"
 #include "SoundBuffer.h"
 #include "SoundLibrary.h"
 #include "WavFile.h"
@@ -45,8 +47,13 @@ int main(int argc, char** argv) {
                         sound.IsLoop() ? "  loop" : "");
             continue;
         }
-        const std::filesystem::path file = folder / (recipe.name + ".wav");
-        if (!soundgen::WavFile::Write(file, SoundBuffer::Rate, sound.Channels(), sound.ToPcm())) {
+        const std::filesystem::path file = folder / (recipe.name + (recipe.music ? ".ogg" : ".wav"));
+        // A track written before in the other format would be found first by its name.
+        std::error_code ec;
+        std::filesystem::remove(folder / (recipe.name + (recipe.music ? ".wav" : ".ogg")), ec);
+        const bool written = recipe.music ? soundgen::OggFile::Write(file, sound)
+                                          : soundgen::WavFile::Write(file, SoundBuffer::Rate, sound.Channels(), sound.ToPcm());
+        if (!written) {
             std::fprintf(stderr, "soundgen: cannot write %s\n", file.c_str());
             return 1;
         }

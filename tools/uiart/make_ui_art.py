@@ -122,15 +122,27 @@ LETTERS = {
     "n": "M3 0 L3 -44 M3 -26 C3 -48, 25 -48, 25 -26 L25 0",
     "d": "M25 -34 C22 -41, 18 -44, 13 -44 C-4 -44, -4 0, 13 0 C18 0, 22 -3, 25 -10 M25 -70 L25 0",
     "s": "M23 -38 C18 -46, 3 -46, 3 -34 C3 -22, 24 -24, 24 -11 C24 2, 5 2, 2 -6",
+    "u": "M3 -44 L3 -18 C3 4, 25 4, 25 -18 M25 -44 L25 0",
+    "k": "M3 -70 L3 0 M24 -44 L4 -18 M11 -26 L25 0",
+    "g": "M25 -34 C22 -41, 18 -44, 13 -44 C-4 -44, -4 -4, 13 -4 C18 -4, 22 -7, 25 -14 M25 -44 L25 4 C25 22, 4 24, 1 12",
+    "S": "M24 -62 C18 -72, 3 -72, 3 -54 C3 -36, 25 -38, 25 -18 C25 2, 5 2, 1 -8",
 }
 ADVANCE = 34
+# "second" and "seconds" after the child lock's count, per language code.
+SUFFIXES = {"de": ("Sekunde", "Sekunden"), "fr": ("seconde", "secondes"), "es": ("segundo", "segundos"),
+            "pt": ("segundo", "segundos")}
+
+
+# The widest word the child-lock balloon has room for ("seconds"); longer words set closer.
+WORD_WIDTH = 250
 
 
 def word_picture(word):
-    width = ADVANCE * len(word) + 12
+    advance = min(ADVANCE, (WORD_WIDTH - 12) / len(word))
+    width = round(advance * len(word) + 12)
     height = 96
     parts = "".join(
-        f'<g transform="translate({10 + i * ADVANCE} 82)"><path d="{LETTERS[ch]}" fill="none" stroke="{INK}" '
+        f'<g transform="translate({10 + i * advance:g} 82)"><path d="{LETTERS[ch]}" fill="none" stroke="{INK}" '
         f'stroke-width="9" stroke-linecap="round" stroke-linejoin="round"/></g>' for i, ch in enumerate(word))
     return svg(width, height, parts)
 
@@ -163,6 +175,10 @@ def balloon(out):
         write(os.path.join(folder, f"{d}.svg"), digit_picture(d))
     write(os.path.join(folder, "singular_suffix.svg"), word_picture("second"))
     write(os.path.join(folder, "plural_suffix.svg"), word_picture("seconds"))
+    # The same words in the other languages the game ships, named by their language's code.
+    for code, (singular, plural) in SUFFIXES.items():
+        write(os.path.join(folder, f"singular_suffix_{code}.svg"), word_picture(singular))
+        write(os.path.join(folder, f"plural_suffix_{code}.svg"), word_picture(plural))
 
 
 # ---- covers ----

@@ -78,6 +78,7 @@ TEST_F(AudioClipTest, UndecodableBytesGiveNoClipAndOneLineNamingIt) {
         {"empty", {}},
         {"text", {std::byte{'h'}, std::byte{'i'}}},
         {"truncated wav", std::vector<std::byte>(good.begin(), good.begin() + 30)},
+        {"wav header alone", Wav(44100, 1, 16, {})},
         {"ogg header then junk", [] {
              std::vector<std::byte> b(200, std::byte{7});
              std::memcpy(b.data(), "OggS", 4);

@@ -2,6 +2,7 @@
 // and each sound is audible, gentle (soft ends, no clipping, nothing shrill) and, for loops,
 // seamless.
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioStream.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
@@ -90,10 +91,22 @@ std::vector<std::byte> ReadBytes(const fs::path& p) {
     return bytes;
 }
 
+// Music and ambience are Ogg Vorbis (the game streams them); effects are WAV.
+std::string FileName(const Expected& e) { return std::string(e.name) + (e.music ? ".ogg" : ".wav"); }
+
+// Every sample of a clip, streamed or not, read as the game plays it.
+std::vector<std::int16_t> AllSamples(const std::shared_ptr<const engine::AudioClip>& clip) {
+    auto stream = engine::AudioStream::Open(clip);
+    if (!stream) return {};
+    std::vector<std::int16_t> out(static_cast<std::size_t>(clip->GetFrameCount() * clip->GetChannels()));
+    out.resize(stream->Read(out.data(), static_cast<std::size_t>(clip->GetFrameCount()), false) *
+               static_cast<std::size_t>(clip->GetChannels()));
+    return out;
+}
+
 // One channel as floats in [-1, 1].
-std::vector<double> Channel(const engine::AudioClip& clip, int channel) {
+std::vector<double> Channel(const engine::AudioClip& clip, const std::vector<std::int16_t>& s, int channel) {
     std::vector<double> out;
-    const auto& s = clip.GetSamples();
     for (std::size_t i = static_cast<std::size_t>(channel); i < s.size(); i += static_cast<std::size_t>(clip.GetChannels()))
         out.push_back(s[i] / 32768.0);
     return out;
@@ -185,9 +198,11 @@ const std::vector<Heard>& AllSounds() {
         engine::Log log;
         log.SetEcho(false);
         for (const Expected& e : Sounds) {
-            Heard h{e, engine::AudioClip::Decode(e.name, ReadBytes(Folder / (std::string(e.name) + ".wav")), log), {}};
-            if (h.clip)
-                for (int c = 0; c < h.clip->GetChannels(); ++c) h.channels.push_back(Channel(*h.clip, c));
+            Heard h{e, engine::AudioClip::Decode(e.name, ReadBytes(Folder / FileName(e)), log), {}};
+            if (h.clip) {
+                const std::vector<std::int16_t> samples = AllSamples(h.clip);
+                for (int c = 0; c < h.clip->GetChannels(); ++c) h.channels.push_back(Channel(*h.clip, samples, c));
+            }
             out.push_back(std::move(h));
         }
         return out;
@@ -200,7 +215,9 @@ const std::vector<Heard>& AllSounds() {
 TEST(GeneratedSounds, EveryNameExistsWithItsFormatAndLength) {
     for (const Heard& h : AllSounds()) {
         SCOPED_TRACE(h.expected.name);
-        ASSERT_TRUE(h.clip) << "missing or undecodable: " << (Folder / h.expected.name).string() << ".wav";
+        ASSERT_TRUE(h.clip) << "missing or undecodable: " << (Folder / FileName(h.expected)).string();
+        EXPECT_EQ(h.clip->IsStreamed(), h.expected.music) << "long tracks stream, effects are decoded once";
+        EXPECT_EQ(h.channels.empty() ? 0 : h.channels[0].size(), static_cast<std::size_t>(h.clip->GetFrameCount()));
         EXPECT_EQ(h.clip->GetSampleRate(), 44100);
         EXPECT_EQ(h.clip->GetChannels(), h.expected.music ? 2 : 1);
         EXPECT_GE(h.clip->GetLength(), h.expected.minSeconds - 1e-3);
@@ -339,7 +356,7 @@ TEST(GeneratedSounds, TheSynthesiserIsDeterministicAndListsItsSounds) {
     ASSERT_EQ(std::system(command.c_str()), 0);
     for (const Expected& e : Sounds) {
         SCOPED_TRACE(e.name);
-        const std::string file = std::string(e.name) + ".wav";
+        const std::string file = FileName(e);
         EXPECT_EQ(ReadBytes(again / file), ReadBytes(Folder / file)) << "a second run wrote other samples";
     }
     std::error_code ec;
@@ -361,7 +378,8 @@ TEST(GeneratedSounds, TheSynthesiserIsDeterministicAndListsItsSounds) {
         EXPECT_NEAR(listed[h.expected.name].first, h.clip->GetLength(), 1e-3);
         double peak = 0;
         for (const auto& x : h.channels) peak = std::max(peak, Peak(x));
-        EXPECT_NEAR(listed[h.expected.name].second, Db(peak), 0.01);
+        // Ogg Vorbis is lossy: its peaks move by a fraction of a decibel.
+        EXPECT_NEAR(listed[h.expected.name].second, Db(peak), h.expected.music ? 1.0 : 0.01);
     }
 }
 

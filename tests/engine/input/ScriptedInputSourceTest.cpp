@@ -299,3 +299,55 @@ TEST(ScriptedInputSource, LoadFileReadsAFileAndNamesItInErrors) {
 }
 
 } // namespace
+
+TEST(ScriptedInputSource, AScriptIsBoundedInSizeAndItsDragsAreMadeAsTheyFallDue) {
+    ScriptedInputSource source;
+    std::string error;
+    // Endless, too large, or no file at all: one clear error each.
+    EXPECT_FALSE(source.LoadFile("/dev/zero", error));
+    EXPECT_EQ(error, "the script /dev/zero is larger than 1024 KB");
+    const std::string folder = testing::TempDir();
+    EXPECT_FALSE(source.LoadFile(folder, error));
+    EXPECT_EQ(error, "the script " + folder + " is a folder, not a file");
+    const std::string big = testing::TempDir() + "scripted_input_big.txt";
+    {
+        std::ofstream f(big);
+        const std::string line = "at 0 tap finger 0 1 1\n";
+        for (std::size_t n = 0; n <= ScriptedInputSource::MaxFileBytes / line.size(); ++n) f << line;
+    }
+    EXPECT_FALSE(source.LoadFile(big, error));
+    std::remove(big.c_str());
+
+    // A few hundred lines of the longest drags: millions of moves, none made ahead of time.
+    std::string drags;
+    for (int i = 0; i < 300; ++i)
+        drags += "at " + std::to_string(i) + " drag finger " + std::to_string(i % 5) + " from 0 0 to 600 300 over 600\n";
+    ASSERT_TRUE(source.Parse(drags, error)) << error;
+    EXPECT_EQ(source.EventCount(), 300u * 36002u);
+    EXPECT_NEAR(source.Duration(), 299 + 600 + 1.0 / 60, 1e-9);
+    std::vector<engine::InputEvent> out;
+    source.Poll(1.0 / 60 * 3, out); // the first drag's down and three moves
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_EQ(out[0].type, engine::InputEvent::Type::FingerDown);
+    EXPECT_EQ(out[3].type, engine::InputEvent::Type::FingerMove);
+    EXPECT_NEAR(out[3].position.x, 600.0f * 3 / 36000, 1e-3);
+    std::size_t handedOut = out.size();
+    engine::InputEvent last = out.back();
+    for (int second = 1; second <= 901; ++second) { // a second at a time, as a run would take them
+        out.clear();
+        source.Poll(second, out);
+        handedOut += out.size();
+        if (!out.empty()) last = out.back();
+    }
+    EXPECT_EQ(handedOut, 300u * 36002u);
+    EXPECT_EQ(last.type, engine::InputEvent::Type::FingerUp);
+    EXPECT_FLOAT_EQ(last.position.x, 600);
+    EXPECT_TRUE(source.Finished());
+
+    // An error quotes a bad word's start, not all of it.
+    const std::string word(10'000'000, 'z');
+    EXPECT_FALSE(source.Parse("at 1 " + word + "\n", error));
+    EXPECT_LT(error.size(), 200u) << error.substr(0, 300);
+    EXPECT_NE(error.find("\"zzzz"), std::string::npos) << error;
+    EXPECT_NE(error.find("(10000000 bytes)"), std::string::npos) << error;
+}

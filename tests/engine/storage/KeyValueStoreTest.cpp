@@ -244,6 +244,7 @@ TEST_F(SqliteStoreTest, UnwritableLocationKeepsOptionsInMemory) {
              fs::create_directories(dir.path / "folder.db");
              return dir.path / "folder.db";
          }},
+        {"path longer than SQLite takes", [&] { return dir.path / std::string(200, 'a') / std::string(200, 'b') / std::string(200, 'c') / "options.db"; }},
     };
     if (geteuid() != 0) // permissions do not stop root
         cases.push_back({"read-only folder", [&] {
@@ -263,5 +264,174 @@ TEST_F(SqliteStoreTest, UnwritableLocationKeepsOptionsInMemory) {
         EXPECT_EQ(store.GetText("Hat"), "3");
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_NE(log.Lines()[0].message.find("kept in memory"), std::string::npos) << log.Lines()[0].message;
+    }
+    EXPECT_FALSE(fs::exists(dir.path / std::string(200, 'a'))) << "no folder is left for a path that cannot work";
+}
+
+namespace {
+
+// A second connection to the file, as another program (a backup, the sqlite3 shell) would
+// hold it.
+struct OtherProgram {
+    sqlite3* db = nullptr;
+    explicit OtherProgram(const fs::path& file) { sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr); }
+    ~OtherProgram() { sqlite3_close(db); }
+    bool Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    // The integer under key as the file holds it; -1 when it is missing.
+    long long FileInt(const std::string& key) {
+        sqlite3_stmt* s = nullptr;
+        long long v = -1;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?1", -1, &s, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(s) == SQLITE_ROW) v = sqlite3_column_int64(s, 0);
+        }
+        sqlite3_finalize(s);
+        return v;
+    }
+};
+
+std::size_t LinesWith(const engine::Log& log, const std::string& what) {
+    std::size_t n = 0;
+    for (const auto& line : log.Lines()) n += line.message.find(what) != std::string::npos ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+TEST_F(SqliteStoreTest, ABatchReachesTheFileInOneCommitWhenItsOutermostScopeEnds) {
+    engine::SqliteKeyValueStore store(file, log, clock);
+    store.SetInt("CurrencyValue", 3);
+    OtherProgram other(file);
+    {
+        engine::KeyValueStore::Batch batch(store);
+        store.SetInt("CurrencyValue", 4);
+        {
+            engine::KeyValueStore::Batch inner(store);
+            store.SetInt("OpenLevelsValue", 4);
+        }
+        store.SetText("OpenLevelsType", "Int");
+        EXPECT_EQ(store.GetInt("CurrencyValue"), 4) << "reads inside the batch see its writes";
+        EXPECT_TRUE(store.HasKey("OpenLevelsValue"));
+        EXPECT_FALSE(store.Save()) << "a save inside a batch writes nothing";
+        EXPECT_EQ(other.FileInt("CurrencyValue"), 3) << "nothing reaches the file before the batch ends";
+        EXPECT_EQ(other.FileInt("OpenLevelsValue"), -1) << "an inner batch does not commit";
+    }
+    EXPECT_EQ(other.FileInt("CurrencyValue"), 4);
+    EXPECT_EQ(other.FileInt("OpenLevelsValue"), 4);
+    EXPECT_TRUE(store.IsDurable());
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SqliteStoreTest, WritesRefusedDuringALockAreKeptAndCatchUpOnceItIsGone) {
+    engine::SqliteKeyValueStore::Settings quick;
+    quick.lockWait = std::chrono::milliseconds(20);
+    {
+        engine::SqliteKeyValueStore earlier(file, log, clock);
+        earlier.SetInt("CurrencyValue", 3);
+        earlier.SetInt("LaunchCountValue", 9);
+    }
+    engine::SqliteKeyValueStore store(file, log, clock, quick);
+    OtherProgram other(file);
+    ASSERT_TRUE(other.Exec("BEGIN IMMEDIATE"));
+    {
+        engine::KeyValueStore::Batch finish(store);
+        store.SetInt("CurrencyValue", store.GetInt("CurrencyValue") + 1);
+        store.SetInt("LevelFlag3Value", 1);
+    }
+    store.SetInt("PlimoMapIndexValue", 3); // a later write, still refused
+    EXPECT_FALSE(store.IsDurable());
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(store.PendingCount(), 3u);
+    // The run goes on with everything: what it wrote and what the file held.
+    EXPECT_EQ(store.GetInt("CurrencyValue"), 4);
+    EXPECT_EQ(store.GetInt("LevelFlag3Value"), 1);
+    EXPECT_EQ(store.GetInt("LaunchCountValue"), 9);
+    EXPECT_EQ(LinesWith(log, "refused a write"), 1u) << "one line however many writes wait";
+    EXPECT_EQ(log.Lines().size(), 1u);
+
+    ASSERT_TRUE(other.Exec("ROLLBACK"));
+    EXPECT_TRUE(store.Save()) << "a save with nothing new catches up";
+    EXPECT_EQ(store.PendingCount(), 0u);
+    EXPECT_EQ(other.FileInt("CurrencyValue"), 4);
+    EXPECT_EQ(other.FileInt("LevelFlag3Value"), 1);
+    EXPECT_EQ(other.FileInt("PlimoMapIndexValue"), 3);
+    EXPECT_EQ(other.FileInt("LaunchCountValue"), 9);
+    EXPECT_EQ(LinesWith(log, "takes writes again"), 1u);
+
+    // A second lock is a second episode, reported again; the next write carries the backlog.
+    ASSERT_TRUE(other.Exec("BEGIN IMMEDIATE"));
+    store.SetInt("CurrencyValue", 5);
+    ASSERT_TRUE(other.Exec("ROLLBACK"));
+    store.SetInt("HatValue", 1);
+    EXPECT_EQ(other.FileInt("CurrencyValue"), 5);
+    EXPECT_EQ(other.FileInt("HatValue"), 1);
+    EXPECT_EQ(LinesWith(log, "refused a write"), 2u);
+    EXPECT_EQ(LinesWith(log, "takes writes again"), 2u);
+}
+
+TEST_F(SqliteStoreTest, AFileLockedAtStartKeepsItsProgressAndIsWrittenAtTheEnd) {
+    engine::SqliteKeyValueStore::Settings quick;
+    quick.lockWait = std::chrono::milliseconds(20);
+    {
+        engine::SqliteKeyValueStore earlier(file, log, clock);
+        earlier.SetInt("OpenLevelsValue", 4);
+    }
+    auto other = std::make_unique<OtherProgram>(file);
+    ASSERT_TRUE(other->Exec("BEGIN IMMEDIATE"));
+    {
+        engine::SqliteKeyValueStore store(file, log, clock, quick);
+        EXPECT_EQ(store.GetInt("OpenLevelsValue"), 4) << "the stored progress is read";
+        store.SetInt("LaunchCountValue", store.GetInt("LaunchCountValue") + 1);
+        store.SetInt("OpenLevelsValue", 5);
+        EXPECT_EQ(store.GetInt("OpenLevelsValue"), 5);
+        other.reset(); // the other program ends before the game does
+    }
+    engine::SqliteKeyValueStore reopened(file, log, clock);
+    EXPECT_EQ(reopened.GetInt("OpenLevelsValue"), 5);
+    EXPECT_EQ(reopened.GetInt("LaunchCountValue"), 1);
+    EXPECT_EQ(LinesWith(log, "refused a write"), 1u);
+    EXPECT_EQ(LinesWith(log, "takes writes again"), 1u);
+}
+
+TEST_F(SqliteStoreTest, OddFilesAreSaidInOneLine) {
+    // A file cut to nothing: said, then used afresh.
+    fs::create_directories(file.parent_path());
+    WriteFile(file, "");
+    {
+        engine::SqliteKeyValueStore store(file, log, clock);
+        EXPECT_TRUE(store.IsDurable());
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].message.find("empty (0 bytes)"), std::string::npos) << log.Lines()[0].message;
+    }
+    // Another program's database is set aside untouched, as a damaged file is.
+    log.Clear();
+    fs::remove(file);
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+    sqlite3_exec(raw, "CREATE TABLE notes (text); INSERT INTO notes VALUES ('keep me');", nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+    const std::string theirs = ReadFile(file);
+    {
+        clock.SetLocalNow({2026, 5, 6, 7, 8, 9});
+        engine::SqliteKeyValueStore store(file, log, clock);
+        EXPECT_TRUE(store.IsDurable());
+        EXPECT_FALSE(store.HasKey("text"));
+    }
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].message.find("another program's database"), std::string::npos) << log.Lines()[0].message;
+    EXPECT_EQ(ReadFile(file.string() + ".damaged-20260506-070809"), theirs);
+    // Every message of these stores is one line, SQLite's integrity report included.
+    log.Clear();
+    {
+        engine::SqliteKeyValueStore store(file, log, clock);
+        for (int i = 0; i < 200; ++i) store.SetText("key" + std::to_string(i), std::string(300, 'x'));
+    }
+    std::string bytes = ReadFile(file);
+    for (std::size_t i = 4096; i < bytes.size(); i += 97) bytes[i] = static_cast<char>(i * 31);
+    WriteFile(file, bytes);
+    { engine::SqliteKeyValueStore store(file, log, clock); }
+    for (const auto& line : log.Lines()) {
+        EXPECT_EQ(line.message.find('\n'), std::string::npos) << line.message;
+        EXPECT_EQ(line.message.find("unknown error"), std::string::npos) << line.message;
     }
 }

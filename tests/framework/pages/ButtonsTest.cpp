@@ -158,6 +158,31 @@ TEST(NavigationButtons, ATargetWithoutAPageIsReportedAndClicksAreIgnored) {
     EXPECT_EQ(p.Shown(), p.pages[0]);
 }
 
+TEST(NavigationButtons, ATargetSetAfterStartIsFoundOnTheClick) {
+    // A page built after start (the pages behind the start menu are) is given to the button late.
+    Pages p;
+    auto& open = p.ButtonOn<UIButtonNavigateTo>(0);
+    p.Load();
+    EXPECT_FALSE(p.world.LogContains("no page on the target")) << "no target yet is not an error at start";
+    open.TargetPanel = &p.pages[1]->GetSceneObject();
+    p.world.Tap(p.centre);
+    p.world.StepSeconds(1.5);
+    EXPECT_EQ(p.Shown(), p.pages[1]);
+}
+
+TEST(NavigationButtons, AClickWithNoTargetIsReportedOnce) {
+    Pages p;
+    p.ButtonOn<UIButtonNavigateTo>(0);
+    p.Load();
+    p.world.Tap(p.centre);
+    p.world.StepSeconds(0.5);
+    p.world.Tap(p.centre);
+    p.world.StepSeconds(1.5);
+    EXPECT_EQ(p.Shown(), p.pages[0]);
+    EXPECT_EQ(p.world.LogCount(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(p.world.LogContains("UIButtonNavigateTo: no page on the target (none)"));
+}
+
 TEST(NavigationButtons, AChildLockedHomeButtonGoesOnlyAfterTheHold) {
     Pages p;
     p.ButtonOn<UIButtonGoHome>(1).UseChildLock = true;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 class StartPage final : public orvanta::PageBase {};
 
@@ -41,6 +43,14 @@ TEST(Application, EachCreationCountsOneLaunchAndFillsTheRegistry) {
         EXPECT_EQ(orvanta::NavigationControllerBase::Pages.size(), 1u);
     }
     EXPECT_EQ(store.GetText("LaunchCountType"), "Int");
+}
+
+TEST(Application, ALaunchCountAtTheIntegerLimitStaysThere) {
+    engine::MemoryKeyValueStore store;
+    store.SetInt("LaunchCountValue", std::numeric_limits<int>::max());
+    store.SetText("LaunchCountType", "Int");
+    AppRun run(store);
+    EXPECT_EQ(run.app->AppOptions->GetLaunchCount(), std::numeric_limits<int>::max());
 }
 
 TEST(Application, NarrowScreensLowerTheQualityByOneStep) {

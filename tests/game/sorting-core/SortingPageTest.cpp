@@ -8,6 +8,8 @@
 
 #include <any>
 #include <gtest/gtest.h>
+
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -232,6 +234,22 @@ TEST_F(Page, AReplayPaysNothingButCountsTowardTheHatAndNothingCountsWhileAHatWai
 } // namespace
 
 namespace {
+
+TEST_F(Page, CountersAtTheIntegerLimitStayThereWhenALevelIsFinished) {
+    constexpr int top = std::numeric_limits<int>::max();
+    Options().SetCurrency(top);
+    Options().SetEarnedCurrency(top);
+    Options().SetOpenLevels(top);
+    Options().SetNeedToNextHat(2); // never reached: the progress stops at the limit
+    Options().SetPlimoHatProgress(top);
+    Open();
+    page->GoBack(2);
+    EXPECT_EQ(Options().GetCurrency(), top);
+    EXPECT_EQ(Options().GetEarnedCurrency(), top);
+    EXPECT_EQ(Options().GetOpenLevels(), top);
+    EXPECT_EQ(Options().GetPlimoHatProgress(), top);
+    EXPECT_TRUE(Options().GetLevelFlag(0));
+}
 
 TEST_F(Page, LeavingDuringTheWaitKeepsTheProgressAndEndsNothingLater) {
     Open();
