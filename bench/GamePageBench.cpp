@@ -53,9 +53,12 @@ void RunGamePageFrame(benchmark::State& state,
         game::GameScene::Build(scene, store, engine::AudioDeviceKind::Silent, SORTING_GAME_RESOURCES, assets);
         scene.Load();
         auto& nav = orvanta::EntryPointBase::NavigationController;
-        for (int i = 0; i < 600 && (!nav || !nav->ActivePage()); ++i)
+        // The mini-game pages are built a few frames after the start menu shows.
+        game::SortingPageBase* page = nullptr;
+        for (int i = 0; i < 600 && (!nav || !nav->ActivePage() || !page); ++i) {
             scene.Step(1.0 / 60);
-        game::SortingPageBase* page = find(game::Application::Get()->GetSceneObject());
+            page = find(game::Application::Get()->GetSceneObject());
+        }
         if (!nav || !page) {
             state.SkipWithError("the game has no such page");
         } else {
