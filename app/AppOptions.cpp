@@ -97,6 +97,13 @@ std::optional<int> AppOptions::Parse(int argc, const char* const argv[], AppOpti
         ->needs(game);
     cli.add_option("--level", options.level, "With --game: the level index")->check(CLI::Range(0, 1000))->needs(game);
     cli.add_flag("--autoplay", options.autoplay, "Play every sorting page by following its drag hint");
+    bool tap = false;
+    bool drag = false;
+    auto* tapFlag = cli.add_flag("--tap-to-place", tap,
+                                 "Switch the stored option on: a tap lifts an item, a tap on its place "
+                                 "puts it there (dragging still works)");
+    cli.add_flag("--drag-to-place", drag, "Switch tap to place off again (items are only dragged)")
+        ->excludes(tapFlag);
     auto* popup = cli.add_option("--popup", options.popup,
                                  "Open one of the map's popups, or the application's text, image or input popup, over the first page, to look at it");
     popup->check(CLI::IsMember({"hats-box", "hats", "reward", "reward-1", "reward-2", "reward-3", "reward-4", "reward-5",
@@ -158,6 +165,7 @@ std::optional<int> AppOptions::Parse(int argc, const char* const argv[], AppOpti
         return 2;
     }
     if (!size.empty()) ParseSize(size, options.width, options.height);
+    if (tap || drag) options.tapToPlace = tap;
     return std::nullopt;
 }
 

@@ -33,6 +33,9 @@ struct AppOptions {
     int difficulty = 1;
     int level = 0;
     bool autoplay = false;
+    // Stores how items move: true for tap to place (--tap-to-place), false for dragging only
+    // (--drag-to-place); unset leaves the stored choice.
+    std::optional<bool> tapToPlace;
     std::string popup; // open a map popup to look at it: hats-box, hats, reward or reward-1..5
     std::string language; // a language code ("de", "pt_BR"); empty: the desktop's
     std::string logFile;

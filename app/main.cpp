@@ -17,10 +17,14 @@
 #include "framework/application/EntryPointBase.h"
 #include "framework/localizer/AppLocalizer.h"
 #include "game/application/Application.h"
+#include "game/options/OptionsProvider.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/PopupShowcase.h"
 
 #include <SDL_main.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <cstdlib>
 #include <iostream>
 #include <filesystem>
@@ -66,6 +70,12 @@ void ChooseLanguage(orvanta::AppLocalizer& localizer, const std::string& code) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+#if defined(__GLIBC__)
+    // Pixel buffers (pictures, atlas pages, the renderer's copies) get their own mappings and go
+    // back to the system when freed; glibc's sliding threshold would keep them in the heap.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_ARENA_MAX, 2);
+#endif
     app::AppOptions options;
     if (auto exitCode = app::AppOptions::Parse(argc, argv, options, std::cout, std::cerr))
         return *exitCode;
@@ -104,6 +114,8 @@ int main(int argc, char* argv[]) {
         store->Save();
     });
     const app::GameAssets::Roots roots = app::GameAssets::Locate(options.assets, log);
+    if (options.tapToPlace)
+        game::OptionsProvider(*store, log, scene.GetClock()).SetTapToPlace(*options.tapToPlace);
     const std::string& resources = roots.resources;
     if (!options.previewSkeleton.empty() || !options.previewClip.empty()) {
         renderer.SetClearColor({0.86f, 0.93f, 0.98f, 1}); // a soft sky, as the pages have

@@ -54,6 +54,25 @@ const FieldAccessor* FieldRegistry::Find(std::string_view typeName,
     return field == type->second.end() ? nullptr : &field->second;
 }
 
+void FieldRegistry::InsertResource(ResourceFieldAccessor accessor) {
+    auto& fields = _resources[accessor.typeName];
+    const std::string name = accessor.fieldName;
+    fields.insert_or_assign(name, std::move(accessor));
+}
+
+std::string_view FieldRegistry::TypeNameOf(const Component& component) const {
+    const auto it = _typeNames.find(std::type_index(typeid(component)));
+    return it == _typeNames.end() ? std::string_view() : std::string_view(it->second);
+}
+
+const ResourceFieldAccessor* FieldRegistry::FindResource(std::string_view typeName,
+                                                         std::string_view fieldName) const {
+    const auto type = _resources.find(typeName);
+    if (type == _resources.end()) return nullptr;
+    const auto field = type->second.find(fieldName);
+    return field == type->second.end() ? nullptr : &field->second;
+}
+
 void FieldRegistry::Alias(std::string property, std::string typeName, std::string fieldName) {
     _aliases.insert_or_assign(std::move(property),
                               std::pair{std::move(typeName), std::move(fieldName)});

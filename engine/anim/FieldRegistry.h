@@ -7,6 +7,9 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -14,7 +17,25 @@
 
 namespace engine {
 
+class Sprite;
+class Texture;
+
 enum class FieldType { Float, Int, Bool, Vector2, Vector3, Color, String };
+
+// Fields that hold pictures, set by name when a page loads its art (a texture, a sprite, or a
+// list of either, filled per position).
+enum class ResourceFieldType { Texture, TextureList, Sprite, SpriteList };
+
+struct ResourceFieldAccessor {
+    std::string typeName;
+    std::string fieldName;
+    ResourceFieldType type = ResourceFieldType::Texture;
+    // The member itself, of the kind `type` names (the others are empty).
+    std::function<std::shared_ptr<Texture>*(Component&)> texture;
+    std::function<std::vector<std::shared_ptr<Texture>>*(Component&)> textures;
+    std::function<std::shared_ptr<Sprite>*(Component&)> sprite;
+    std::function<std::vector<std::shared_ptr<Sprite>>*(Component&)> sprites;
+};
 
 // Alternatives in the order of FieldType.
 using FieldValue = std::variant<float, int, bool, Vector2, Vector3, Color, std::string>;
@@ -77,10 +98,45 @@ public:
                 });
         }
 
+        TypeFields& TextureField(std::string name, std::shared_ptr<Texture> C::*member) {
+            ResourceFieldAccessor a = Resource(std::move(name), ResourceFieldType::Texture);
+            a.texture = [member](Component& c) { return &(static_cast<C&>(c).*member); };
+            _registry.InsertResource(std::move(a));
+            return *this;
+        }
+        TypeFields& TexturesField(std::string name,
+                                  std::vector<std::shared_ptr<Texture>> C::*member) {
+            ResourceFieldAccessor a = Resource(std::move(name), ResourceFieldType::TextureList);
+            a.textures = [member](Component& c) { return &(static_cast<C&>(c).*member); };
+            _registry.InsertResource(std::move(a));
+            return *this;
+        }
+        TypeFields& SpriteField(std::string name, std::shared_ptr<Sprite> C::*member) {
+            ResourceFieldAccessor a = Resource(std::move(name), ResourceFieldType::Sprite);
+            a.sprite = [member](Component& c) { return &(static_cast<C&>(c).*member); };
+            _registry.InsertResource(std::move(a));
+            return *this;
+        }
+        TypeFields& SpritesField(std::string name, std::vector<std::shared_ptr<Sprite>> C::*member) {
+            ResourceFieldAccessor a = Resource(std::move(name), ResourceFieldType::SpriteList);
+            a.sprites = [member](Component& c) { return &(static_cast<C&>(c).*member); };
+            _registry.InsertResource(std::move(a));
+            return *this;
+        }
+
     private:
         friend class FieldRegistry;
         TypeFields(FieldRegistry& registry, std::string typeName)
-            : _registry(registry), _typeName(std::move(typeName)) {}
+            : _registry(registry), _typeName(std::move(typeName)) {
+            _registry._typeNames.insert_or_assign(std::type_index(typeid(C)), _typeName);
+        }
+        ResourceFieldAccessor Resource(std::string name, ResourceFieldType type) {
+            ResourceFieldAccessor a;
+            a.typeName = _typeName;
+            a.fieldName = std::move(name);
+            a.type = type;
+            return a;
+        }
         TypeFields& Add(std::string name, FieldType type,
                         std::function<FieldValue(const Component&)> get,
                         std::function<void(Component&, const FieldValue&)> set) {
@@ -105,6 +161,10 @@ public:
     }
 
     const FieldAccessor* Find(std::string_view typeName, std::string_view fieldName) const;
+    // The registered name of a component's exact run-time type; empty when it is not registered.
+    std::string_view TypeNameOf(const Component& component) const;
+    const ResourceFieldAccessor* FindResource(std::string_view typeName,
+                                              std::string_view fieldName) const;
     // A short property name for a registered field; the later alias of a name wins.
     void Alias(std::string property, std::string typeName, std::string fieldName);
     const FieldAccessor* FindAlias(std::string_view property) const;
@@ -139,9 +199,13 @@ public:
 
 private:
     void Insert(FieldAccessor accessor);
+    void InsertResource(ResourceFieldAccessor accessor);
 
     std::map<std::string, std::map<std::string, FieldAccessor, std::less<>>, std::less<>> _types;
     std::map<std::string, std::pair<std::string, std::string>, std::less<>> _aliases;
+    std::map<std::string, std::map<std::string, ResourceFieldAccessor, std::less<>>, std::less<>>
+        _resources;
+    std::map<std::type_index, std::string> _typeNames;
 };
 
 } // namespace engine

@@ -92,6 +92,7 @@ public:
         RequestAtlasScale();
     }
     Atlas* GetAtlas() const { return _atlas.get(); }
+    const std::shared_ptr<Atlas>& GetAtlasShared() const { return _atlas; }
     void Draw(DrawList& list) override;
 
     // "Alpha" and "TimeScale" for clips.

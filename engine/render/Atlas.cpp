@@ -1,6 +1,7 @@
 #include "engine/render/Atlas.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Prepared.h"
 #include "engine/render/FileSource.h"
 #include "engine/render/Texture.h"
 
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <sstream>
 
 namespace engine {
@@ -18,8 +20,20 @@ struct Atlas::Entry {
     bool svg = false;
     std::vector<std::uint8_t> bytes; // SVG source, rasterised again for each scale
     SurfacePtr pixels;               // decoded PNG / JPEG
+    // Blitting from a surface writes its blit map: workers and reloads take turns.
+    std::mutex pixelsInUse;
     Vector2 size{};
-    SpriteBorder border{};
+    SpriteBorder border{}; // main thread only
+};
+
+struct Atlas::Packed {
+    struct Place {
+        std::size_t entry;
+        int page, x, y, w, h;
+    };
+    std::vector<SurfacePtr> pages;
+    std::vector<Place> places;
+    int rasterised = 0;
 };
 
 struct Atlas::Packing {
@@ -133,6 +147,7 @@ void Atlas::AddFolder(const std::string& folder,
         } else {
             entry->pixels = Texture::DecodeSurface(*bytes, path, *_log);
             if (!entry->pixels) continue;
+            SDL_SetSurfaceBlendMode(entry->pixels.get(), SDL_BLENDMODE_NONE);
             entry->size = {static_cast<float>(entry->pixels->w),
                            static_cast<float>(entry->pixels->h)};
         }
@@ -172,7 +187,9 @@ void Atlas::ApplyBorders(const std::optional<std::vector<std::uint8_t>>& borders
     }
 }
 
-Atlas::~Atlas() = default;
+Atlas::~Atlas() {
+    if (_preparing) _preparing->Cancel();
+}
 
 std::vector<std::string> Atlas::GetSpriteNames() const {
     std::vector<std::string> names;
@@ -263,6 +280,30 @@ void Atlas::ApplyRequestedScale() {
                      static_cast<std::size_t>(page->Height()) * 4;
         return bytes > KeptPreviousBytes || ++p->unusedFrames > UnusedPackingFrames;
     });
+    if (_holds > 0 && _zoom > 1) {
+        // Held with a zoom: packed once at the first asked scale times the zoom, then only
+        // ever up, so the zoom and its way back scale quads instead of packing again.
+        const float held = Texture::QuantiseScale(want * _zoom);
+        if (_packings.empty()) {
+            if (!_preparing || held > _preparingScale) SetScale(held);
+            return;
+        }
+        if (held <= _scale) {
+            _pendingFrames = 0;
+            return;
+        }
+        if (held == _pendingScale) {
+            ++_pendingFrames;
+        } else {
+            _pendingScale = held;
+            _pendingFrames = 1;
+        }
+        if (_pendingFrames >= SettleFrames) {
+            SetScale(held);
+            _pendingFrames = 0;
+        }
+        return;
+    }
     if (want == _scale) {
         _pendingFrames = 0;
         return;
@@ -288,7 +329,14 @@ Atlas::Packing& Atlas::Current() {
     auto it = std::find_if(_packings.begin(), _packings.end(),
                            [&](const auto& p) { return p->scale == _scale; });
     if (it == _packings.end()) {
-        _packings.push_back(Pack(_scale));
+        if (_preparing && _preparingScale == _scale) {
+            _packings.push_back(Adopt(std::move(_preparing->Get(*_log)), _scale));
+        } else {
+            if (_preparing) _preparing->Cancel();
+            _packings.push_back(Pack(_scale));
+        }
+        _preparing.reset();
+        _packedOnce = true;
         if (_packings.size() > KeptScales) _packings.erase(_packings.begin());
         return *_packings.back();
     }
@@ -303,36 +351,38 @@ SurfacePtr Atlas::Rasterise(const Entry& entry, float scale, Log& log) {
     const int h = std::max(1, static_cast<int>(std::lround(entry.size.y * scale)));
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (surface) {
-        SDL_SetSurfaceBlendMode(entry.pixels.get(), SDL_BLENDMODE_NONE);
+        std::lock_guard lock(const_cast<Entry&>(entry).pixelsInUse);
         SDL_BlitScaled(entry.pixels.get(), nullptr, surface.get(), nullptr);
     }
     return surface;
 }
 
 std::unique_ptr<Atlas::Packing> Atlas::Pack(float scale) {
-    auto packing = std::make_unique<Packing>();
-    packing->scale = scale;
+    return Adopt(PackSurfaces(_entries, scale, _name, *_log), scale);
+}
 
+Atlas::Packed Atlas::PackSurfaces(const std::vector<std::shared_ptr<Entry>>& entries, float scale,
+                                  const std::string& name, Log& log) {
+    Packed packed;
     struct Item {
         std::size_t entry;
         SurfacePtr surface;
         int page = 0, x = 0, y = 0;
     };
     std::vector<Item> items;
-    items.reserve(_entries.size());
+    items.reserve(entries.size());
     long long area = 0;
     int widest = 0;
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
         Item item{i, nullptr};
-        item.surface = Rasterise(*_entries[i], scale, *_log);
-        if (_entries[i]->svg) ++_rasterisations;
+        item.surface = Rasterise(*entries[i], scale, log);
+        if (entries[i]->svg) ++packed.rasterised;
         if (!item.surface) continue;
         area += static_cast<long long>(item.surface->w + Padding) * (item.surface->h + Padding);
         widest = std::max(widest, item.surface->w + Padding);
         items.push_back(std::move(item));
     }
     // Shelf packing, tallest first.
-    const auto& entries = _entries;
     std::sort(items.begin(), items.end(), [&entries](const Item& a, const Item& b) {
         return a.surface->h != b.surface->h ? a.surface->h > b.surface->h
                                             : entries[a.entry]->name < entries[b.entry]->name;
@@ -363,7 +413,6 @@ std::unique_ptr<Atlas::Packing> Atlas::Pack(float scale) {
         shelf = std::max(shelf, h);
         pageHeights.back() = std::max(pageHeights.back(), y + h + Padding);
     }
-    std::vector<SurfacePtr> pages;
     for (std::size_t i = 0; i < pageHeights.size(); ++i) {
         int width = 0;
         for (const Item& item : items)
@@ -372,26 +421,35 @@ std::unique_ptr<Atlas::Packing> Atlas::Pack(float scale) {
         SurfacePtr page(SDL_CreateRGBSurfaceWithFormat(
             0, std::max(width, 1), std::max(pageHeights[i], 1), 32, SDL_PIXELFORMAT_ARGB8888));
         if (!page) {
-            _log->Error("atlas " + _name + ": cannot allocate a page");
-            return packing;
+            log.Error("atlas " + name + ": cannot allocate a page");
+            return Packed{};
         }
         SDL_FillRect(page.get(), nullptr, 0);
-        pages.push_back(std::move(page));
+        packed.pages.push_back(std::move(page));
     }
-    for (const Item& item : items)
-        CopyInto(*pages[static_cast<std::size_t>(item.page)], *item.surface, item.x, item.y);
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        auto texture =
-            std::make_shared<Texture>(std::move(pages[i]), _name + "#" + std::to_string(i), scale);
+    for (const Item& item : items) {
+        CopyInto(*packed.pages[static_cast<std::size_t>(item.page)], *item.surface, item.x, item.y);
+        packed.places.push_back(
+            {item.entry, item.page, item.x, item.y, item.surface->w, item.surface->h});
+    }
+    return packed;
+}
+
+std::unique_ptr<Atlas::Packing> Atlas::Adopt(Packed packed, float scale) {
+    auto packing = std::make_unique<Packing>();
+    packing->scale = scale;
+    _rasterisations += packed.rasterised;
+    for (std::size_t i = 0; i < packed.pages.size(); ++i) {
+        auto texture = std::make_shared<Texture>(std::move(packed.pages[i]),
+                                                 _name + "#" + std::to_string(i), scale);
         // Once uploaded the page's surface is freed; a new renderer gets it drawn again.
         struct Placed {
             std::shared_ptr<const Entry> entry;
             int x, y;
         };
         std::vector<Placed> placed;
-        for (const Item& item : items)
-            if (item.page == static_cast<int>(i))
-                placed.push_back({_entries[item.entry], item.x, item.y});
+        for (const Packed::Place& p : packed.places)
+            if (p.page == static_cast<int>(i)) placed.push_back({_entries[p.entry], p.x, p.y});
         texture->SetReload([placed = std::move(placed), width = texture->Width(),
                             height = texture->Height(), scale, log = _log]() -> SurfacePtr {
             SurfacePtr page(
@@ -404,15 +462,56 @@ std::unique_ptr<Atlas::Packing> Atlas::Pack(float scale) {
         });
         packing->pages.push_back(std::move(texture));
     }
-    for (const Item& item : items) {
-        const Entry& entry = *_entries[item.entry];
-        const Rect rect{static_cast<float>(item.x), static_cast<float>(item.y),
-                        static_cast<float>(item.surface->w), static_cast<float>(item.surface->h)};
+    for (const Packed::Place& p : packed.places) {
+        const Entry& entry = *_entries[p.entry];
+        const Rect rect{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.w),
+                        static_cast<float>(p.h)};
         packing->sprites.emplace(entry.name,
-                                 Sprite(packing->pages[static_cast<std::size_t>(item.page)], rect,
+                                 Sprite(packing->pages[static_cast<std::size_t>(p.page)], rect,
                                         entry.name, {0.5f, 0.5f}, entry.border));
     }
     return packing;
+}
+
+void Atlas::StartPreparing(float scale) {
+    if (_preparing && _preparingScale == scale) return;
+    if (_preparing) _preparing->Cancel();
+    std::shared_ptr<WorkerPool> workers = _workers.lock();
+    _preparingScale = scale;
+    _preparing = Prepared<Packed>::Start(
+        [entries = _entries, scale, name = _name](Log& log) {
+            return PackSurfaces(entries, scale, name, log);
+        },
+        workers.get());
+}
+
+bool Atlas::IsPreparing() const {
+    return _preparing && !_preparing->Ready();
+}
+
+std::size_t Atlas::LiveBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& p : _packings)
+        for (const auto& page : p->pages)
+            bytes += static_cast<std::size_t>(page->Width()) *
+                     static_cast<std::size_t>(page->Height()) * 4;
+    return bytes;
+}
+
+void Atlas::Hold() {
+    if (_holds++ > 0 || _entries.empty()) return;
+    // Drawn before: the pictures are wanted again at that scale, so start on them now.
+    if (_packedOnce && _packings.empty()) StartPreparing(_scale);
+}
+
+void Atlas::Release() {
+    if (_holds == 0 || --_holds > 0) return;
+    if (_preparing) _preparing->Cancel();
+    _preparing.reset();
+    if (!_packings.empty()) {
+        _packings.clear();
+        ++_generation;
+    }
 }
 
 const Sprite* Atlas::GetSprite(std::string_view name) {

@@ -18,6 +18,8 @@ namespace engine {
 class FileSource;
 class Log;
 class Texture;
+class WorkerPool;
+template <class T> class Prepared;
 
 // A folder of SVG (or PNG / JPEG) pictures addressed by name (the file name without its
 // extension), rasterised at one scale and packed into as few textures as practical.
@@ -28,6 +30,14 @@ class Texture;
 // scales are kept while they are still wanted now and then (an animation going back and
 // forth costs nothing); one not drawn for UnusedPackingFrames drawn frames is let go. Large
 // packings (more than KeptPreviousBytes of pages) are not worth the memory and go at once.
+//
+// A page that shows the atlas holds it (Hold / Release, counted, so an atlas two pages share
+// stays while either shows). The first hold packs again, on a worker thread, at the scale it
+// was last drawn at; the last release lets every packing go. A held atlas with a zoom (the
+// largest zoom its pictures reach, set by the page that animates them) is packed at the scale
+// its widgets first ask for times that zoom and only ever moves up: a toy's zoom scales its
+// quads, not the packing. Without a zoom the packing follows the drawn scale once it settles.
+// An atlas nobody holds is packed when first drawn and kept.
 //
 // Nine-slice borders come from SetBorder or from an optional "borders.txt" in the folder, one
 // sprite a line: name left bottom right top (layout units).
@@ -59,6 +69,19 @@ public:
     void RequestScale(float scale);
     void ApplyRequestedScale();
 
+    void Hold();
+    void Release();
+    int HoldCount() const { return _holds; }
+    // The largest factor over their first drawn size its sprites are shown at (a picked-up
+    // toy's zoom, a popup's overshoot); 1 by default.
+    void SetZoom(float zoom) { _zoom = zoom >= 1 ? zoom : 1; }
+    float GetZoom() const { return _zoom; }
+    // Where packing goes ahead of need; without workers the first draw packs.
+    void SetWorkers(std::weak_ptr<WorkerPool> workers) { _workers = std::move(workers); }
+    // True while a packing made ahead of need is not finished yet.
+    bool IsPreparing() const;
+    // Pixel bytes of the packings kept now.
+    std::size_t LiveBytes() const;
     // From now on the atlas draws these sprites, cut from a sheet decoded elsewhere, at every
     // scale instead of rasterising its pictures; borders and sizes follow the sheet. Applied
     // only when the sheet has a sprite for every picture: otherwise nothing changes and the
@@ -79,12 +102,18 @@ public:
 private:
     struct Entry;
     struct Packing;
+    struct Packed;
 
     void AddFolder(const std::string& folder, std::optional<std::vector<std::uint8_t>>& borders);
     void ApplyBorders(const std::optional<std::vector<std::uint8_t>>& borders);
     const Entry* FindEntry(std::string_view name) const;
     Packing& Current();
     std::unique_ptr<Packing> Pack(float scale);
+    // The pictures rasterised and placed on their pages: no Atlas state, so a worker can run it.
+    static Packed PackSurfaces(const std::vector<std::shared_ptr<Entry>>& entries, float scale,
+                               const std::string& name, Log& log);
+    std::unique_ptr<Packing> Adopt(Packed packed, float scale);
+    void StartPreparing(float scale);
     static SurfacePtr Rasterise(const Entry& entry, float scale, Log& log);
 
     std::string _folder;
@@ -103,6 +132,12 @@ private:
     int _pendingFrames = 0;
     int _rasterisations = 0;
     std::uint64_t _generation = 1;
+    int _holds = 0;
+    float _zoom = 1;
+    bool _packedOnce = false;
+    std::weak_ptr<WorkerPool> _workers;
+    std::shared_ptr<Prepared<Packed>> _preparing;
+    float _preparingScale = 0;
     static constexpr std::size_t KeptScales = 3;
 };
 

@@ -33,7 +33,7 @@ Font::Font(std::string path, Log& log) : _path(std::move(path)), _log(&log) {
 
 Font::~Font() {
     _texts.clear();
-    _faces.clear();
+    _face.reset();
     if (_ttfReady) TTF_Quit();
 }
 
@@ -74,15 +74,19 @@ std::shared_ptr<Font> Font::OpenDefault(Log& log) {
 _TTF_Font* Font::Face(int pixelSize) {
     if (!_ttfReady) return nullptr;
     pixelSize = std::clamp(pixelSize, MinPixelSize, MaxPixelSize);
-    if (auto it = _faces.find(pixelSize); it != _faces.end()) return it->second.get();
-    std::unique_ptr<_TTF_Font, FaceCloser> face(TTF_OpenFont(_path.c_str(), pixelSize));
-    if (!face) {
-        if (_faces.empty()) _log->Error("cannot open the font " + _path + ": " + TTF_GetError());
-        return nullptr;
+    if (!_face) {
+        _face.reset(TTF_OpenFont(_path.c_str(), pixelSize));
+        if (!_face) {
+            _log->Error("cannot open the font " + _path + ": " + TTF_GetError());
+            return nullptr;
+        }
+        _faceSize = pixelSize;
     }
-    _TTF_Font* raw = face.get();
-    _faces.emplace(pixelSize, std::move(face));
-    return raw;
+    if (_faceSize != pixelSize) {
+        if (TTF_SetFontSize(_face.get(), pixelSize) != 0) return nullptr;
+        _faceSize = pixelSize;
+    }
+    return _face.get();
 }
 
 int Font::LineHeight(int pixelSize) {
@@ -130,18 +134,53 @@ std::shared_ptr<Texture> Font::RenderText(std::string_view text, int pixelSize, 
     SurfacePtr surface(raw);
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!surface) return nullptr;
     auto texture = std::make_shared<Texture>(std::move(surface), str);
-    if (_texts.size() >= MaxCachedTexts) {
-        std::vector<std::pair<std::uint64_t, std::string>> byAge;
-        byAge.reserve(_texts.size());
-        for (const auto& [k, v] : _texts)
-            byAge.emplace_back(v.lastUse, k);
-        std::sort(byAge.begin(), byAge.end());
-        for (std::size_t i = 0; i < byAge.size() / 4; ++i)
-            _texts.erase(byAge[i].second);
-    }
+    // The renderer keeps the pixels once uploaded; a new renderer gets them rendered again.
+    texture->SetReload([path = _path, str, pixelSize, wrapWidth, alignment]() -> SurfacePtr {
+        std::unique_ptr<_TTF_Font, FaceCloser> face(TTF_OpenFont(path.c_str(), pixelSize));
+        if (!face) return nullptr;
+        const SDL_Color white{255, 255, 255, 255};
+        SDL_Surface* again = nullptr;
+        if (wrapWidth > 0 || str.find('\n') != std::string::npos) {
+            TTF_SetFontWrappedAlign(face.get(), alignment == TextAlignment::Left
+                                                    ? TTF_WRAPPED_ALIGN_LEFT
+                                                : alignment == TextAlignment::Right
+                                                    ? TTF_WRAPPED_ALIGN_RIGHT
+                                                    : TTF_WRAPPED_ALIGN_CENTER);
+            again = TTF_RenderUTF8_Blended_Wrapped(face.get(), str.c_str(), white,
+                                                   static_cast<Uint32>(wrapWidth));
+        } else {
+            again = TTF_RenderUTF8_Blended(face.get(), str.c_str(), white);
+        }
+        SurfacePtr result(again);
+        if (result && result->format->format != SDL_PIXELFORMAT_ARGB8888)
+            result.reset(SDL_ConvertSurfaceFormat(result.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        return result;
+    });
+    _cachedBytes += static_cast<std::size_t>(texture->Width()) *
+                    static_cast<std::size_t>(texture->Height()) * 4;
     _texts.emplace(std::move(key), CachedText{texture, ++_uses});
+    Trim();
     return texture;
+}
+
+void Font::Trim() {
+    if (_texts.size() <= MaxCachedTexts && _cachedBytes <= MaxCachedBytes) return;
+    std::vector<std::pair<std::uint64_t, std::string>> byAge;
+    byAge.reserve(_texts.size());
+    for (const auto& [k, v] : _texts)
+        byAge.emplace_back(v.lastUse, k);
+    std::sort(byAge.begin(), byAge.end());
+    // Down to three quarters of the bounds, so a full cache does not trim at every new text.
+    for (const auto& [use, k] : byAge) {
+        if (_texts.size() <= MaxCachedTexts * 3 / 4 && _cachedBytes <= MaxCachedBytes * 3 / 4)
+            break;
+        const auto it = _texts.find(k);
+        _cachedBytes -= static_cast<std::size_t>(it->second.texture->Width()) *
+                        static_cast<std::size_t>(it->second.texture->Height()) * 4;
+        _texts.erase(it);
+    }
 }
 
 } // namespace engine

@@ -17,9 +17,10 @@ namespace engine {
 class Log;
 class Texture;
 
-// A TrueType face through SDL_ttf, opened at each pixel size it is asked for. Text is
-// rendered white (labels tint it with vertex colour) into textures cached by text, size,
-// wrap width and alignment.
+// A TrueType face through SDL_ttf, opened once and resized to each pixel size it is asked for.
+// Text is rendered white (labels tint it with vertex colour) into textures cached by text,
+// size, wrap width and alignment; a text's surface is freed once uploaded (it is rendered
+// again for a new renderer), and the cache is bounded by the pixel bytes it holds.
 class Font {
 public:
     Font(std::string path, Log& log);
@@ -42,9 +43,14 @@ public:
                                         TextAlignment alignment);
     int LineHeight(int pixelSize);
 
-    // Cached text textures beyond this count are dropped, least recently used first.
+    // Cached text textures beyond this count or these bytes are dropped, least recently used
+    // first (a texture a label still holds stays alive with the label).
     static constexpr std::size_t MaxCachedTexts = 512;
+    static constexpr std::size_t MaxCachedBytes = 4u << 20;
     std::size_t CachedTextCount() const { return _texts.size(); }
+    std::size_t CachedTextBytes() const { return _cachedBytes; }
+    // Faces open now (one, resized as needed).
+    std::size_t FaceCount() const { return _face ? 1 : 0; }
 
 private:
     struct FaceCloser {
@@ -61,9 +67,12 @@ private:
     Log* _log;
     bool _valid = false;
     bool _ttfReady = false;
-    std::map<int, std::unique_ptr<_TTF_Font, FaceCloser>> _faces;
+    std::unique_ptr<_TTF_Font, FaceCloser> _face;
+    int _faceSize = 0;
     std::unordered_map<std::string, CachedText> _texts;
+    std::size_t _cachedBytes = 0;
     std::uint64_t _uses = 0;
+    void Trim();
 };
 
 } // namespace engine

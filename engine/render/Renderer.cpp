@@ -84,6 +84,8 @@ void Renderer::Submit() {
     SDL_SetRenderDrawColor(target, channel(_clearColor.r), channel(_clearColor.g),
                            channel(_clearColor.b), channel(_clearColor.a));
     SDL_RenderClear(target);
+    // Untextured quads (filled rectangles) blend by their vertex alpha.
+    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
 
     const auto& items = _list.Items();
     const auto& order = _list.Order();
@@ -136,6 +138,17 @@ void Renderer::Submit() {
             count = static_cast<int>(_batchIndices.size());
         }
         if (count > 0) {
+            if (handle) {
+                // An opaque picture drawn unfaded needs no blending: its pixels are copied.
+                bool opaque = first.texture->IsOpaque();
+                for (int k = 0; opaque && k < count; ++k)
+                    opaque = vertices[static_cast<std::size_t>(idx[k])].a == 255;
+                const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+                if (first.texture->_blend != mode) {
+                    SDL_SetTextureBlendMode(handle, mode);
+                    first.texture->_blend = mode;
+                }
+            }
             if (SDL_RenderGeometryRaw(target, handle, xy, stride, color, stride, uv, stride,
                                       vertexCount, idx, count, 4) != 0 &&
                 !_reportedSubmitError) {

@@ -15,6 +15,20 @@ namespace engine {
 
 namespace {
 
+bool AllOpaque(const SDL_Surface& s) {
+    if (s.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    for (int y = 0; y < s.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s.pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * s.pitch);
+        std::uint32_t all = 0xff000000u;
+        for (int x = 0; x < s.w; ++x)
+            all &= row[x];
+        if ((all & 0xff000000u) != 0xff000000u) return false;
+    }
+    return true;
+}
+
 SurfacePtr ToArgb(SDL_Surface* raw) {
     SurfacePtr surface(raw);
     if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
@@ -263,7 +277,9 @@ SDL_Texture* Texture::GetHandle(const std::shared_ptr<RenderTarget>& target) {
     _handle = SDL_CreateTextureFromSurface(target->renderer, _surface.get());
     if (!_handle) return nullptr;
     _owner = target;
+    _opaque = AllOpaque(*_surface);
     SDL_SetTextureBlendMode(_handle, SDL_BLENDMODE_BLEND);
+    _blend = SDL_BLENDMODE_BLEND;
     SetFilterMode(_filter);
     if (_reload) _surface.reset(); // the renderer has its own copy now
     return _handle;

@@ -12,6 +12,7 @@
 #include <string_view>
 
 struct SDL_Texture;
+#include <SDL_blendmode.h>
 
 namespace engine {
 
@@ -81,6 +82,9 @@ public:
     const SDL_Surface* GetSurface() const { return _surface.get(); }
     // For writing pixels before the first draw (the upload takes them as they are then).
     SDL_Surface* GetSurface() { return _surface.get(); }
+    // Every pixel fully opaque (known once uploaded): drawn without blending when its quads
+    // are not faded.
+    bool IsOpaque() const { return _opaque; }
     // Bumped whenever the pixels change, so caches built from this texture can tell.
     std::uint64_t Version() const { return _version; }
 
@@ -101,6 +105,9 @@ private:
     FilterMode _filter = FilterMode::Bilinear;
     WrapMode _wrap = WrapMode::Clamp;
     std::uint64_t _version = 0;
+    bool _opaque = false;
+    SDL_BlendMode _blend = SDL_BLENDMODE_BLEND; // as last set on the handle
+    friend class Renderer;
 };
 
 } // namespace engine

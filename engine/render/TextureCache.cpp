@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Prepared.h"
 #include "engine/render/FileSource.h"
 #include "engine/render/Texture.h"
 
@@ -15,7 +16,49 @@ bool IsSvg(const std::string& path) {
 TextureCache::TextureCache(std::shared_ptr<const FileSource> files, Log& log)
     : _files(std::move(files)), _log(&log) {}
 
-TextureCache::~TextureCache() = default;
+TextureCache::~TextureCache() {
+    Clear();
+}
+
+void TextureCache::Clear() {
+    for (auto& [key, job] : _preparing)
+        job->Cancel();
+    _preparing.clear();
+    _textures.clear();
+    _failed.clear();
+}
+
+void TextureCache::PrepareSvg(const std::string& path, float scale) {
+    const Key key = std::make_pair(path, Texture::QuantiseScale(scale));
+    const std::shared_ptr<WorkerPool>& workers = _workers;
+    if (!workers || !_files || _failed.contains(key) || _preparing.contains(key)) return;
+    if (auto it = _textures.find(key); it != _textures.end() && !it->second.expired()) return;
+    // The file is read here; only the rasterising runs on the worker.
+    std::optional<std::vector<std::uint8_t>> bytes = _files->Read(path);
+    if (!bytes) return; // LoadSvg logs it
+    if (!_damageReported.contains(path))
+        if (auto damage = Texture::SvgDamage({reinterpret_cast<const char*>(bytes->data()), bytes->size()})) {
+            _damageReported.insert(path);
+            _log->Warning("SVG " + path + " is not whole (" + *damage + "); what could be read is shown");
+        }
+    _preparing.emplace(key, Prepared<SurfacePtr>::Start(
+                                [bytes = std::move(*bytes), scale = key.second, path](Log& log) {
+                                    return Texture::RasteriseSvgSurface(bytes, scale, path, log);
+                                },
+                                workers.get()));
+}
+
+bool TextureCache::IsPreparing(const std::string& path, float scale) const {
+    const auto it = _preparing.find(std::make_pair(path, Texture::QuantiseScale(scale)));
+    return it != _preparing.end() && !it->second->Ready();
+}
+
+void TextureCache::CancelPreparing(const std::string& path, float scale) {
+    const auto it = _preparing.find(std::make_pair(path, Texture::QuantiseScale(scale)));
+    if (it == _preparing.end()) return;
+    it->second->Cancel();
+    _preparing.erase(it);
+}
 
 std::shared_ptr<Texture> TextureCache::Load(const std::string& path) {
     return IsSvg(path) ? Get(path, 1, true) : Get(path, 0, false);
@@ -33,8 +76,15 @@ std::shared_ptr<Texture> TextureCache::Get(const std::string& path, float scale,
         _textures.erase(it);
     }
     std::shared_ptr<Texture> texture;
-    std::optional<std::vector<std::uint8_t>> bytes = _files ? _files->Read(path) : std::nullopt;
-    if (!bytes) {
+    if (auto job = _preparing.find(key); job != _preparing.end()) {
+        std::shared_ptr<Prepared<SurfacePtr>> prepared = std::move(job->second);
+        _preparing.erase(job);
+        ++_rasterisations;
+        if (SurfacePtr surface = std::move(prepared->Get(*_log)))
+            texture = std::make_shared<Texture>(std::move(surface), path, scale);
+    } else if (std::optional<std::vector<std::uint8_t>> bytes =
+                   _files ? _files->Read(path) : std::nullopt;
+               !bytes) {
         _log->Error("cannot read the picture " + path);
     } else if (svg) {
         if (!_damageReported.contains(path))

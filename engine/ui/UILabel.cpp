@@ -10,11 +10,14 @@
 namespace engine {
 
 void UILabel::OnFill(UIGeometry& geometry, const UIFillContext& context) {
-    _rendered.reset();
     _printed = {};
-    if (_text.empty()) return;
+    if (_text.empty()) {
+        _rendered.reset();
+        return;
+    }
     Font* font = _font ? _font.get() : context.defaultFont;
     if (!font) {
+        _rendered.reset();
         if (!_reportedNoFont)
             GetScene().GetLog().Warning("a label has no font; its text is not drawn", GetName());
         _reportedNoFont = true;
@@ -23,14 +26,44 @@ void UILabel::OnFill(UIGeometry& geometry, const UIFillContext& context) {
     const float scale = context.pixelScale > 1e-4f ? context.pixelScale : 1.0f;
     const int pixelSize =
         std::max(1, static_cast<int>(std::lround(static_cast<float>(_fontSize) * scale)));
-    const int wrap =
-        _overflow == Overflow::ResizeHeight && GetWidth() > 0
-            ? std::max(1, static_cast<int>(std::floor(static_cast<float>(GetWidth()) * scale)))
-            : 0;
-    _rendered = font->RenderText(_text, pixelSize, wrap, _alignment);
+    const bool same = _rendered && _renderedText == _text && _renderedFont == font &&
+                      _renderedFontSize == _fontSize && _renderedAlignment == _alignment &&
+                      _renderedOverflow == _overflow &&
+                      (_overflow != Overflow::ResizeHeight ||
+                       _renderedWidth == static_cast<float>(GetWidth()));
+    bool render = !same;
+    if (same && pixelSize != _renderedPixelSize) {
+        constexpr int SettleFrames = 4;
+        if (pixelSize * 2 > _renderedPixelSize * 3) {
+            render = true; // grown by half: too soft to keep
+        } else if (pixelSize == _pendingPixelSize) {
+            render = ++_pendingFrames >= SettleFrames;
+        } else {
+            _pendingPixelSize = pixelSize;
+            _pendingFrames = 1;
+        }
+    } else if (same) {
+        _pendingFrames = 0;
+    }
+    if (render) {
+        _pendingFrames = 0;
+        const int wrap =
+            _overflow == Overflow::ResizeHeight && GetWidth() > 0
+                ? std::max(1, static_cast<int>(std::floor(static_cast<float>(GetWidth()) * scale)))
+                : 0;
+        _rendered = font->RenderText(_text, pixelSize, wrap, _alignment);
+        _renderedText = _text;
+        _renderedFont = font;
+        _renderedFontSize = _fontSize;
+        _renderedPixelSize = pixelSize;
+        _renderedScale = scale;
+        _renderedWidth = static_cast<float>(GetWidth());
+        _renderedAlignment = _alignment;
+        _renderedOverflow = _overflow;
+    }
     if (!_rendered) return;
-    _printed = {static_cast<float>(_rendered->Width()) / scale,
-                static_cast<float>(_rendered->Height()) / scale};
+    _printed = {static_cast<float>(_rendered->Width()) / _renderedScale,
+                static_cast<float>(_rendered->Height()) / _renderedScale};
     if (_overflow == Overflow::ResizeFreely)
         SetDimensions(std::ceil(_printed.x), std::ceil(_printed.y));
     else

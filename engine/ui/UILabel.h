@@ -16,6 +16,10 @@ class Texture;
 // ResizeFreely: one line per paragraph, the widget takes the text's size.
 // ResizeHeight: lines wrap inside the widget's width, the height follows the text.
 // Either way the text block sits inside the widget by its alignment, centred vertically.
+//
+// While its scale animates, a label keeps the text it rendered and scales its quad; it renders
+// again once the new size has held for a few frames, or at once when it has grown so much the
+// text would look soft.
 class UILabel : public UIWidget {
 public:
     enum class Overflow { ResizeFreely, ResizeHeight };
@@ -47,6 +51,17 @@ private:
     std::shared_ptr<Texture> _rendered;
     Vector2 _printed{};
     bool _reportedNoFont = false;
+    // What _rendered was made from, so a scale change alone can reuse it.
+    std::string _renderedText;
+    const Font* _renderedFont = nullptr;
+    int _renderedFontSize = 0;
+    int _renderedPixelSize = 0;
+    float _renderedScale = 1;
+    float _renderedWidth = 0; // local units, for wrapped text
+    TextAlignment _renderedAlignment = TextAlignment::Left;
+    Overflow _renderedOverflow = Overflow::ResizeHeight;
+    int _pendingPixelSize = 0;
+    int _pendingFrames = 0;
 };
 
 } // namespace engine

@@ -98,6 +98,11 @@ void UIRoot::Layout() {
 
     UIFillContext context;
     context.defaultFont = _defaultFont.get();
+    {
+        const Screen& screen = GetScene().GetScreen();
+        const auto w = static_cast<float>(screen.Width()), h = static_cast<float>(screen.Height());
+        context.screen = {-w / 2, -h / 2, w, h};
+    }
     for (Entry& e : _entries) {
         context.pixelScale = std::abs(e.widget->GetTransform().GetLossyScale().x);
         e.widget->OnPrepare(context);

@@ -17,10 +17,23 @@ void UISprite::MakePixelPerfect() {
 }
 
 void UISprite::OnPrepare(const UIFillContext& context) {
-    if (_atlas) _atlas->RequestScale(context.pixelScale);
+    if (!_atlas) return;
+    _atlas->RequestScale(context.pixelScale);
+    const auto c = GetWorldCorners();
+    float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
+    for (const Vector3& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    const Rect& s = context.screen;
+    _offScreen = !(x1 > s.x && x0 < s.XMax() && y1 > s.y && y0 < s.YMax());
 }
 
 void UISprite::OnFill(UIGeometry& geometry, const UIFillContext&) {
+    // Out of sight (a page waiting to slide in): no need to wait for a packing on its way.
+    if (_offScreen && _atlas && _atlas->IsPreparing()) return;
     const Sprite* sprite = GetSprite();
     if (!sprite) return;
     geometry.SetTexture(sprite->GetTexture());

@@ -33,6 +33,7 @@ protected:
     void OnFill(UIGeometry& geometry, const UIFillContext& context) override;
 
 private:
+    bool _offScreen = false;
     std::shared_ptr<Atlas> _atlas;
     std::string _spriteName;
     Type _type = Type::Simple;

@@ -17,6 +17,12 @@ class TextureCache;
 // picture of the scale before (when small) is kept for Atlas::UnusedPackingFrames, so a
 // picture animated back and forth costs nothing. SVG pictures are let go while the widget is
 // disabled (its page is not shown) and rasterised again when it is next drawn.
+//
+// An SVG picture wholly off the screen is not drawn. Within half a screen of it, the picture is
+// prepared on a worker, so it is ready when it scrolls in; further away it is let go (a long
+// map keeps only the pictures in view and their neighbours). A page's loader settings hold the
+// picture (Hold / Release): the first hold starts it on a worker at the scale it was last drawn
+// at, the last release lets it go.
 class UITexture : public UIWidget {
 public:
     const std::shared_ptr<Texture>& GetMainTexture() const { return _texture; }
@@ -26,6 +32,14 @@ public:
         _cache.reset();
     }
     void SetSvg(std::shared_ptr<TextureCache> cache, std::string path);
+    const std::string& GetSvgPath() const { return _svgPath; }
+    void Hold();
+    void Release();
+    int HoldCount() const { return _holds; }
+    // True while the picture to draw is still being made on a worker.
+    bool IsPreparing() const;
+    // Off the screen this frame (nothing drawn).
+    bool IsOffScreen() const { return _offScreen; }
     // Normalised, x and y of the top-left corner and the extent (v down).
     Rect GetUVRect() const { return _uvRect; }
     void SetUVRect(Rect uv) { _uvRect = uv; }
@@ -46,6 +60,10 @@ private:
     std::string _svgPath;
     float _pendingScale = 0;
     int _pendingFrames = 0;
+    float _lastScale = 0; // of the last picture made, to prepare the next showing
+    int _holds = 0;
+    bool _offScreen = false;
+    void LetGo();
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Rect.h"
+
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/UIElement.h"
@@ -18,6 +20,7 @@ class UIPanel;
 struct UIFillContext {
     float pixelScale = 1; // screen pixels per local unit
     Font* defaultFont = nullptr;
+    Rect screen{-960, -540, 1920, 1080}; // the screen in world units (centred on the origin)
 };
 
 // A rectangle of the toolkit: depth (draw order inside its panel), colour and alpha, size,

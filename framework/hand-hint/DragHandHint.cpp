@@ -39,13 +39,18 @@ void DragHandHint::Play() {
     UpdateInitPosition();
     UpdatePosition(Root(), InitPosition + AttachPointOffset);
     if (ObjectToMove) UpdatePosition(*ObjectToMove, InitPosition);
-    if (Animator) Animator->SetTrigger(PressTrigger);
+    if (Animator) Animator->SetTrigger(TapToPlace ? TapItemTrigger : PressTrigger);
 }
 
 void DragHandHint::OnClipEvent(const std::string& name) {
     if (name == "Taken") {
         StartMove();
         OnPressed();
+    } else if (name == "Tapped") {
+        OnPressed();
+        StartTapMove();
+    } else if (name == "TargetTapped") {
+        GlideObjectToTarget();
     } else if (name == "VisualUnpressed") {
         OnUnpressed();
     } else if (name == "UnpressFinished") {
@@ -65,6 +70,26 @@ void DragHandHint::StartMove() {
           });
 }
 
+void DragHandHint::StartTapMove() {
+    Glide(InitPosition, TargetPosition, MovingTimeSeconds,
+          [this](engine::Vector2 p) { UpdatePosition(Root(), p + AttachPointOffset); },
+          [this] {
+              if (Animator) Animator->SetTrigger(TapTargetTrigger);
+          });
+}
+
+void DragHandHint::GlideObjectToTarget() {
+    if (!ObjectToMove) {
+        OnUnpressed();
+        return;
+    }
+    Glide(InitPosition, TargetPosition, TapGlideSeconds,
+          [this](engine::Vector2 p) {
+              if (ObjectToMove) UpdatePosition(*ObjectToMove, p);
+          },
+          [this] { OnUnpressed(); });
+}
+
 void DragHandHint::MoveObjectBack() {
     Glide(TargetPosition, InitPosition, MovingBackTimeSeconds,
           [this](engine::Vector2 p) {
@@ -79,6 +104,8 @@ void DragHandHint::Stop() {
     if (Animator) {
         Animator->ResetTrigger(PressTrigger);
         Animator->ResetTrigger(UnpressTrigger);
+        Animator->ResetTrigger(TapItemTrigger);
+        Animator->ResetTrigger(TapTargetTrigger);
         if (Animator->IsActiveAndEnabled()) Animator->Play(IdleState);
     }
     OnStopped();

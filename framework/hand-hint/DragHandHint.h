@@ -8,9 +8,13 @@
 
 namespace orvanta {
 
-// The hand presses on an object, drags a carried copy of it to the target and lets go.
+// The hand presses on an object, drags a carried copy of it to the target and lets go. With
+// TapToPlace it taps the object instead, moves alone to the target and taps there, and the
+// copy then glides after it.
 class DragHandHint : public HandHintBase {
 public:
+    bool TapToPlace = false;
+    float TapGlideSeconds = 0.4f; // the copy's glide to the tapped target
     engine::Ref<engine::Transform> ObjectToMove;
     float MovingTimeSeconds = 1;
     engine::Ref<engine::SceneObject> TargetObject;
@@ -38,6 +42,8 @@ public:
     static constexpr const char* PressTrigger = "Press";
     static constexpr const char* UnpressTrigger = "Unpress";
     static constexpr const char* IdleState = "Idle";
+    static constexpr const char* TapItemTrigger = "TapItem";
+    static constexpr const char* TapTargetTrigger = "TapTarget";
 
 protected:
     virtual void OnPressed();
@@ -49,6 +55,8 @@ protected:
 private:
     void StartMove();
     void MoveObjectBack();
+    void StartTapMove();
+    void GlideObjectToTarget();
 
     engine::Ref<engine::SceneObject> _targetObject;
     std::function<void()> _unpressed;

@@ -14,7 +14,13 @@ namespace orvanta {
 std::shared_ptr<const engine::AnimatorController>
 HandAnimatorAssets::Load(const std::string& resources, std::string_view controllerName,
                          engine::Log& log) {
-    const std::filesystem::path folder = std::filesystem::path(resources) / Folder;
+    return LoadFrom(resources, Folder, controllerName, log);
+}
+
+std::shared_ptr<const engine::AnimatorController>
+HandAnimatorAssets::LoadFrom(const std::string& resources, std::string_view folderName,
+                             std::string_view controllerName, engine::Log& log) {
+    const std::filesystem::path folder = std::filesystem::path(resources) / folderName;
     const std::filesystem::path file = folder / (std::string(controllerName) + ".controller.json");
     std::ifstream in(file);
     if (!in) {

@@ -24,6 +24,10 @@ public:
     // log line and an empty clip.
     static std::shared_ptr<const engine::AnimatorController>
     Load(const std::string& resources, std::string_view controllerName, engine::Log& log);
+    // The same for a controller and its clips in another folder of the resources.
+    static std::shared_ptr<const engine::AnimatorController>
+    LoadFrom(const std::string& resources, std::string_view folder, std::string_view controllerName,
+             engine::Log& log);
 };
 
 } // namespace orvanta

@@ -57,6 +57,9 @@ void Scaler::Scale() {
 }
 
 void Scaler::OnEnable() {
+    // Scaled at once, so the first frame of a page shown in the middle of a frame is drawn (and
+    // its pictures made) at the real scale, not at the design size before Start.
+    Scale();
     _screenResized = GetScene().GetScreen().SizeChanged.Subscribe([this](int, int) { Scale(); });
 }
 

@@ -8,6 +8,12 @@
 #include "framework/popup/InputPopUpBase.h"
 #include "framework/popup/SimpleImagePopUpBase.h"
 #include "framework/popup/TextPopUpBase.h"
+#include "framework/resources-loader/ResourcesLoaderBase.h"
+#include "framework/resources-loader/ResourcesLoaderSettingsBase.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <string>
@@ -75,15 +81,49 @@ SimpleImagePopUpBase* NavigationControl::CreateSimpleImagePopUp(const engine::Pr
 
 engine::Routine NavigationControl::LoadWait(double seconds) {
     co_await engine::WaitSeconds(seconds);
+    // The page shows when its art is ready (the loading cover stays until then).
+    while (ResourcesLoaderSettingsBase* settings = GetResourcesLoaderSettings()) {
+        if (!settings->IsPreparing()) break;
+        co_await engine::NextFrame();
+    }
     co_await engine::EndOfFrame();
     OnOnPageLoaded();
 }
 
-void NavigationControl::OnNavigatedFrom() {
-    IsActiv = false;
+ResourcesLoaderSettingsBase* NavigationControl::GetResourcesLoaderSettings() const {
+    return GetSceneObject().GetComponent<ResourcesLoaderSettingsBase>();
 }
 
-void NavigationControl::OnNavigatedFromCompleted() {}
+void NavigationControl::LoadTexturesAndMaterials() {
+    if (ResourcesLoaderSettingsBase* settings = GetResourcesLoaderSettings();
+        settings && !settings->LoadOnEnable)
+        settings->LoadAssets();
+}
+
+void NavigationControl::UnLoadTextures() {
+    if (ResourcesLoaderSettingsBase* settings = GetResourcesLoaderSettings();
+        settings && !settings->UnloadOnDisable)
+        settings->UnloadAssets();
+}
+
+void NavigationControl::OnNavigatedFrom() {
+    IsActiv = false;
+    if (ResourcesLoaderSettingsBase* settings = GetResourcesLoaderSettings();
+        settings && !settings->UnloadOnNavigateFromCompleted)
+        UnLoadTextures();
+}
+
+void NavigationControl::OnNavigatedFromCompleted() {
+    if (ResourcesLoaderSettingsBase* settings = GetResourcesLoaderSettings();
+        settings && settings->UnloadOnNavigateFromCompleted)
+        UnLoadTextures();
+    if (ResourcesLoaderBase* loader = EntryPointBase::ResourcesLoader.get())
+        loader->UnloadUnusedAssets();
+    // The left page's pixels go back to the system instead of waiting in the heap.
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 void NavigationControl::Update() {
     if (!GetScene().GetInput().GetKeyDown(engine::KeyCode::Escape)) return;

@@ -17,6 +17,7 @@ namespace orvanta {
 
 class ImagePopUpBase;
 class InputPopUpBase;
+class ResourcesLoaderSettingsBase;
 class SimpleImagePopUpBase;
 class TextPopUpBase;
 
@@ -35,8 +36,10 @@ public:
     virtual void OnNavigatedToCompleted() {}
     virtual void OnNavigatedFrom();
     virtual void OnNavigatedFromCompleted();
-    virtual void LoadTexturesAndMaterials() {}
-    virtual void UnLoadTextures() {}
+    virtual void LoadTexturesAndMaterials();
+    virtual void UnLoadTextures();
+    // The loader settings on the page's own object, or null.
+    ResourcesLoaderSettingsBase* GetResourcesLoaderSettings() const;
 
     // Copy the application's popup template (or the given one) under the page and record it
     // in PopUps; null, with a log line, when there is no template or it holds no such popup.

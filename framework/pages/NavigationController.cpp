@@ -4,6 +4,7 @@
 #include "engine/ui/UIPanel.h"
 #include "framework/animations/DoubleAnimation.h"
 #include "framework/animations/Storyboard.h"
+#include "framework/resources-loader/ResourcesLoaderSettingsBase.h"
 #include "framework/loading/LoadingPageSplashScreen.h"
 #include "framework/pages/NavigationControl.h"
 
@@ -149,7 +150,24 @@ void NavigationController::Slide(NavigationControl& current, NavigationControl& 
             if (back) RemoveFromStack(*c);
         }
     });
-    storyboard.Begin();
+    // The page slides in once its art is ready; until then the shown page goes on as it was.
+    if (ResourcesLoaderSettingsBase* settings = next.GetResourcesLoaderSettings();
+        settings && settings->IsPreparing())
+        next.StartRoutine(BeginWhenArtIsReady(next, storyboard));
+    else
+        storyboard.Begin();
+}
+
+engine::Routine NavigationController::BeginWhenArtIsReady(engine::Ref<NavigationControl> page,
+                                                          engine::Ref<Storyboard> storyboard) {
+    // Bounded, so art that never finishes cannot hold the navigation.
+    for (int frame = 0; frame < MaxArtWaitFrames; ++frame) {
+        NavigationControl* p = page.Get();
+        ResourcesLoaderSettingsBase* settings = p ? p->GetResourcesLoaderSettings() : nullptr;
+        if (!settings || !settings->IsPreparing()) break;
+        co_await engine::NextFrame();
+    }
+    if (Storyboard* s = storyboard.Get()) s->Begin();
 }
 
 void NavigationController::ChangeBehindLoadingScreen(NavigationControl& current, NavigationControl& next,

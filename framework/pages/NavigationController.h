@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/TimeSpan.h"
 #include "framework/pages/NavigationControllerBase.h"
 
@@ -9,6 +11,7 @@
 namespace orvanta {
 
 class PageBase;
+class Storyboard;
 
 // Moves between pages with a 300 ms sideways slide or behind the loading screen, one
 // transition at a time: requests made while one runs are dropped.
@@ -40,6 +43,9 @@ private:
     void ChangeBehindLoadingScreen(NavigationControl& current, NavigationControl& next,
                                    NaivgationDirection direction, const std::any& args);
     static void RemoveFromStack(NavigationControl& page);
+    static engine::Routine BeginWhenArtIsReady(engine::Ref<NavigationControl> page,
+                                               engine::Ref<Storyboard> storyboard);
+    static constexpr int MaxArtWaitFrames = 60;
 
     engine::Ref<NavigationControl> _currentPage;
     engine::Ref<NavigationControl> _nextPage;

@@ -222,6 +222,27 @@ bool AutoPlayer::PlanDragFromHint(SortingPageBase& page) {
     const Vector2 to = page.ToScreen(toLayout(hand.TargetPosition));
     hints->StopHint();
 
+    if (page.IsTapToPlace()) {
+        auto tap = [this](Vector2 at) {
+            _plan.push_back({InputEvent::Finger(InputEvent::Type::FingerDown, Finger, at)});
+            _plan.push_back({InputEvent::Finger(InputEvent::Type::FingerUp, Finger, at)});
+        };
+        tap(from);
+        for (int i = 0; i < LiftedFrames; ++i)
+            _plan.emplace_back();
+        tap(to);
+        ++_tapPlacements;
+        _waitUntil = GetScene().GetTime().TimeSinceStart() + (LiftedFrames + 4) / 60.0 +
+                     SortingPageBase::TapGlideSeconds + SettleSeconds;
+        GetScene().GetLog().Info("autoplay: taps " + std::to_string(_tapPlacements) + " on " +
+                                     page.GetGameName() + " at (" +
+                                     std::to_string(static_cast<int>(from.x)) + ", " +
+                                     std::to_string(static_cast<int>(from.y)) + ") then (" +
+                                     std::to_string(static_cast<int>(to.x)) + ", " +
+                                     std::to_string(static_cast<int>(to.y)) + ")",
+                                 page.GetName());
+        return true;
+    }
     _plan.push_back({InputEvent::Finger(InputEvent::Type::FingerDown, Finger, from)});
     for (int i = 1; i <= MoveFrames; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(MoveFrames);

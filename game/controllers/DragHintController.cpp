@@ -28,6 +28,7 @@ void DragHintController::RestartHintTimer(engine::TimeSpan timeSpan) {
     _hintTimer = timer;
     _hintTick = timer.Tick.Subscribe([this](orvanta::DispatcherTimer*, const engine::EventArgs&) {
         RestartHintTimer(); // the next hint is again one interval away
+        if (BeforeShowHint) BeforeShowHint();
         if (ShowHint) ShowHint();
     });
     timer.Begin();
@@ -37,6 +38,11 @@ void DragHintController::StopHint() {
     if (DragHandHint) DragHandHint->Stop();
     if (HandHintObj) GetScene().Destroy(HandHintObj->GetSceneObject());
     HandHintObj.Reset();
+}
+
+void DragHintController::SetTapToPlace(bool tapToPlace) {
+    _tapToPlace = tapToPlace;
+    if (DragHandHint) DragHandHint->TapToPlace = tapToPlace;
 }
 
 void DragHintController::StopHintTimer() {
@@ -107,6 +113,12 @@ void DragHintController::Init(ItemBase* item, engine::Transform& parent,
             });
         storyboard.Begin();
     });
+    // Tapped, the ghost grows as a lifted item does.
+    DragHandHint->SetOnpressed([this] {
+        ItemBase* ghost = HandHintObj.Get();
+        if (ghost && _tapToPlace)
+            ghost->Zoom(1, ghost->ZoomCoef, true, 8, orvanta::EasingMode::EaseInOut);
+    });
     const engine::Vector3 world = item->GetTransform().GetPosition();
     const engine::Vector2 from = isLocalPosition ? start : engine::Vector2{world.x, world.y};
     DragHandHint->Init(from, targetPosition, 1.0f, &copy.GetTransform(), isLocalPosition);
@@ -115,6 +127,7 @@ void DragHintController::Init(ItemBase* item, engine::Transform& parent,
 
 void DragHintController::OnDisable() {
     ShowHint = nullptr;
+    BeforeShowHint = nullptr;
 }
 
 } // namespace game

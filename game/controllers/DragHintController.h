@@ -18,13 +18,16 @@ namespace game {
 class ItemBase;
 
 // When the hand drags an item to its target on a sorting page: after a start delay, then
-// every interval while the child does nothing; any pick cancels the pending hint.
+// every interval while the child does nothing; any pick cancels the pending hint. In tap
+// mode the hand taps the item and then its target instead.
 class DragHintController : public engine::Component {
 public:
     engine::Ref<orvanta::DragHandHint> DragHandHint;
     int HintRepeatTimeDefault = 7;
     int HintRepeatTimeNext = 12;
     std::function<void()> ShowHint;
+    // Runs just before ShowHint, so the page can clear the way (put a lifted item back).
+    std::function<void()> BeforeShowHint;
     engine::Ref<ItemBase> HandHintObj;
 
     void ResetHintInterval() { _hintInterval = HintRepeatTimeDefault; }
@@ -38,12 +41,16 @@ public:
               bool isLocalPosition);
 
     int GetHintInterval() const { return _hintInterval; }
+    // The hand shows taps instead of a drag (on its own hand, so pages that play it get it too).
+    void SetTapToPlace(bool tapToPlace);
+    bool IsTapToPlace() const { return _tapToPlace; }
 
 protected:
     void OnDisable() override;
 
 private:
     int _hintInterval = 0;
+    bool _tapToPlace = false;
     engine::Ref<orvanta::DispatcherTimer> _hintTimer;
     engine::Subscription _hintTick;
     engine::Subscription _fadeTick;

@@ -49,9 +49,8 @@ UILabel& Digits(SceneObject& object, Color color, int depth) {
 std::shared_ptr<Prefab> HatsPopupScene::Build(const SceneArt& art) {
     auto atlas = art.MakeAtlas(MapPopupFrame::Atlas);
     const std::string skeletonFolder = std::string("Skeletons/") + SkeletonName;
-    auto skeletonAtlas = std::make_shared<Atlas>(
-        std::vector<std::string>{art.Path(skeletonFolder), art.Path("Art/Plimo"), art.Path("Art/Hats")},
-        art.files, *art.log);
+    auto skeletonAtlas =
+        art.MakeAtlas(std::vector<std::string>{skeletonFolder, "Art/Plimo", "Art/Hats"});
     std::shared_ptr<const SkeletonData> data =
         SkeletonData::LoadFile(art.Path(skeletonFolder + ".json"), *art.log);
     FieldRegistry fields;
@@ -120,6 +119,7 @@ std::shared_ptr<Prefab> HatsPopupScene::Build(const SceneArt& art) {
         if (clip) player.AddClip(clip);
         popup.ProgressBarAnimation = &player;
         bar.SetActive(false); // until the popup shows the progress
+        SceneKit::ListPageArt(root);
     });
 }
 

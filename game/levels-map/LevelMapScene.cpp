@@ -238,9 +238,7 @@ LevelSelectionPage& LevelMapScene::Build(Scene& scene, SceneObject& app, const S
     skeletonObject.GetTransform().SetLocalScale({PlimoScale, PlimoScale, 1});
     auto& skeleton = skeletonObject.AddComponent<SkeletonAnimation>();
     skeleton.SetSkeletonData(LoadSkeleton(art, PlimoSkeleton));
-    skeleton.SetAtlas(std::make_shared<Atlas>(
-        std::vector<std::string>{art.Path("Art/Plimo"), art.Path("Art/Hats")},
-        art.files, log));
+    skeleton.SetAtlas(art.MakeAtlas(std::vector<std::string>{"Art/Plimo", "Art/Hats"}));
     auto& plimo = plimoObject.AddComponent<Plimo>();
     plimo.Skeleton = skeleton;
     plimo.Curve = path;
@@ -283,6 +281,7 @@ LevelSelectionPage& LevelMapScene::Build(Scene& scene, SceneObject& app, const S
     disabler.AddComponent<BoxCollider>().SetSize({4000, 2000, 0});
     disabler.SetActive(false);
     map.MapDisabler = disabler;
+    SceneKit::ListPageArt(pageObject);
     return page;
 }
 

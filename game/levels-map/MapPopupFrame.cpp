@@ -6,6 +6,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIFilledRect.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIStretch.h"
 #include "framework/layout/Scaler.h"
@@ -25,9 +26,7 @@ UISprite& MapPopupFrame::Build(SceneObject& root, CustomImagePopup& popup, const
 
     // The veil does not fade with these popups, so it is laid at its full strength.
     SceneObject& veilObject = scene.CreateObject("Background", &root.GetTransform());
-    auto& veil = veilObject.AddComponent<UISprite>();
-    veil.SetAtlas(art.popups);
-    veil.SetSpriteName("veil");
+    auto& veil = veilObject.AddComponent<UIFilledRect>();
     veil.SetColor({0.08f, 0.07f, 0.1f, popup.MaxAlphaForGrayBackground});
     veil.SetDepth(0);
     veilObject.AddComponent<UIStretch>();

@@ -1,4 +1,5 @@
 #include "game/levels-map/RewardPopupScene.h"
+#include "game/scene/SceneKit.h"
 
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
@@ -35,6 +36,7 @@ std::shared_ptr<Prefab> RewardPopupScene::Build(const SceneArt& art) {
         medal.SetDimensions(390, 450);
         medal.SetDepth(4);
         popup.Badge = &medal;
+        SceneKit::ListPageArt(root);
     });
 }
 

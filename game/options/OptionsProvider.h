@@ -6,7 +6,7 @@
 
 namespace game {
 
-// The game's options: progress, coins, hats, gifts and the sound switches.
+// The game's options: progress, coins, hats, gifts, the sound switches and how items are moved.
 class OptionsProvider final : public orvanta::OptionsProviderBase {
 public:
     using OptionsProviderBase::OptionsProviderBase;
@@ -49,6 +49,13 @@ public:
     void SetPlaySounds(bool v) { Save("PlaySounds", v); }
     int GetPlimoMapIndex() const { return Get<int>("PlimoMapIndex", -1); }
     void SetPlimoMapIndex(int v) { Save("PlimoMapIndex", v); }
+    // Sorting by taps: a tap lifts an item, a tap on its place puts it there (dragging still
+    // works).
+    bool GetTapToPlace() const { return Get<bool>("TapToPlace", false); }
+    void SetTapToPlace(bool v) { Save("TapToPlace", v); }
+    // The stars along a sorting page's edge that fill as the child sorts.
+    bool GetShowProgressBar() const { return Get<bool>("ShowProgressBar", true); }
+    void SetShowProgressBar(bool v) { Save("ShowProgressBar", v); }
     int GetEarnedCurrency() const { return Get<int>("EarnedCurrency", 0); }
     void SetEarnedCurrency(int v) { Save("EarnedCurrency", v); }
 

@@ -1,4 +1,5 @@
 #include "game/scene/ActivityFinishScene.h"
+#include "game/scene/SceneKit.h"
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
@@ -23,10 +24,7 @@ constexpr engine::Vector3 TapBoxSize{460, 560, 1};
 
 std::shared_ptr<const engine::Prefab> ActivityFinishScene::Build(const SceneArt& art) {
     auto data = engine::SkeletonData::LoadFile(art.Path(SkeletonPath), *art.log);
-    auto atlas = std::make_shared<engine::Atlas>(std::vector<std::string>{art.Path(PartsFolder),
-                                                                          art.Path(MascotFolder),
-                                                                          art.Path(HatsFolder)},
-                                                 art.files, *art.log);
+    auto atlas = art.MakeAtlas(std::vector<std::string>{PartsFolder, MascotFolder, HatsFolder});
     return MakeTemplate(std::move(data), std::move(atlas));
 }
 
@@ -45,6 +43,7 @@ ActivityFinishScene::MakeTemplate(std::shared_ptr<const engine::SkeletonData> da
         auto& finish = root.AddComponent<ActivityFinish>();
         finish.Skeleton = skeleton;
         finish.Button = plimo.AddComponent<orvanta::UIButtonSimple>();
+        SceneKit::ListPageArt(root);
     });
 }
 

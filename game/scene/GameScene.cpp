@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/DiskFileSource.h"
 #include "engine/render/Font.h"
@@ -173,6 +174,8 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     art.files = files;
     art.log = &log;
     art.textures = std::make_shared<TextureCache>(files, log);
+    art.workers = std::make_shared<WorkerPool>(2);
+    art.textures->SetWorkers(art.workers);
     art.gallery = art.MakeAtlas("Gallery");
     art.buttons = art.MakeAtlas(Application::ButtonsAtlasPath);
     art.childLock = art.MakeAtlas("Art/ChildLock");

@@ -11,6 +11,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIFilledRect.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIStretch.h"
 #include "engine/ui/UITexture.h"
@@ -32,9 +33,10 @@ constexpr int PopUpDepth = 50; // above the pages, below the loading screen and 
 
 
 // The grey veil over the page; taps beside the dialog land on it, not on the page behind.
-UISprite& Veil(SceneObject& root, const std::shared_ptr<Atlas>& popups) {
+UIWidget& Veil(SceneObject& root) {
     SceneObject& veilObject = SceneKit::Child(root, "Background");
-    UISprite& veil = SceneKit::Sprite(veilObject, popups, "veil", 0);
+    auto& veil = veilObject.AddComponent<UIFilledRect>();
+    veil.SetDepth(0);
     veil.SetColor({0.08f, 0.07f, 0.1f, 0});
     veilObject.AddComponent<UIStretch>();
     veilObject.AddComponent<BoxCollider>().SetSize({100000, 100000, 0});
@@ -106,7 +108,7 @@ std::shared_ptr<Prefab> PopUpTemplates::Text(std::shared_ptr<Atlas> popups,
         root.AddComponent<UIPanel>().SetDepth(PopUpDepth);
         auto& popup = root.AddComponent<orvanta::TextPopUp>();
 
-        popup.Background = &Veil(root, popups);
+        popup.Background = &Veil(root);
 
         SceneObject& layout = SceneKit::Child(root, "PopUpLayout");
         popup.PopUpLayout = &layout;
@@ -136,6 +138,7 @@ std::shared_ptr<Prefab> PopUpTemplates::Text(std::shared_ptr<Atlas> popups,
         later->SetText("Later");
 
         popup.CrossCancel = &Cross(layout, buttons, card);
+        SceneKit::ListPageArt(root);
     });
 }
 
@@ -145,7 +148,7 @@ std::shared_ptr<Prefab> PopUpTemplates::Input(std::shared_ptr<Atlas> popups,
     return Prefab::Create("InputPopUp", [popups, gallery, buttons](SceneObject& root) {
         root.AddComponent<UIPanel>().SetDepth(PopUpDepth);
         auto& popup = root.AddComponent<orvanta::InputPopUp>();
-        popup.Background = &Veil(root, popups);
+        popup.Background = &Veil(root);
         // The input popup's veil follows the whole progress, so it is lighter in colour.
         popup.Background->SetColor({0.35f, 0.33f, 0.38f, 0});
 
@@ -189,6 +192,7 @@ std::shared_ptr<Prefab> PopUpTemplates::Input(std::shared_ptr<Atlas> popups,
         }
         popup.CrossCancel = &Cross(layout, buttons, card);
         popup.CrossCancel->SetActive(false);
+        SceneKit::ListPageArt(root);
     });
 }
 
@@ -198,7 +202,7 @@ std::shared_ptr<Prefab> PopUpTemplates::Image(std::shared_ptr<Atlas> popups,
     return Prefab::Create("ImagePopUp", [popups, gallery, buttons](SceneObject& root) {
         root.AddComponent<UIPanel>().SetDepth(PopUpDepth);
         auto& popup = root.AddComponent<orvanta::ImagePopUp>();
-        popup.Background = &Veil(root, popups);
+        popup.Background = &Veil(root);
         SceneObject& pictureObject = SceneKit::Child(root, "Message");
         auto& picture = pictureObject.AddComponent<UITexture>();
         picture.SetDepth(1);
@@ -220,6 +224,7 @@ std::shared_ptr<Prefab> PopUpTemplates::Image(std::shared_ptr<Atlas> popups,
             *field = &button;
         }
         popup.CloseButton = &Cross(pictureObject, buttons, picture);
+        SceneKit::ListPageArt(root);
     });
 }
 

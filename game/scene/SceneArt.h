@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Atlas;
@@ -9,6 +10,7 @@ class FileSource;
 class Log;
 class Prefab;
 class TextureCache;
+class WorkerPool;
 } // namespace engine
 
 namespace game {
@@ -20,6 +22,8 @@ struct SceneArt {
     std::shared_ptr<const engine::FileSource> files;
     engine::Log* log = nullptr;
     std::shared_ptr<engine::TextureCache> textures;
+    // Where pictures are rasterised and atlases packed ahead of need (the cache keeps it).
+    std::shared_ptr<engine::WorkerPool> workers;
     std::shared_ptr<engine::Atlas> gallery;
     std::shared_ptr<engine::Atlas> buttons;
     std::shared_ptr<engine::Atlas> childLock;
@@ -36,6 +40,8 @@ struct SceneArt {
     std::string Path(const std::string& relative) const { return resources + "/" + relative; }
     // An atlas of a folder relative to the resources folder.
     std::shared_ptr<engine::Atlas> MakeAtlas(const std::string& relativeFolder) const;
+    // One atlas of several folders (the first folder's picture wins a name).
+    std::shared_ptr<engine::Atlas> MakeAtlas(const std::vector<std::string>& relativeFolders) const;
 };
 
 } // namespace game

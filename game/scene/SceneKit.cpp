@@ -9,6 +9,8 @@
 #include "engine/ui/UIRendererSort.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "framework/resources-loader/ResourcesLoaderSettingsUi.h"
 #include "framework/layout/BoxColliderExtension.h"
 #include "framework/layout/Scaler.h"
 #include "framework/layout/UICornerLayout.h"
@@ -91,6 +93,30 @@ SceneObject& SceneKit::MakeCornerButtonObject(Scene& scene, SceneObject& page, c
     object.AddComponent<UIButton>(); // the pressed tint
     object.AddComponent<ButtonSound>();
     return object;
+}
+
+orvanta::ResourcesLoaderSettingsUi&
+SceneKit::ListPageArt(SceneObject& root, std::initializer_list<std::shared_ptr<Atlas>> more) {
+    auto* settings = root.GetComponent<orvanta::ResourcesLoaderSettingsUi>();
+    if (!settings) settings = &root.AddComponent<orvanta::ResourcesLoaderSettingsUi>();
+    const bool loaded = settings->IsLoaded();
+    settings->UnloadAssets();
+    std::vector<UISprite*> sprites;
+    root.GetComponentsInChildren(sprites, true);
+    for (UISprite* s : sprites)
+        settings->ListAtlas(s->GetAtlasShared());
+    std::vector<SkeletonAnimation*> skeletons;
+    root.GetComponentsInChildren(skeletons, true);
+    for (SkeletonAnimation* s : skeletons)
+        settings->ListAtlas(s->GetAtlasShared());
+    for (const auto& atlas : more)
+        settings->ListAtlas(atlas);
+    std::vector<UITexture*> pictures;
+    root.GetComponentsInChildren(pictures, true);
+    for (UITexture* t : pictures)
+        if (!t->GetSvgPath().empty()) settings->ListPicture(*t);
+    if (loaded) settings->LoadAssets();
+    return *settings;
 }
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "engine/math/Vector2.h"
 #include "framework/layout/Position.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,10 @@ class UIWidget;
 class UISprite;
 class UITexture;
 } // namespace engine
+
+namespace orvanta {
+class ResourcesLoaderSettingsUi;
+}
 
 namespace game {
 
@@ -49,6 +54,13 @@ public:
                                const char* name, const char* sprite, orvanta::Position corner) {
         return MakeCornerButtonObject(scene, page, art, name, sprite, corner).template AddComponent<T>();
     }
+    // Lists what a page (or popup) loads when shown and releases when left: the atlases and
+    // SVG pictures of every sprite, skeleton and picture under root (hidden templates
+    // included), and the atlases given (those of prefabs it makes later). Call it last in a
+    // page's builder, once everything it draws is under root.
+    static orvanta::ResourcesLoaderSettingsUi&
+    ListPageArt(engine::SceneObject& root,
+                std::initializer_list<std::shared_ptr<engine::Atlas>> more = {});
     // The corner button without its button component.
     static engine::SceneObject& MakeCornerButtonObject(engine::Scene& scene, engine::SceneObject& page,
                                                        const SceneArt& art, const char* name,

@@ -21,6 +21,9 @@ public:
 
     // Equips the page on `pageObject` (which carries the page's UIPanel) and answers the
     // scaled content, in layout units, for the game's own objects.
+    // For a page whose pictures reach both screen edges: no progress stars until it has a
+    // place for them.
+    static void LeaveOutProgressBar(SortingPageBase& page);
     static engine::SceneObject& Equip(engine::Scene& scene, engine::SceneObject& pageObject,
                                       SortingPageBase& page, const SceneArt& art);
 };

@@ -92,6 +92,7 @@ PlimoShopPage& PlimoShopScene::Build(Scene& scene, SceneObject& app, const Scene
     page.BackButton = SceneKit::MakeCornerButton<orvanta::UIButtonGoBack>(scene, pageObject, art, "Back", "back",
                                                                           orvanta::Position::LeftTop)
                           .GetSceneObject();
+    SceneKit::ListPageArt(pageObject);
     return page;
 }
 

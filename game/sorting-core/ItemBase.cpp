@@ -8,6 +8,7 @@
 #include "framework/animations/BackEase.h"
 #include "framework/animations/CubicEase.h"
 #include "framework/animations/DoubleAnimation.h"
+#include "framework/animations/SineEase.h"
 #include "framework/animations/Storyboard.h"
 #include "framework/animations/Vector2Animation.h"
 #include "framework/animations/Vector3Animation.h"
@@ -246,6 +247,63 @@ void ItemBase::Move(Vector3 from, Vector3 to, float duration,
             if (done) done();
         }));
     storyboard.Begin();
+}
+
+void ItemBase::GlideTo(Vector2 point, Vector2 scaledScreenSize, float duration,
+                       std::function<void()> completeAction) {
+    auto& storyboard = NewStoryboard(_moveStoryboard);
+    auto& animation = storyboard.Add<orvanta::Vector2Animation>();
+    const Vector3 p = GetTransform().GetLocalPosition();
+    animation.From = {p.x, p.y};
+    animation.To = point;
+    animation.Duration = engine::Seconds(duration);
+    auto ease = std::make_unique<orvanta::CubicEase>();
+    ease->SetEasingMode(orvanta::EasingMode::EaseOut);
+    animation.SetEasingFunction(std::move(ease));
+    Keep(animation.Tick.Subscribe(
+        [this, scaledScreenSize](const orvanta::SimpleAnimationBase::Value& v) {
+            MoveTo(std::get<Vector2>(v), scaledScreenSize);
+        }));
+    Keep(storyboard.Completed.Subscribe(
+        [done = std::move(completeAction)](orvanta::Storyboard*, const engine::EventArgs&) {
+            if (done) done();
+        }));
+    storyboard.Begin();
+}
+
+engine::Transform& ItemBase::PictureTransform() {
+    return View ? View->GetTransform() : GetTransform();
+}
+
+void ItemBase::StartWiggle() {
+    StopWiggle();
+    engine::Transform& picture = PictureTransform();
+    _wiggled = picture;
+    _wiggleRest = picture.GetLocalEulerAngles();
+    auto& storyboard = GetSceneObject().AddComponent<orvanta::Storyboard>();
+    auto& swing = storyboard.Add<orvanta::DoubleAnimation>();
+    swing.From = -WiggleDegrees;
+    swing.To = WiggleDegrees;
+    swing.Duration = engine::Seconds(WiggleSwingSeconds);
+    swing.AutoReverse = true;
+    swing.RepeatForever = true;
+    auto ease = std::make_unique<orvanta::SineEase>();
+    ease->SetEasingMode(orvanta::EasingMode::EaseInOut);
+    swing.SetEasingFunction(std::move(ease));
+    engine::Ref<engine::Transform> target(picture);
+    const Vector3 rest = _wiggleRest;
+    Keep(swing.Tick.Subscribe([target, rest](const orvanta::SimpleAnimationBase::Value& v) {
+        if (target) target->SetLocalEulerAngles({rest.x, rest.y, rest.z + std::get<float>(v)});
+    }));
+    _wiggle = storyboard;
+    storyboard.Begin();
+}
+
+void ItemBase::StopWiggle() {
+    if (_wiggle) _wiggle->Stop();
+    _wiggle.Reset();
+    if (_wiggled) _wiggled->SetLocalEulerAngles(_wiggleRest);
+    _wiggled.Reset();
 }
 
 void ItemBase::Keep(engine::Subscription subscription) {

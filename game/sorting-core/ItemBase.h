@@ -75,8 +75,22 @@ public:
               std::function<void()> completeAction);
     void Move(engine::Vector3 from, engine::Vector3 to, float duration,
               std::function<void()> completeAction);
+    // Glides, eased out, to a point of the page as if a finger carried it there (through
+    // MoveTo, so it stays on screen), then runs `completeAction`.
+    void GlideTo(engine::Vector2 point, engine::Vector2 scaledScreenSize, float duration,
+                 std::function<void()> completeAction);
+
+    // A lifted item swings its picture gently until it is placed or put back.
+    static constexpr float WiggleDegrees = 6;
+    static constexpr double WiggleSwingSeconds = 0.35;
+    void StartWiggle();
+    void StopWiggle();
+    bool IsWiggling() const { return bool(_wiggle); }
 
 protected:
+    // What the wiggle turns: the picture, so the item's own turn and place stay the page's.
+    virtual engine::Transform& PictureTransform();
+
     void MoveToTargetPosition(engine::Vector2 targetPosition, float duration, bool needToScale,
                               std::function<void()> completeAction);
     void PlayIdleAnimation();
@@ -89,6 +103,9 @@ protected:
     engine::Ref<orvanta::Storyboard> _storyboard;
     engine::Ref<orvanta::Storyboard> _moveStoryboard;
     engine::Ref<orvanta::DispatcherTimer> _timer;
+    engine::Ref<orvanta::Storyboard> _wiggle;
+    engine::Ref<engine::Transform> _wiggled;
+    engine::Vector3 _wiggleRest{};
     std::weak_ptr<MediaPlayer> _mediaPlayer;
     std::vector<engine::Subscription> _subscriptions;
 };

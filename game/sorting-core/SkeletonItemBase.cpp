@@ -25,6 +25,10 @@ void SkeletonItemBase::StopIdleAnimation() {
     }
 }
 
+engine::Transform& SkeletonItemBase::PictureTransform() {
+    return Skeleton ? Skeleton->GetTransform() : GetTransform();
+}
+
 void SkeletonItemBase::UpDepth() {
     SetSortingOrder(ActiveDepth);
 }

@@ -29,6 +29,9 @@ public:
     void SnapOnTargetPosition(engine::Vector2 targetPosition, float duration, int depth,
                               bool needToScale, std::function<void()> completeAction);
 
+protected:
+    engine::Transform& PictureTransform() override;
+
 private:
     engine::Drawable* Renderer() const;
     void SetSortingOrder(int order);

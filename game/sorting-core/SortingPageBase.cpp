@@ -9,6 +9,7 @@
 #include "framework/layout/Scaler.h"
 #include "framework/layout/Stretch.h"
 #include "framework/pages/DispatcherTimer.h"
+#include "framework/progress-tools/ProgressBarBase.h"
 #include "game/application/Application.h"
 #include "game/controllers/DragHintController.h"
 #include "game/media/MediaPlayer.h"
@@ -52,7 +53,24 @@ void SortingPageBase::OnNavigatedTo(const std::any& arg) {
         _manipulated = ManipulationReporter->Manipulated.Subscribe(
             [this](orvanta::PointerManipulationReporterBase*,
                    const std::vector<orvanta::Pointer>& pointers) { OnManipulated(pointers); });
-    if (HintController) HintController->ResetHintInterval();
+    // The bar of the last visit goes; this visit's game builds its own.
+    if (ProgressBar) {
+        ProgressBar->DestroyProgress();
+        ProgressBar->ItemsCount = 0;
+    }
+    _tapToPlace = _optionsProvider && _optionsProvider->GetTapToPlace();
+    _carry = Carry::None;
+    _taps.Clear();
+    _tapDrops = 0;
+    _dragDrops = 0;
+    if (HintController) {
+        HintController->ResetHintInterval();
+        HintController->SetTapToPlace(_tapToPlace);
+        // The hand shows the whole move, from a resting item.
+        HintController->BeforeShowHint = [this] {
+            if (_carry == Carry::Lifted) PutBack();
+        };
+    }
     _currentLevel = SortingGameTasksManager->GetLevel(arg);
     DifficultyLevel = SortingGameTasksManager->GetDifficultyLevel(arg);
     if (_optionsProvider && !_optionsProvider->GetLevelFlag(_currentLevel))
@@ -77,6 +95,36 @@ void SortingPageBase::OnNavigatedToCompleted() {
     const Vector2 screen = orvanta::Stretch::ScreenSize(GetScene().GetScreen());
     _scaledScreenSize = {screen.x / _scaleCoeff, screen.y / _scaleCoeff};
     StartGame();
+    const bool showBar = !_optionsProvider || _optionsProvider->GetShowProgressBar();
+    if (ProgressBar) {
+        ProgressBar->GetSceneObject().SetActive(showBar);
+        ProgressBar->ItemsCount = 0; // built afresh for this visit's game
+        if (showBar) UpdateProgress(false);
+    }
+}
+
+int SortingPageBase::GetProgressSteps() const {
+    return static_cast<int>(Items.size());
+}
+
+int SortingPageBase::GetProgressDone() const {
+    return static_cast<int>(std::count_if(
+        Items.begin(), Items.end(), [](const engine::Ref<ItemBase>& i) { return i && i->IsSnap; }));
+}
+
+void SortingPageBase::UpdateProgress(bool animate) {
+    if (!ProgressBar || !ProgressBar->GetSceneObject().IsActiveSelf()) return;
+    const int steps = GetProgressSteps();
+    if (steps <= 0) return;
+    // A page whose steps grow mid-game gets a new bar, filled at once to where it was.
+    const int stars = std::min(steps, MaxProgressStars);
+    const bool rebuild = stars != ProgressBar->ItemsCount || !ProgressBar->IsBuilt();
+    if (rebuild) {
+        ProgressBar->ItemsCount = stars;
+        ProgressBar->DrawProgressItems();
+    }
+    const float done = static_cast<float>(GetProgressDone()) / static_cast<float>(steps);
+    ProgressBar->FillProgress(done, animate && !rebuild);
 }
 
 Vector2 SortingPageBase::ToLayout(engine::Vector3 screenPoint) const {
@@ -90,44 +138,174 @@ Vector2 SortingPageBase::ToScreen(Vector2 layoutPoint) const {
     return {layoutPoint.x * _scaleCoeff + screen.x / 2, layoutPoint.y * _scaleCoeff + screen.y / 2};
 }
 
+bool SortingPageBase::IsDropPlace(Vector2) const {
+    return true;
+}
+
 void SortingPageBase::OnManipulated(const std::vector<orvanta::Pointer>& pointers) {
-    if (!ActiveItem) {
-        for (const orvanta::Pointer& pointer : pointers) {
-            if (pointer.Action() == orvanta::PointerActionEnum::Up) continue;
-            const Vector2 p = ToLayout(pointer.Position());
-            for (const engine::Ref<ItemBase>& ref : Items) {
-                ItemBase* item = ref.Get();
-                if (!item || !item->GetShow() || item->IsSnap || item->MovingBack ||
-                    !item->IsNearly(p))
-                    continue;
-                if (HintController) {
-                    HintController->StopHint();
-                    HintController->StopHintTimer();
-                }
-                ActiveItem = item;
-                item->ShowParticle = [this](engine::Transform& t) { ShowParticle(t); };
-                if (MediaPlayer) MediaPlayer->PlaySound("item_pick", false, false);
-                const engine::Vector3 local = item->GetTransform().GetLocalPosition();
-                _delta = Vector2{local.x, local.y} - p;
-                item->UpDepth();
-                item->StopIdleAnimation();
-                item->Zoom(1, item->ZoomCoef, true, 8, orvanta::EasingMode::EaseInOut);
-                _activeTouchIndex = pointer.Id();
-                return;
-            }
-        }
+    const std::vector<orvanta::TapTracker::Tap> taps =
+        _taps.Update(pointers, TapSlop * _scaleCoeff);
+    switch (_carry) {
+    case Carry::Placing: // nothing else happens until the item is judged where it was sent
         return;
+    case Carry::Lifted:
+        WhileLifted(pointers, taps);
+        return;
+    case Carry::None:
+        PickUnder(pointers, false);
+        return;
+    case Carry::Finger:
+        break;
     }
     const auto carrier =
         std::find_if(pointers.begin(), pointers.end(),
                      [this](const orvanta::Pointer& p) { return p.Id() == _activeTouchIndex; });
     if (carrier != pointers.end() && carrier->Action() != orvanta::PointerActionEnum::Up) {
+        // In tap mode the item waits until the finger strays: it may yet be a tap.
+        if (_tapToPlace && _pressStill && _taps.IsStill(_activeTouchIndex)) return;
+        if (_pressStill && ActiveItem) ActiveItem->StopWiggle();
+        _pressStill = false;
         ActiveItem->MoveTo(ToLayout(carrier->Position()) + _delta, _scaledScreenSize);
         return;
     }
+    const bool tapped =
+        _tapToPlace && _pressStill && carrier != pointers.end() &&
+        std::any_of(taps.begin(), taps.end(), [this](const orvanta::TapTracker::Tap& t) {
+            return t.id == _activeTouchIndex;
+        });
+    if (tapped) {
+        // A tap on the lifted item puts it down again; a tap on a resting one lifts it.
+        if (_pressWasLifted)
+            PutBack();
+        else
+            Lift();
+        return;
+    }
     // Lifted, left the reporter's area, or every pointer is gone: judged at once.
-    CheckCorrectPosition();
+    Judge(false);
+}
+
+bool SortingPageBase::PickUnder(const std::vector<orvanta::Pointer>& pointers, bool downOnly) {
+    for (const orvanta::Pointer& pointer : pointers) {
+        if (pointer.Action() == orvanta::PointerActionEnum::Up) continue;
+        if (downOnly && pointer.Action() != orvanta::PointerActionEnum::Down) continue;
+        const Vector2 p = ToLayout(pointer.Position());
+        for (const engine::Ref<ItemBase>& ref : Items) {
+            ItemBase* item = ref.Get();
+            if (!item || !item->GetShow() || item->IsSnap || item->MovingBack || !item->IsNearly(p))
+                continue;
+            Pick(*item, pointer);
+            return true;
+        }
+    }
+    return false;
+}
+
+void SortingPageBase::Pick(ItemBase& item, const orvanta::Pointer& pointer) {
+    const Vector2 p = ToLayout(pointer.Position());
+    const engine::Vector3 local = item.GetTransform().GetLocalPosition();
+    _delta = Vector2{local.x, local.y} - p;
+    _activeTouchIndex = pointer.Id();
+    _pressStill = true;
+    _pressWasLifted = _carry == Carry::Lifted && ActiveItem.Get() == &item;
+    _carry = Carry::Finger;
+    if (_pressWasLifted) return; // already up, grown and heard
+    if (HintController) {
+        HintController->StopHint();
+        HintController->StopHintTimer();
+    }
+    ActiveItem = &item;
+    item.ShowParticle = [this](engine::Transform& t) { ShowParticle(t); };
+    if (MediaPlayer) MediaPlayer->PlaySound("item_pick", false, false);
+    item.UpDepth();
+    item.StopIdleAnimation();
+    item.Zoom(1, item.ZoomCoef, true, 8, orvanta::EasingMode::EaseInOut);
+}
+
+void SortingPageBase::WhileLifted(const std::vector<orvanta::Pointer>& pointers,
+                                  const std::vector<orvanta::TapTracker::Tap>& taps) {
+    // A new finger on an item: the lifted one itself (to put it down or drag it), or another,
+    // which takes over while the lifted one goes back.
+    for (const orvanta::Pointer& pointer : pointers) {
+        if (pointer.Action() != orvanta::PointerActionEnum::Down) continue;
+        const Vector2 p = ToLayout(pointer.Position());
+        if (ActiveItem && ActiveItem->IsNearly(p)) {
+            Pick(*ActiveItem, pointer);
+            return;
+        }
+        const bool onOther =
+            std::any_of(Items.begin(), Items.end(), [&](const engine::Ref<ItemBase>& i) {
+                return i && i.Get() != ActiveItem.Get() && i->GetShow() && !i->IsSnap &&
+                       !i->MovingBack && i->IsNearly(p);
+            });
+        if (onOther) {
+            PutBack();
+            PickUnder({pointer}, true);
+            return;
+        }
+    }
+    if (taps.empty()) return;
+    const Vector2 p = ToLayout({taps.front().position.x, taps.front().position.y, 0});
+    if (IsDropPlace(p))
+        PlaceAt(p);
+    else
+        PutBack();
+}
+
+void SortingPageBase::Lift() {
+    _carry = Carry::Lifted;
+    _pressStill = false;
+    // Fingers already down when the item was lifted cannot place it.
+    _taps.Clear();
+    if (ActiveItem) ActiveItem->StartWiggle();
+    // A child who forgets the lifted item is shown the way again.
+    if (HintController) HintController->RestartHintTimer();
+}
+
+void SortingPageBase::PutBack() {
+    ItemBase* item = ActiveItem.Get();
+    _carry = Carry::None;
+    _pressStill = false;
     ActiveItem.Reset();
+    if (!item) return;
+    item->StopWiggle();
+    engine::Ref<ItemBase> ref(item);
+    item->MoveBack([ref] {
+        if (ref) ref->SetDefaultDepth();
+    });
+    AfterItemLetGo();
+}
+
+void SortingPageBase::PlaceAt(Vector2 point) {
+    ItemBase* item = ActiveItem.Get();
+    if (!item) {
+        _carry = Carry::None;
+        return;
+    }
+    _carry = Carry::Placing;
+    item->StopWiggle();
+    engine::Ref<ItemBase> ref(item);
+    item->GlideTo(point, _scaledScreenSize, TapGlideSeconds, [this, ref] {
+        // A page left meanwhile has let its items go.
+        if (_carry == Carry::Placing && ref && ActiveItem.Get() == ref.Get()) Judge(true);
+    });
+}
+
+void SortingPageBase::Judge(bool byTap) {
+    if (ActiveItem) {
+        ActiveItem->StopWiggle();
+        ++(byTap ? _tapDrops : _dragDrops); // counted first: the last drop ends the level
+        CheckCorrectPosition();
+        UpdateProgress(true);
+    }
+    _carry = Carry::None;
+    _pressStill = false;
+    ActiveItem.Reset();
+    _taps.Clear();
+    AfterItemLetGo();
+}
+
+void SortingPageBase::AfterItemLetGo() {
     const bool itemsRemain = std::any_of(
         Items.begin(), Items.end(), [](const engine::Ref<ItemBase>& i) { return i && !i->IsSnap; });
     if (itemsRemain && HintController) HintController->RestartHintTimer();
@@ -172,8 +350,10 @@ void SortingPageBase::StoreLevelProgress() {
 
 void SortingPageBase::GoBack(float delay) {
     if (MediaPlayer) MediaPlayer->PlaySound("level_done", false, false);
-    GetScene().GetLog().Info(
-        "Level " + std::to_string(_currentLevel) + " of " + GetGameName() + " done", GetName());
+    GetScene().GetLog().Info("Level " + std::to_string(_currentLevel) + " of " + GetGameName() +
+                                 " done (drops: " + std::to_string(_tapDrops) + " by tap, " +
+                                 std::to_string(_dragDrops) + " by drag)",
+                             GetName());
     StoreLevelProgress();
     if (_timer) {
         _timer->Stop();
@@ -258,6 +438,8 @@ void SortingPageBase::OnNavigatedFrom() {
     Items.clear();
     _particles.clear();
     ActiveItem.Reset();
+    _carry = Carry::None;
+    _taps.Clear();
     // The progress is already stored; a page left during the wait or the ride does not end the
     // game again later from wherever the player has gone.
     if (_timer) GetScene().Destroy(*_timer);

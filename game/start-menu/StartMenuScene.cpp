@@ -13,6 +13,7 @@
 #include "engine/ui/UIAnchor.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIFilledRect.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIStretch.h"
 #include "framework/layout/Scaler.h"
@@ -112,13 +113,11 @@ AnimationController& MakeCharacter(SceneObject& parent, const SceneArt& art, con
 // The rate-us card: five stars over the mascot; yes (held two seconds) and later below.
 std::shared_ptr<Prefab> MakeRateUsTemplate(const SceneArt& art, std::shared_ptr<Atlas> atlas) {
     return Prefab::Create(
-        "RateUsPopUp", [popups = art.popups, buttons = art.buttons, atlas](SceneObject& root) {
+        "RateUsPopUp", [buttons = art.buttons, atlas](SceneObject& root) {
             root.AddComponent<UIPanel>().SetDepth(PopUpDepth);
             auto& popup = root.AddComponent<orvanta::SimpleImagePopUp>();
             SceneObject& veilObject = SceneKit::Child(root, "Background");
-            auto& veil = veilObject.AddComponent<UISprite>();
-            veil.SetAtlas(popups);
-            veil.SetSpriteName("veil");
+            auto& veil = veilObject.AddComponent<UIFilledRect>();
             veil.SetColor({0.08f, 0.07f, 0.1f, 0});
             veilObject.AddComponent<UIStretch>();
             veilObject.AddComponent<BoxCollider>().SetSize({100000, 100000, 0});
@@ -135,6 +134,7 @@ std::shared_ptr<Prefab> MakeRateUsTemplate(const SceneArt& art, std::shared_ptr<
             SceneObject& later = SceneKit::Child(card, "LaterButton", {190, -400});
             Sprite(later, buttons, "later", {240, 240}, 3);
             popup.LaterButton = &Button<orvanta::UIButtonSimple>(later);
+            SceneKit::ListPageArt(root);
         });
 }
 
@@ -277,6 +277,7 @@ StartMenuPage& StartMenuScene::Build(Scene& scene, SceneObject& app, const Scene
                    hippo.tapSize.y});
     page.GetAppButton = &panel;
     page.ExternalLinks = {&rate.GetSceneObject(), &panel.GetSceneObject()};
+    SceneKit::ListPageArt(pageObject);
     return page;
 }
 

@@ -10,7 +10,8 @@
 namespace test {
 
 // The drag hand's states and triggers with short clip timings: the press takes hold at 0.2 s,
-// the let-go is seen at 0.1 s and over at 0.4 s.
+// the let-go is seen at 0.1 s and over at 0.4 s. Tapping: the item is tapped at 0.2 s; the
+// target 0.1 s into its clip, which ends at 0.8 s.
 inline std::shared_ptr<const engine::AnimatorController> DragHandController() {
     using engine::AnimationClip;
     auto clip = [](const char* name, float duration, engine::WrapMode wrap,
@@ -26,9 +27,19 @@ inline std::shared_ptr<const engine::AnimatorController> DragHandController() {
             {"Unpress",
              clip("hand_unpress", 0.4f, engine::WrapMode::Once,
                   {{0.1f, "VisualUnpressed"}, {0.4f, "UnpressFinished"}}),
+             std::nullopt},
+            {"TapItem", clip("hand_tap_item", 0.3f, engine::WrapMode::Hold, {{0.2f, "Tapped"}}),
+             std::nullopt},
+            {"TapTarget",
+             clip("hand_tap_target", 0.8f, engine::WrapMode::Once,
+                  {{0.1f, "TargetTapped"}, {0.8f, "UnpressFinished"}}),
              std::nullopt}},
-        std::vector<engine::AnimatorController::Transition>{
-            {"*", "Press", "Press"}, {"Press", "Unpress", "Unpress"}, {"Unpress", "Idle", ""}},
+        std::vector<engine::AnimatorController::Transition>{{"*", "Press", "Press"},
+                                                            {"Press", "Unpress", "Unpress"},
+                                                            {"Unpress", "Idle", ""},
+                                                            {"*", "TapItem", "TapItem"},
+                                                            {"TapItem", "TapTarget", "TapTarget"},
+                                                            {"TapTarget", "Idle", ""}},
         "Idle");
 }
 

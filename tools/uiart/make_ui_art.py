@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the shared UI art as SVG: the buttons atlas, the child-lock balloon with its digits
-and word pictures, the splash card and the loading cover.
+and word pictures, the splash card, the loading cover and the sorting pages' progress stars.
 
 Words are set in a small stroke alphabet of our own, so another language gets its word
 pictures by adding its letters here and running the script again:
@@ -244,11 +244,48 @@ def covers(out):
           svg(2560, 1536, night + clouds + mascot(1280, 760, 2.2)))
 
 
+# ---- progress stars: 90 units across, and the bar between them ----
+
+def star_path(cx, cy, outer, inner):
+    import math
+    points = []
+    for i in range(10):
+        r = outer if i % 2 == 0 else inner
+        a = math.pi / 2 + i * math.pi / 5
+        points.append(f"{cx + r * math.cos(a):.1f} {cy - r * math.sin(a):.1f}")
+    return "M" + " L".join(points) + " Z"
+
+
+def progress(out):
+    folder = os.path.join(out, "Art/Progress")
+    d = star_path(45, 48, 40, 18)
+    # An empty star is a pale hollow; the last one (the goal) wears a golden ring inside its
+    # outline, still pale enough not to look lit.
+    write(os.path.join(folder, "unmarkedStar.svg"),
+          svg(90, 90, f'<path d="{d}" fill="#f4e7d2" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
+                      f'<path d="{star_path(45, 50, 27, 12)}" fill="#e8d6bb"/>'))
+    write(os.path.join(folder, "unmarkedStar_last.svg"),
+          svg(90, 90, f'<path d="{d}" fill="#f4e7d2" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
+                      f'<path d="{star_path(45, 49, 32, 14)}" fill="none" stroke="#e6a91e" stroke-width="4" '
+                      f'stroke-linejoin="round"/>'
+                      f'<path d="{star_path(45, 50, 20, 9)}" fill="#e8d6bb"/>'))
+    yellow, gold = PALETTE["yellow"]
+    write(os.path.join(folder, "markedStar.svg"),
+          svg(90, 90, f'<path d="{d}" fill="{gold}" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
+                      f'<path d="{star_path(44, 46, 31, 14)}" fill="{yellow}"/>'
+                      f'<ellipse cx="36" cy="34" rx="7" ry="4" fill="{WHITE}" opacity="0.6"/>'))
+    write(os.path.join(folder, "progress_track.svg"),
+          svg(60, 20, f'<rect x="2" y="2" width="56" height="16" rx="8" fill="#f4e7d2" stroke="{INK}" stroke-width="4"/>'))
+    write(os.path.join(folder, "progress_fill.svg"),
+          svg(60, 20, f'<rect x="4" y="5" width="52" height="10" rx="5" fill="{yellow}"/>'))
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "assets/Resources"
     buttons(out)
     balloon(out)
     covers(out)
+    progress(out)
 
 
 if __name__ == "__main__":

@@ -115,6 +115,8 @@ BoatsPage& BoatsPageScene::Build(SceneObject& applicationObject, const SceneArt&
     pageObject.AddComponent<UIPanel>();
     auto& page = pageObject.AddComponent<BoatsPage>();
     SceneObject& content = SortingPageScene::Equip(scene, pageObject, page, art);
+    // At wide screens the lowest pier reaches the bottom edge.
+    SortingPageScene::LeaveOutProgressBar(page);
     SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
     // The burst of a right answer shows over the boat that has just moored.
     if (auto data = SkeletonData::LoadFile(art.Path(CorrectAnswerBurst::SkeletonPath), *art.log))
@@ -143,6 +145,7 @@ BoatsPage& BoatsPageScene::Build(SceneObject& applicationObject, const SceneArt&
     page.EasyPositions = layout.EasyPositions;
     page.HardTargetPierPositions = layout.HardTargetPierPositions;
     page.RideGroundY = RideGroundY;
+    SceneKit::ListPageArt(pageObject);
     return page;
 }
 

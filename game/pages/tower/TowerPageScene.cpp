@@ -58,6 +58,8 @@ TowerPage& TowerPageScene::Build(SceneObject& applicationObject, const SceneArt&
     pageObject.AddComponent<UIPanel>();
     auto& page = pageObject.AddComponent<TowerPage>();
     SceneObject& content = SortingPageScene::Equip(scene, pageObject, page, art);
+    // The tower stands from the top edge down to the bottom one.
+    SortingPageScene::LeaveOutProgressBar(page);
     UITexture& background = SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
 
     // The comet crosses the sky behind everything but the sky itself.
@@ -119,6 +121,7 @@ TowerPage& TowerPageScene::Build(SceneObject& applicationObject, const SceneArt&
     page.RideGroundY = layout.GroundY;
     page.EasyShapesPositions = layout.EasyShapesPositions;
     page.HardShapesPositions = layout.HardShapesPositions;
+    SceneKit::ListPageArt(pageObject);
     return page;
 }
 

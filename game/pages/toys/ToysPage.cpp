@@ -217,6 +217,12 @@ void ToysPage::CheckCorrectPosition() {
         GoBack(FinishDelay);
 }
 
+bool ToysPage::IsDropPlace(Vector2 point) const {
+    return std::any_of(_boxes.begin(), _boxes.end(), [point](const engine::Ref<Box>& b) {
+        return b && b->Check(point, b->Color);
+    });
+}
+
 void ToysPage::OnNavigatedFrom() {
     SortingPageBase::OnNavigatedFrom();
     if (BoxesContainer)

@@ -48,6 +48,11 @@ public:
     void OnNavigatedTo(const std::any& arg) override;
     void StartGame() override;
     void CheckCorrectPosition() override;
+    // A tap over any box tries the toy there; a tap on the floor puts it back.
+    bool IsDropPlace(engine::Vector2 point) const override;
+    // A star a wave: few big stars, lit as each shelf of toys is put away.
+    int GetProgressSteps() const override { return _maxToysTypes; }
+    int GetProgressDone() const override { return _currentToyType; }
     std::string GetGameName() const override { return "toys"; }
     std::string GetBackgroundMusicName() const override { return "childroom_ambience"; }
     void OnNavigatedFrom() override;

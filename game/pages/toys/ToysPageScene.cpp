@@ -64,6 +64,8 @@ ToysPage& ToysPageScene::Build(SceneObject& applicationObject, const SceneArt& a
     const ToysLayout layout =
         ToysLayout::Load(*art.files, art.Path(ToysLayout::FileName), *art.log);
     const std::shared_ptr<Atlas> atlas = art.MakeAtlas(AtlasFolder);
+    // A picked-up toy grows to about 1.3 times its size (zoom and its overshoot).
+    atlas->SetZoom(1.3f);
 
     SceneObject& pageObject = scene.CreateObject("Toys", &applicationObject.GetTransform());
     pageObject.AddComponent<UIPanel>();
@@ -127,6 +129,7 @@ ToysPage& ToysPageScene::Build(SceneObject& applicationObject, const SceneArt& a
     page.HardToysStartPositions = layout.HardToysStartPositions;
     page.EasyToysPositions = layout.EasyToysPositions;
     page.HardToysPositions = layout.HardToysPositions;
+    SceneKit::ListPageArt(pageObject);
     return page;
 }
 

@@ -104,6 +104,8 @@ UfoPage& UfoPageScene::Build(SceneObject& applicationObject, const SceneArt& art
     page.PlimoMustFly = true; // no road in space: the mascot flies off
     page.RideGroundY = RideGroundY;
     SceneObject& content = SortingPageScene::Equip(scene, pageObject, page, art);
+    // The ships fill the top edge and the waiting aliens the bottom one.
+    SortingPageScene::LeaveOutProgressBar(page);
     SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
     if (auto burst = SkeletonData::LoadFile(art.Path(CorrectAnswerBurst::SkeletonPath), *art.log))
         page.ParticleTemplate = CorrectAnswerBurst::MakeTemplate(
@@ -128,6 +130,7 @@ UfoPage& UfoPageScene::Build(SceneObject& applicationObject, const SceneArt& art
     }
     page.FirstAliensPositions = layout.FirstAliensPositions;
     page.SecondAliensPositions = layout.SecondAliensPositions;
+    SceneKit::ListPageArt(pageObject);
     return page;
 }
 

@@ -119,5 +119,36 @@ TEST_F(LabelLayout, MissingFontIsReportedAndDrawsNothing) {
     EXPECT_TRUE(view.log.Contains("a label has no font"));
 }
 
+TEST_F(LabelLayout, AnAnimatedScaleRendersTheTextAFewTimesAndSettlesSharp) {
+    ASSERT_TRUE(font) << "no font installed";
+    label->SetText("0 / 3");
+    label->SetOverflow(UILabel::Overflow::ResizeFreely);
+    label->SetAlignment(TextAlignment::Center);
+    view.Step();
+    const Ink still = FindInk(view);
+    ASSERT_TRUE(still.Any());
+    const std::size_t before = font->CachedTextCount();
+
+    // A pop from 0.6 to 1.1 and back to 1 over half a second: the quad is scaled in between.
+    for (int frame = 1; frame <= 30; ++frame) {
+        const float t = static_cast<float>(frame) / 30;
+        const float s = t < 0.7f ? 0.6f + 0.5f * t / 0.7f : 1.1f - 0.1f * (t - 0.7f) / 0.3f;
+        label->GetTransform().SetLocalScale({s, s, 1});
+        view.Step();
+        EXPECT_TRUE(FindInk(view).Any()) << "frame " << frame;
+    }
+    EXPECT_LE(font->CachedTextCount() - before, 6u) << "not a texture for every size passed";
+    EXPECT_EQ(font->FaceCount(), 1u);
+
+    label->GetTransform().SetLocalScale({1, 1, 1});
+    for (int i = 0; i < 5; ++i)
+        view.Step();
+    const Ink settled = FindInk(view);
+    EXPECT_EQ(settled.left, still.left);
+    EXPECT_EQ(settled.right, still.right);
+    EXPECT_EQ(settled.top, still.top);
+    EXPECT_EQ(settled.bottom, still.bottom);
+}
+
 } // namespace
 } // namespace engine::test

@@ -1,4 +1,5 @@
 #include "../render/Offscreen.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
@@ -304,6 +305,47 @@ TEST_F(Widgets, SvgTextureFollowsTheScaleItIsDrawnAt) {
     EXPECT_EQ(cache->LiveBytes(), 50u * 30u * 4u);
     EXPECT_TRUE(Near(view.At(20, 0), 0, 255, 0));
     EXPECT_EQ(cache->RasterisationCount(), 2);
+}
+
+TEST_F(Widgets, SvgPicturesOffTheScreenAreNotDrawnAndFarOnesAreLetGo) {
+    // Three 200-wide tiles of a strip on a 200-wide screen: in view, beside it, far away.
+    files->Add("red.svg", SolidSvg(200, 100, "#ff0000"));
+    files->Add("green.svg", SolidSvg(200, 100, "#00ff00"));
+    files->Add("blue.svg", SolidSvg(200, 100, "#0000ff"));
+    auto cache = std::make_shared<TextureCache>(files, view.log);
+    cache->SetWorkers(std::make_shared<WorkerPool>(1));
+    SceneObject& strip = Object("strip");
+    std::vector<UITexture*> tiles;
+    const char* names[] = {"red.svg", "green.svg", "blue.svg"};
+    const float xs[] = {0, 250, 650};
+    for (int i = 0; i < 3; ++i) {
+        auto& t = Object(names[i], {xs[i], 0}, &strip).AddComponent<UITexture>();
+        t.SetSvg(cache, names[i]);
+        t.SetDimensions(200, 100);
+        tiles.push_back(&t);
+    }
+    view.Step();
+    EXPECT_FALSE(tiles[0]->IsOffScreen());
+    EXPECT_TRUE(tiles[1]->IsOffScreen());
+    EXPECT_TRUE(tiles[2]->IsOffScreen());
+    EXPECT_TRUE(tiles[0]->GetMainTexture());
+    EXPECT_FALSE(tiles[2]->GetMainTexture()) << "far away: nothing made";
+    EXPECT_TRUE(Near(view.At(0, 0), 255, 0, 0));
+
+    // Scrolled by one tile: the one beside comes in whole, the far one is now beside.
+    strip.GetTransform().SetLocalPosition({-250, 0, 0});
+    view.Step();
+    EXPECT_TRUE(Near(view.At(0, 0), 0, 255, 0));
+    EXPECT_TRUE(Near(view.At(-95, 0), 0, 255, 0)) << "drawn whole from its first frame";
+    EXPECT_TRUE(tiles[0]->IsOffScreen());
+
+    // Scrolled to the last: the two before are more than half a screen away and let go.
+    strip.GetTransform().SetLocalPosition({-650, 0, 0});
+    view.Step();
+    EXPECT_TRUE(Near(view.At(0, 0), 0, 0, 255));
+    EXPECT_FALSE(tiles[0]->GetMainTexture());
+    EXPECT_FALSE(tiles[1]->GetMainTexture());
+    EXPECT_EQ(cache->LiveCount(), 1) << "only the tile in view holds pixels";
 }
 
 TEST_F(Widgets, LargeSvgTextureDoesNotKeepItsEarlierScale) {

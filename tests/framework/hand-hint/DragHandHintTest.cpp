@@ -37,6 +37,45 @@ struct Hand : testing::Test {
     static Vector2 XY(const engine::Transform& t) { return {t.GetPosition().x, t.GetPosition().y}; }
 };
 
+TEST_F(Hand, TappingTapsTheObjectMovesAloneToTheTargetTapsItAndTheObjectFollows) {
+    hint->TapToPlace = true;
+    hint->Init({0, 0}, {100, 0}, 1.0f, ghost, true, 0.5f, {10, -20}, false);
+    hint->Play();
+    world.StepFrames(1);
+    EXPECT_EQ(hint->Animator->GetCurrentStateName(), "TapItem");
+    world.StepSeconds(0.25);
+    EXPECT_EQ(calls, (std::vector<std::string>{"pressed"})) << "the tap on the object";
+    world.StepSeconds(0.5);
+    EXPECT_GT(XY(*root).x, 30.0f);
+    EXPECT_LT(XY(*root).x, 90.0f);
+    EXPECT_EQ(XY(*root).y, -20.0f);
+    EXPECT_EQ(XY(*ghost).x, 0.0f) << "the object waits where it was tapped";
+    world.StepSeconds(0.5);
+    EXPECT_EQ(hint->Animator->GetCurrentStateName(), "TapTarget");
+    EXPECT_NEAR(XY(*root).x, 110.0f, 1e-3f);
+    world.StepSeconds(0.55); // tapped 0.1 s in, then the object's 0.4 s glide
+    EXPECT_NEAR(XY(*ghost).x, 100.0f, 1e-3f) << "no glide back after a tap";
+    EXPECT_EQ(calls, (std::vector<std::string>{"pressed", "unpressed"}));
+    EXPECT_TRUE(hint->IsAnimating());
+    world.StepSeconds(0.4);
+    EXPECT_FALSE(hint->IsAnimating());
+    EXPECT_EQ(hint->Animator->GetCurrentStateName(), "Idle");
+}
+
+TEST_F(Hand, TappingWithoutAnObjectLetsGoWhenTheTargetIsTappedAndAStopClearsTheTaps) {
+    hint->TapToPlace = true;
+    hint->Init({0, 0}, {100, 0}, 0.5f, nullptr, false);
+    hint->Play();
+    world.StepSeconds(0.85);
+    EXPECT_EQ(calls, (std::vector<std::string>{"pressed", "unpressed"}));
+    hint->Play();
+    world.StepSeconds(0.1);
+    hint->Stop();
+    world.StepSeconds(1);
+    EXPECT_EQ(hint->Animator->GetCurrentStateName(), "Idle") << "no tap left pending";
+    EXPECT_EQ(calls.back(), "stopped");
+}
+
 TEST_F(Hand, PressesThenDragsTheCarriedObjectLetsGoAndGlidesItBack) {
     hint->Init({0, 0}, {100, 0}, 1.0f, ghost, true, 0.5f, {10, -20}, false);
     hint->Play();

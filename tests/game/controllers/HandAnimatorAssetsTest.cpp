@@ -22,6 +22,8 @@ TEST(HandAnimatorAssets, TheShippedHandsHaveTheirStatesAndClipEvents) {
         {"drag_hand", "Idle", {}},
         {"drag_hand", "Press", {"Taken"}},
         {"drag_hand", "Unpress", {"VisualUnpressed", "UnpressFinished"}},
+        {"drag_hand", "TapItem", {"Tapped"}},
+        {"drag_hand", "TapTarget", {"TargetTapped", "UnpressFinished"}},
         {"tap_hand", "hand_Idle", {}},
         {"tap_hand", "hand_Appears", {"Appeared"}},
         {"tap_hand", "hand_Taps", {"Finished"}},

@@ -27,7 +27,7 @@ struct Autoplay : testing::Test, sortingtest::SortingWorld {
     sortingtest::TestSortingPage* page = nullptr;
     game::AutoPlayer* player = nullptr;
 
-    Autoplay() {
+    explicit Autoplay(bool tapToPlace = false) {
         engine::Scene& scene = world.Scene();
         engine::SceneObject& object = scene.CreateObject("TestGame", &root->GetTransform());
         object.SetActive(false);
@@ -45,15 +45,26 @@ struct Autoplay : testing::Test, sortingtest::SortingWorld {
         player = &scene.CreateObject("AutoPlayer").AddComponent<game::AutoPlayer>();
         scene.Load();
         world.StepSeconds(2);
+        app->AppOptions->SetTapToPlace(tapToPlace);
         orvanta::EntryPointBase::NavigationController->NavigateTo(*page,
                                                                   std::any(std::string("3 1")));
     }
+
+    // Finger events the player made, by kind.
+    std::size_t downs = 0, moves = 0, ups = 0;
 
     // Frames with the player's events, until the page is left or the time is up.
     void Play(double seconds) {
         bool seen = false;
         for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            const std::size_t before = world.Events().size();
             player->Feed(world.Events());
+            for (std::size_t i = before; i < world.Events().size(); ++i) {
+                const engine::InputEvent::Type type = world.Events()[i].type;
+                downs += type == engine::InputEvent::Type::FingerDown;
+                moves += type == engine::InputEvent::Type::FingerMove;
+                ups += type == engine::InputEvent::Type::FingerUp;
+            }
             world.StepFrames(1);
             seen = seen || page->IsActiv;
             if (seen && !page->IsActiv) return;
@@ -71,6 +82,29 @@ TEST_F(Autoplay, FollowingTheHandFinishesTheLevelWithRealFingerEvents) {
 }
 
 TEST_F(Autoplay, AWrongHintMakesItFail) {
+    page->HintLies = true;
+    Play(10);
+    ASSERT_FALSE(page->Drops.empty());
+    EXPECT_EQ(page->Drops.front(), "wrong 0");
+    EXPECT_FALSE(app->AppOptions->GetLevelFlag(3));
+}
+
+struct TapAutoplay : Autoplay {
+    TapAutoplay() : Autoplay(true) {}
+};
+
+TEST_F(TapAutoplay, InTapModeItTapsTheItemAndThenItsTargetWithoutMovingAFinger) {
+    Play(30);
+    EXPECT_EQ(page->Drops, (std::vector<std::string>{"right 0", "right 1"}));
+    EXPECT_EQ(player->TapPlacementsMade(), 2);
+    EXPECT_EQ(player->DragsMade(), 0);
+    EXPECT_EQ(downs, 4u);
+    EXPECT_EQ(ups, 4u);
+    EXPECT_EQ(moves, 0u);
+    EXPECT_TRUE(world.LogContains("Level 3 of test done (drops: 2 by tap, 0 by drag)"));
+}
+
+TEST_F(TapAutoplay, AWrongHintMakesItFailInTapModeToo) {
     page->HintLies = true;
     Play(10);
     ASSERT_FALSE(page->Drops.empty());

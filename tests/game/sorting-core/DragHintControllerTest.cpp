@@ -58,6 +58,36 @@ TEST_F(Controller, TheHandDragsAFadedCopyFromTheStartToTheTargetWhereItFadesOut)
     EXPECT_EQ(item->GetTransform().GetLocalPosition().x, -300.0f) << "the real item never moved";
 }
 
+TEST_F(Controller, InTapModeTheHandTapsTheItemThenTheTargetAndTheLiftedCopyFollowsAlone) {
+    controller->SetTapToPlace(true);
+    EXPECT_TRUE(hand->TapToPlace) << "the mode is on the hand, for pages that play it themselves";
+    controller->Init(item, *items, {200, -100}, true);
+    game::ItemBase* ghost = controller->HandHintObj.Get();
+    ASSERT_NE(ghost, nullptr);
+    world.StepFrames(1);
+    EXPECT_EQ(hand->Animator->GetCurrentStateName(), "TapItem");
+    world.StepSeconds(0.8); // tapped at 0.2 s, then the grow of a lifted item
+    EXPECT_NEAR(ghost->GetTransform().GetLocalScale().x, ghost->ZoomCoef, 0.05f);
+    EXPECT_EQ(ghost->GetTransform().GetLocalPosition().x, -300.0f) << "the hand moves alone";
+    const float handX = hand->GetTransform().GetParent()->GetLocalPosition().x;
+    EXPECT_GT(handX, -300.0f);
+    EXPECT_LT(handX, 200.0f);
+    world.StepSeconds(0.5); // the 1 s move ends, the target is tapped 0.1 s later
+    EXPECT_EQ(hand->Animator->GetCurrentStateName(), "TapTarget");
+    world.StepSeconds(0.45);
+    ASSERT_TRUE(controller->HandHintObj);
+    EXPECT_NEAR(ghost->GetTransform().GetLocalPosition().x, 200.0f, 1e-3f);
+    EXPECT_NEAR(ghost->GetTransform().GetLocalPosition().y, -100.0f, 1e-3f);
+    world.StepSeconds(0.4);
+    EXPECT_FALSE(controller->HandHintObj) << "the copy fades out at the target";
+    EXPECT_EQ(item->GetTransform().GetLocalPosition().x, -300.0f) << "the real item never moved";
+
+    controller->SetTapToPlace(false);
+    controller->Init(item, *items, {200, -100}, true);
+    world.StepFrames(1);
+    EXPECT_EQ(hand->Animator->GetCurrentStateName(), "Press") << "dragging again";
+}
+
 TEST_F(Controller, StoppingTheHintRemovesTheCopyAtOnceAndIdlesTheHand) {
     controller->Init(item, *items, {200, -100}, true);
     world.StepSeconds(0.6);

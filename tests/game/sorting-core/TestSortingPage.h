@@ -8,6 +8,8 @@
 #include "game/sorting-core/ItemBase.h"
 #include "game/sorting-core/SortingPageBase.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,12 @@ public:
         engine::Ref<game::ItemBase> ref(item);
         item->MoveBack([ref] {
             if (ref) ref->SetDefaultDepth();
+        });
+    }
+    // Taps near a target try the item there; anywhere else puts it back.
+    bool IsDropPlace(engine::Vector2 point) const override {
+        return std::any_of(Targets.begin(), Targets.end(), [point](engine::Vector2 t) {
+            return std::abs(point.x - t.x) < 300 && std::abs(point.y - t.y) < 200;
         });
     }
     std::string GetGameName() const override { return "test"; }
