@@ -1,90 +1,19 @@
-// The tower page of the whole game (built as the executable builds it) at 1920x1080 on SDL's
-// software renderer, on its hardest level with all its places filled: the time of a frame
-// (update, layout, draw list and submit) while the figures lie, the cat breathes and the mouse
-// walks; and, as counters, the worst frame while the page opens (budget 50 ms) and the heap
-// allocations per frame.
-#include "bench/AllocationCounter.h"
-#include "engine/assets/AssetFileSystem.h"
-#include "engine/audio/AudioDevice.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+// The tower page at 1920x1080 on its hardest level with all its places filled: the time of a
+// frame while the figures lie, the cat breathes and the mouse walks; the worst frame while the
+// page opens and the heap allocations per frame as counters.
+#include "bench/GamePageBench.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/Renderer.h"
-#include "engine/storage/MemoryKeyValueStore.h"
-#include "framework/application/EntryPointBase.h"
-#include "framework/pages/NavigationControllerBase.h"
-#include "game/application/Application.h"
 #include "game/pages/tower/TowerPage.h"
-#include "game/sorting-core/ItemBase.h"
-#include "game/scene/GameScene.h"
-
-#include <SDL.h>
-#include <algorithm>
-#include <any>
-#include <benchmark/benchmark.h>
-#include <chrono>
-#include <memory>
-#include <vector>
 
 namespace {
 
-constexpr int Width = 1920;
-constexpr int Height = 1080;
-
 void BM_TowerPageFrame(benchmark::State& state) {
-    engine::Log log;
-    log.SetEcho(false);
-    engine::VirtualClock clock;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
-    double worstOpenMs = 0;
-    std::size_t shown = 0;
-    {
-        engine::MemoryKeyValueStore store;
-        auto assets = std::make_shared<engine::AssetFileSystem>(log);
-        assets->MountResources(SORTING_GAME_RESOURCES);
-        assets->MountResources(SORTING_GAME_GENERATED_RESOURCES);
-        engine::Scene scene(log, clock);
-        scene.GetScreen().SetSize(Width, Height);
-        engine::Renderer renderer(scene, target);
-        renderer.SetBatching(true);
-        scene.GetRandom().Seed(1);
-        game::GameScene::Build(scene, store, engine::AudioDeviceKind::Silent, SORTING_GAME_RESOURCES, assets);
-        scene.Load();
-        auto& nav = orvanta::EntryPointBase::NavigationController;
-        for (int i = 0; i < 600 && (!nav || !nav->ActivePage()); ++i)
-            scene.Step(1.0 / 60);
-        game::tower::TowerPage* page =
-            game::Application::Get()->GetSceneObject().GetComponentInChildren<game::tower::TowerPage>(true);
-        if (!nav || !page) {
-            state.SkipWithError("the game has no tower page");
-        } else {
-            nav->NavigateTo(*page, std::any(std::string("32 3")));
-            // The slide in and the first figures' frames, timed one by one.
-            for (int i = 0; i < 90; ++i) {
-                const auto t0 = std::chrono::steady_clock::now();
-                scene.Step(1.0 / 60);
-                SDL_RenderPresent(target);
-                const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - t0;
-                worstOpenMs = std::max(worstOpenMs, ms.count());
-            }
-            for (const auto& item : page->Items)
-                if (item && item->GetShow()) ++shown;
-            const std::uint64_t before = bench::AllocationCounter::Count();
-            for (auto _ : state) {
-                scene.Step(1.0 / 60);
-                SDL_RenderPresent(target);
-            }
-            state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCounter::Count() - before) /
-                                             static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
-        }
-        state.counters["worst_open_ms"] = worstOpenMs;
-        state.counters["figures_shown"] = static_cast<double>(shown);
-        orvanta::EntryPointBase::ResetRegistry(); // the services hold the scene's log and audio
-    }
-    SDL_DestroyRenderer(target);
-    SDL_FreeSurface(surface);
+    bench::RunGamePageFrame(
+        state,
+        [](engine::SceneObject& app) -> game::SortingPageBase* {
+            return app.GetComponentInChildren<game::tower::TowerPage>(true);
+        },
+        "32 3", "figures_shown");
 }
 BENCHMARK(BM_TowerPageFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

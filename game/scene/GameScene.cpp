@@ -48,6 +48,7 @@
 #include "game/pages/animals/AnimalsPageScene.h"
 #include "game/pages/boats/BoatsPageScene.h"
 #include "game/pages/tower/TowerPageScene.h"
+#include "game/pages/submarine/SubmarinePageScene.h"
 #include "game/pages/ufo/UfoPageScene.h"
 #include "game/pages/wardrobe/WardrobePageScene.h"
 #include "game/pages/shop/ShopPageScene.h"
@@ -224,6 +225,7 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
         ToysPageScene::Build(appObject, art);
         BoatsPageScene::Build(appObject, art);
         tower::TowerPageScene::Build(appObject, art);
+        submarine::SubmarinePageScene::Build(appObject, art);
         UfoPageScene::Build(appObject, art);
         WardrobePageScene::Build(appObject, art);
         AnimalsPageScene::Build(appObject, art);

@@ -1,9 +1,12 @@
 #include "game/scene/SceneKit.h"
 
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIRendererSort.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -23,6 +26,22 @@ namespace {
 // finger (at least 150 layout units across on every screen we aim at).
 constexpr Vector2 CornerButtonSize{56, 56};
 } // namespace
+
+SkeletonAnimation& SceneKit::Skeleton(SceneObject& object, const SceneArt& art, const std::string& name,
+                                     const char* startAnimation) {
+    auto& skeleton = object.AddComponent<SkeletonAnimation>();
+    if (auto data = SkeletonData::LoadFile(art.Path("Skeletons/" + name + ".json"), *art.log))
+        skeleton.SetSkeletonData(std::move(data));
+    skeleton.SetAtlas(art.MakeAtlas("Skeletons/" + name));
+    if (startAnimation) skeleton.StartAnimation = startAnimation;
+    return skeleton;
+}
+
+void SceneKit::DrawAbove(SceneObject& object, UIWidget& widget) {
+    auto& sort = object.AddComponent<UIRendererSort>();
+    sort.SetWidget(&widget);
+    sort.SetAbove(true);
+}
 
 SceneObject& SceneKit::Child(SceneObject& parent, const std::string& name, Vector2 at) {
     SceneObject& child = parent.GetScene().CreateObject(name, &parent.GetTransform());

@@ -11,6 +11,8 @@
 namespace engine {
 class Atlas;
 class Scene;
+class SkeletonAnimation;
+class UIWidget;
 class UISprite;
 class UITexture;
 } // namespace engine
@@ -40,6 +42,12 @@ public:
     // A picture the size of the design canvas; path relative to the resources folder.
     static engine::UITexture& MakeFullPicture(engine::Scene& scene, engine::SceneObject& parent,
                                               const SceneArt& art, const char* path, int depth);
+    // A skeleton of Skeletons/<name>.json with its atlas Skeletons/<name>, on the object;
+    // `startAnimation` (when given) plays looping from the start.
+    static engine::SkeletonAnimation& Skeleton(engine::SceneObject& object, const SceneArt& art,
+                                               const std::string& name, const char* startAnimation);
+    // Keeps the object's renderer (a skeleton) drawn just above a widget of the page.
+    static void DrawAbove(engine::SceneObject& object, engine::UIWidget& widget);
     // A round button from the buttons atlas in a screen corner; T is the button component.
     template <class T>
     static T& MakeCornerButton(engine::Scene& scene, engine::SceneObject& page, const SceneArt& art,

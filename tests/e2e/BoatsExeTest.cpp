@@ -81,7 +81,8 @@ TEST(BoatsExe, TheMapsFirstBoatsRowOpensThePageAndItsFinishIsStored) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string text = e2e::ReadFile(log);
     EXPECT_GE(CountOf(text, "autoplay: map tap "), 1u) << text;
-    EXPECT_EQ(CountOf(text, "autoplay: drag "), 6u) << text;
+    // The six drags of the boats level (the map's next row may start its own in the time left).
+    EXPECT_EQ(CountOf(text, "on boats from"), 6u) << text;
     EXPECT_NE(text.find("Level 4 of boats done"), std::string::npos) << text;
 
     engine::Log readLog;

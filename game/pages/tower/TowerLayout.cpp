@@ -1,8 +1,7 @@
 #include "game/pages/tower/TowerLayout.h"
 
-#include "engine/assets/JsonReader.h"
 #include "engine/core/Log.h"
-#include "engine/render/FileSource.h"
+#include "game/sorting-core/LayoutFile.h"
 
 #include <cmath>
 #include <optional>
@@ -11,7 +10,7 @@
 namespace game::tower {
 
 using engine::Vector2;
-using Json = nlohmann::ordered_json;
+using Json = game::LayoutFile::Json;
 
 TowerLayout TowerLayout::BuiltIn() {
     TowerLayout l;
@@ -31,48 +30,7 @@ TowerLayout TowerLayout::BuiltIn() {
 
 namespace {
 
-bool ReadPoint(const Json& p, Vector2& out) {
-    if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) return false;
-    out = {p[0].get<float>(), p[1].get<float>()};
-    return true;
-}
-
-bool ReadPositions(const Json& root, const char* key, std::vector<Vector2>& out, std::string& error) {
-    const auto it = root.find(key);
-    if (it == root.end() || !it->is_array()) {
-        error = std::string("\"") + key + "\" is missing or not a list";
-        return false;
-    }
-    out.clear();
-    for (const Json& p : *it) {
-        Vector2 v;
-        if (!ReadPoint(p, v)) {
-            error = std::string("\"") + key + "\" holds an entry that is not [x, y]";
-            return false;
-        }
-        out.push_back(v);
-    }
-    return true;
-}
-
-bool ReadVector(const Json& root, const char* key, Vector2& out, std::string& error) {
-    const auto it = root.find(key);
-    if (it == root.end() || !ReadPoint(*it, out)) {
-        error = std::string("\"") + key + "\" is missing or not [x, y]";
-        return false;
-    }
-    return true;
-}
-
-bool ReadFloat(const Json& root, const char* key, float& out, std::string& error) {
-    const auto it = root.find(key);
-    if (it == root.end() || !it->is_number()) {
-        error = std::string("\"") + key + "\" is missing or not a number";
-        return false;
-    }
-    out = it->get<float>();
-    return true;
-}
+using game::LayoutFile;
 
 std::optional<TowerLayout> Read(const Json& root, std::string& error) {
     if (!root.is_object()) {
@@ -86,13 +44,20 @@ std::optional<TowerLayout> Read(const Json& root, std::string& error) {
         {"Tower3Shapes", &l.Tower3Shapes},
     };
     for (const auto& [key, list] : lists)
-        if (!ReadPositions(root, key, *list, error)) return std::nullopt;
-    if (!ReadFloat(root, "TowerBaseY", l.TowerBaseY, error) ||
-        !ReadVector(root, "CatPosition", l.CatPosition, error) ||
-        !ReadVector(root, "MousePath", l.MousePath, error) ||
-        !ReadVector(root, "CometPosition", l.CometPosition, error) ||
-        !ReadFloat(root, "GroundY", l.GroundY, error))
-        return std::nullopt;
+        if (!LayoutFile::ReadPositions(root, key, *list, error)) return std::nullopt;
+    const std::pair<const char*, float*> numbers[] = {{"TowerBaseY", &l.TowerBaseY}, {"GroundY", &l.GroundY}};
+    for (const auto& [key, number] : numbers)
+        if (!LayoutFile::ReadNumber(root, key, *number)) {
+            error = std::string("\"") + key + "\" is missing or not a number";
+            return std::nullopt;
+        }
+    const std::pair<const char*, Vector2*> points[] = {
+        {"CatPosition", &l.CatPosition}, {"MousePath", &l.MousePath}, {"CometPosition", &l.CometPosition}};
+    for (const auto& [key, point] : points)
+        if (!LayoutFile::ReadPosition(root, key, *point)) {
+            error = std::string("\"") + key + "\" is missing or not [x, y]";
+            return std::nullopt;
+        }
     error = l.Validate();
     if (!error.empty()) return std::nullopt;
     return l;
@@ -126,27 +91,12 @@ std::string TowerLayout::Validate() const {
 }
 
 TowerLayout TowerLayout::Parse(std::string_view text, std::string_view fileName, engine::Log& log) {
-    // The reader's own message is folded into this page's single line.
-    engine::Log reader;
-    reader.SetEcho(false);
-    std::string error;
-    if (const auto json = engine::JsonReader::Parse(text, fileName, reader)) {
-        if (auto layout = Read(*json, error)) return std::move(*layout);
-        error = std::string(fileName) + ": " + error;
-    } else {
-        error = reader.Lines().empty() ? std::string(fileName) + " is not JSON" : reader.Lines().back().message;
-    }
-    log.Error(error + "; the tower page uses its built-in layout");
-    return BuiltIn();
+    return LayoutFile::Parse<TowerLayout>(text, fileName, "the tower page", log, Read, &TowerLayout::BuiltIn);
 }
 
 TowerLayout TowerLayout::Load(const engine::FileSource& files, const std::string& path, engine::Log& log) {
-    const auto bytes = files.Read(path);
-    if (!bytes) {
-        log.Error(path + " cannot be read; the tower page uses its built-in layout");
-        return BuiltIn();
-    }
-    return Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), path, log);
+    const auto text = LayoutFile::ReadFile(files, path, "the tower page", log);
+    return text ? Parse(*text, path, log) : BuiltIn();
 }
 
 } // namespace game::tower

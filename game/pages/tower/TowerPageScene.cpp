@@ -1,7 +1,6 @@
 #include "game/pages/tower/TowerPageScene.h"
 
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/anim/SkeletonData.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -9,7 +8,6 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIPivot.h"
-#include "engine/ui/UIRendererSort.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "framework/pages/UIButtonSimple.h"
@@ -42,23 +40,6 @@ constexpr float HoleSize = 184; // a little wider than a figure, so the figure f
 constexpr Vector2 CatTapSize{320, 200};
 constexpr Vector2 MouseTapSize{180, 120};
 
-SkeletonAnimation& MakeSkeleton(SceneObject& o, const SceneArt& art, const char* name,
-                                const char* startAnimation) {
-    auto& skeleton = o.AddComponent<SkeletonAnimation>();
-    if (auto data = SkeletonData::LoadFile(art.Path(std::string("Skeletons/") + name + ".json"), *art.log))
-        skeleton.SetSkeletonData(std::move(data));
-    skeleton.SetAtlas(art.MakeAtlas(std::string("Skeletons/") + name));
-    if (startAnimation) skeleton.StartAnimation = startAnimation;
-    return skeleton;
-}
-
-// Keeps a character drawn just above a widget of the page.
-void DrawAbove(SceneObject& o, UIWidget& widget) {
-    auto& sort = o.AddComponent<UIRendererSort>();
-    sort.SetWidget(&widget);
-    sort.SetAbove(true);
-}
-
 orvanta::UIButtonSimple& TapArea(SceneObject& o, Vector2 size) {
     auto& collider = o.AddComponent<BoxCollider>();
     collider.SetSize({size.x, size.y, 0});
@@ -86,8 +67,8 @@ TowerPage& TowerPageScene::Build(SceneObject& applicationObject, const SceneArt&
     SceneObject& cometObject = SceneKit::Child(sky, "Comet");
     auto& comet = sky.AddComponent<CometController>();
     comet.Comet = cometObject.GetTransform();
-    comet.SkeletonComet = &MakeSkeleton(cometObject, art, CometSkeleton, nullptr);
-    DrawAbove(cometObject, background);
+    comet.SkeletonComet = &SceneKit::Skeleton(cometObject, art, CometSkeleton, nullptr);
+    SceneKit::DrawAbove(cometObject, background);
 
     // The tower's frame lies ShiftX to the left of the figures' frame.
     SceneObject& towerObject = SceneKit::Child(content, "Tower", {-TowerShape::ShiftX, 0});
@@ -117,16 +98,16 @@ TowerPage& TowerPageScene::Build(SceneObject& applicationObject, const SceneArt&
     // The cat sleeps beside the tower; the mouse walks the floor line in front of it.
     SceneObject& catObject = SceneKit::Child(content, "Cat", layout.CatPosition);
     auto& cat = catObject.AddComponent<CatController>();
-    cat.Cat = &MakeSkeleton(catObject, art, CatSkeleton, CatController::IdleAnimation);
+    cat.Cat = &SceneKit::Skeleton(catObject, art, CatSkeleton, CatController::IdleAnimation);
     cat.Button = &TapArea(catObject, CatTapSize);
-    DrawAbove(catObject, background);
+    SceneKit::DrawAbove(catObject, background);
 
     SceneObject& floor = SceneKit::Child(content, "Floor", layout.MousePath);
     SceneObject& mouseObject = SceneKit::Child(floor, "Mouse", {-500, 0});
     auto& mouse = mouseObject.AddComponent<MouseController>();
-    mouse.Mouse = &MakeSkeleton(mouseObject, art, MouseSkeleton, MouseController::Animation);
+    mouse.Mouse = &SceneKit::Skeleton(mouseObject, art, MouseSkeleton, MouseController::Animation);
     mouse.Button = &TapArea(mouseObject, MouseTapSize);
-    DrawAbove(mouseObject, view);
+    SceneKit::DrawAbove(mouseObject, view);
     page.MouseController = mouse;
 
     page.ShapeTemplate = Prefab::Create("TowerFigure", [atlas](SceneObject& root) {
