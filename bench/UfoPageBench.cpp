@@ -13,6 +13,7 @@
 #include "game/application/Application.h"
 #include "game/pages/ufo/UfoPage.h"
 #include "game/sorting-core/ItemBase.h"
+#include "game/scene/DeferredPages.h"
 #include "game/scene/GameScene.h"
 
 #include <SDL.h>
@@ -42,6 +43,8 @@ struct UfoBenchWorld {
         renderer = std::make_unique<engine::Renderer>(*scene, sdl);
         game::Application& app = game::GameScene::Build(*scene, store, engine::AudioDeviceKind::Silent,
                                                         SORTING_GAME_RESOURCES);
+        // The mini-game pages are built after the first frame; a bench wants them now.
+        if (auto* deferred = app.GetSceneObject().GetComponent<game::DeferredPages>()) deferred->BuildNow();
         page = app.GetSceneObject().GetComponentInChildren<game::UfoPage>(true);
         scene->Load();
         Step(60);

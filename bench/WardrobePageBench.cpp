@@ -12,6 +12,7 @@
 #include "game/application/Application.h"
 #include "game/pages/wardrobe/WardrobePage.h"
 #include "game/sorting-core/ItemBase.h"
+#include "game/scene/DeferredPages.h"
 #include "game/scene/GameScene.h"
 
 #include <SDL.h>
@@ -38,6 +39,8 @@ void BM_WardrobePageFrame(benchmark::State& state) {
         engine::MemoryKeyValueStore store;
         game::Application& app = game::GameScene::Build(scene, store, engine::AudioDeviceKind::Silent,
                                                         SORTING_GAME_RESOURCES, nullptr);
+        // The mini-game pages are built after the first frame; a bench wants them now.
+        if (auto* deferred = app.GetSceneObject().GetComponent<game::DeferredPages>()) deferred->BuildNow();
         std::vector<game::WardrobePage*> pages;
         app.GetSceneObject().GetComponentsInChildren(pages, true);
         scene.Load();
