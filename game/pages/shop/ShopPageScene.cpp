@@ -46,6 +46,8 @@ ShopPage& ShopPageScene::Build(SceneObject& applicationObject, const SceneArt& a
     auto& page = pageObject.AddComponent<ShopPage>();
     page.RideGroundY = RideGroundY;
     SceneObject& content = SortingPageScene::Equip(scene, pageObject, page, art);
+    // The waiting articles stand along the bottom edge, where the bar would go.
+    SortingPageScene::LeaveOutProgressBar(page);
     SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
     if (auto burst = SkeletonData::LoadFile(art.Path(CorrectAnswerBurst::SkeletonPath), *art.log))
         page.ParticleTemplate = CorrectAnswerBurst::MakeTemplate(
