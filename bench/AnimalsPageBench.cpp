@@ -1,72 +1,19 @@
-// The animals page of the real game, at 1920x1080 on SDL's software
-// renderer: the time and heap allocations of a frame (update, skeletons, layout, draw list and
-// submit) with the three homes, their marker animals and the five waiting animals on screen.
-#include "bench/AllocationCounter.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
-#include "engine/render/Renderer.h"
-#include "engine/storage/MemoryKeyValueStore.h"
-#include "framework/application/EntryPointBase.h"
-#include "framework/pages/NavigationControllerBase.h"
-#include "game/application/Application.h"
+// The animals page at 1920x1080 with its waiting animals shown: the time of a steady frame; the worst frame while the page opens and the heap
+// allocations per frame as counters.
+#include "bench/GamePageBench.h"
+#include "engine/core/SceneObject.h"
 #include "game/pages/animals/AnimalsPage.h"
-#include "game/sorting-core/ItemBase.h"
-#include "game/scene/GameScene.h"
-
-#include <SDL.h>
-#include <any>
-#include <benchmark/benchmark.h>
-#include <vector>
 
 namespace {
 
-constexpr int Width = 1920;
-constexpr int Height = 1080;
-
 void BM_AnimalsPageFrame(benchmark::State& state) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
-    {
-        engine::Log log;
-        log.SetEcho(false);
-        engine::VirtualClock clock;
-        engine::Scene scene(log, clock);
-        scene.GetScreen().SetSize(Width, Height);
-        engine::Renderer renderer(scene, target);
-        renderer.SetBatching(true);
-        engine::MemoryKeyValueStore store;
-        game::GameScene::Build(scene, store, engine::AudioDeviceKind::Silent,
-                                                        SORTING_GAME_RESOURCES, nullptr);
-        scene.Load();
-        for (int i = 0; i < 120; ++i) scene.Step(1.0 / 60); // the start menu is up
-        // The pages are built after the first frame.
-        std::vector<game::AnimalsPage*> pages;
-        scene.FindObjectsOfType(pages, true);
-        if (pages.empty() || !orvanta::EntryPointBase::NavigationController) {
-            state.SkipWithError("no animals page");
-        } else {
-            orvanta::EntryPointBase::NavigationController->NavigateTo(*pages.front(), std::any(std::string("3 2")));
-            for (int i = 0; i < 240; ++i) scene.Step(1.0 / 60); // slid in; the animals wait, the atlases settle
-            std::size_t shown = 0;
-            for (const auto& item : pages.front()->Items) shown += item && item->GetShow() ? 1 : 0;
-            state.counters["animals_on_screen"] = static_cast<double>(shown);
-            long long frames = 0;
-            const std::uint64_t before = bench::AllocationCounter::Count();
-            for (auto _ : state) {
-                scene.Step(1.0 / 60);
-                ++frames;
-            }
-            const std::uint64_t allocations = bench::AllocationCounter::Count() - before;
-            state.counters["allocs_per_frame"] =
-                static_cast<double>(allocations) / static_cast<double>(frames ? frames : 1);
-            if (shown != 8) state.SkipWithError("not every animal is on screen");
-        }
-        orvanta::EntryPointBase::ResetRegistry();
-    }
-    SDL_DestroyRenderer(target);
-    SDL_FreeSurface(surface);
+    bench::RunGamePageFrame(
+        state,
+        [](engine::SceneObject& app) -> game::SortingPageBase* {
+            return app.GetComponentInChildren<game::AnimalsPage>(true);
+        },
+        "3 2", "animals_on_screen");
 }
-BENCHMARK(BM_AnimalsPageFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnimalsPageFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
