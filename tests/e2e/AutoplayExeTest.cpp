@@ -1,8 +1,6 @@
 // Runs the real executable on the test mini-game and lets the auto player follow the hand.
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
-#include "engine/storage/SqliteKeyValueStore.h"
 #include "tests/e2e/GameProcess.h"
+#include "tests/e2e/StoredOptions.h"
 
 #include <fcntl.h>
 #include <fstream>
@@ -39,10 +37,7 @@ TEST(AutoplayExe, FollowingTheHandFinishesTheTestLevelThroughRealPointerEvents) 
         << "after the delay the celebration rides\n"
         << text;
 
-    engine::Log readLog;
-    readLog.SetEcho(false);
-    engine::VirtualClock clock;
-    engine::SqliteKeyValueStore store(prefs, readLog, clock);
+    const e2e::StoredOptions store(prefs);
     EXPECT_EQ(store.GetInt("CurrencyValue"), 1) << "the first finish pays one coin";
     EXPECT_EQ(store.GetInt("OpenLevelsValue"), 1);
 }

@@ -1,8 +1,6 @@
 // From fresh options the auto player follows the map's hand into the first levels and back.
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
-#include "engine/storage/SqliteKeyValueStore.h"
 #include "tests/e2e/GameProcess.h"
+#include "tests/e2e/StoredOptions.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -25,10 +23,7 @@ TEST(LevelMapAutoplayExe, TheFirstTwoLevelsArePlayedFromTheMapAndTheirProgressIs
     EXPECT_NE(text.find("Level 0 of toys done"), std::string::npos) << text;
     EXPECT_NE(text.find("Level 1 of toys done"), std::string::npos) << text;
 
-    engine::Log readLog;
-    readLog.SetEcho(false);
-    engine::VirtualClock clock;
-    engine::SqliteKeyValueStore store(prefs, readLog, clock);
+    const e2e::StoredOptions store(prefs);
     EXPECT_GE(store.GetInt("CurrencyValue"), 2) << "each first finish pays a coin";
     EXPECT_GE(store.GetInt("OpenLevelsValue"), 2);
     EXPECT_EQ(store.GetInt("LevelFlag0Value"), 1);

@@ -1,9 +1,7 @@
 // Runs the real executable on the submarine page and lets the auto player follow the hand
 // through every difficulty; the saved options show the coin and the level's flag.
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
-#include "engine/storage/SqliteKeyValueStore.h"
 #include "tests/e2e/GameProcess.h"
+#include "tests/e2e/StoredOptions.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -47,10 +45,7 @@ TEST(SubmarineExe, AutoplayFinishesEveryDifficultyThroughRealPointerEventsAndSto
         EXPECT_TRUE(flies) << text;
         EXPECT_EQ(CountOf(text, "[error]"), 0u) << text;
 
-        engine::Log readLog;
-        readLog.SetEcho(false);
-        engine::VirtualClock clock;
-        engine::SqliteKeyValueStore store(prefs, readLog, clock);
+        const e2e::StoredOptions store(prefs);
         EXPECT_EQ(store.GetInt("CurrencyValue"), 1) << "the first finish pays one coin";
         EXPECT_EQ(store.GetInt("LevelFlag" + level + "Value"), 1);
         EXPECT_EQ(store.GetInt("OpenLevelsValue"), 1);
