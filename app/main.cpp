@@ -17,6 +17,7 @@
 #include "framework/application/EntryPointBase.h"
 #include "framework/localizer/AppLocalizer.h"
 #include "game/application/Application.h"
+#include "game/grown-ups/GrownUpsPage.h"
 #include "game/options/OptionsProvider.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/PopupShowcase.h"
@@ -137,6 +138,10 @@ int main(int argc, char* argv[]) {
         application.LoadType = options.loadType == "bytes" ? Load::Bytes : options.loadType == "streaming" ? Load::StreamingAssets : Load::Default;
         if (auto* localizer = application.GetSceneObject().GetComponent<orvanta::AppLocalizer>()) {
             ChooseLanguage(*localizer, options.language);
+            // The grown-ups' choice, unless the command line names a language.
+            if (options.language.empty() && application.AppOptions)
+                if (const std::string stored = application.AppOptions->GetLanguage(); !stored.empty())
+                    game::GrownUpsPage::ApplyLanguage(*localizer, stored);
             log.Info("Language: " + std::string(engine::LanguageName(localizer->GetCurrentLanguage())));
         }
         if (auto* showcase = application.GetSceneObject().GetComponent<game::PopupShowcase>())
