@@ -33,11 +33,21 @@ namespace {
 using orvanta::SettingsChoice;
 using orvanta::SettingsEnumeration;
 
-// The icon beside a row's label.
+engine::SceneObject* FindIcon(engine::Transform& t) {
+    for (int i = 0; i < t.GetChildCount(); ++i) {
+        engine::Transform* child = t.GetChild(i);
+        if (child->GetSceneObject().GetName() == "Icon") return &child->GetSceneObject();
+        if (engine::SceneObject* deeper = FindIcon(*child)) return deeper;
+    }
+    return nullptr;
+}
+
+// The icon beside a row's label (the templates keep it hidden until a row has one).
 void ShowIcon(engine::SceneObject* row, const char* sprite) {
-    if (!row) return;
-    if (engine::Transform* icon = row->GetTransform().Find("Icon"))
-        if (auto* s = icon->GetSceneObject().GetComponent<engine::UISprite>()) s->SetSpriteName(sprite);
+    engine::SceneObject* icon = row ? FindIcon(row->GetTransform()) : nullptr;
+    if (!icon) return;
+    if (auto* s = icon->GetComponent<engine::UISprite>()) s->SetSpriteName(sprite);
+    icon->SetActive(true);
 }
 engine::SceneObject* RowOf(const engine::Component* control) {
     return control ? &const_cast<engine::Component*>(control)->GetSceneObject() : nullptr;
@@ -149,6 +159,7 @@ void GrownUpsPage::BuildRows() {
             if (_options && v) _options->SetTapToPlace(v->As<SortingMode>() == SortingMode::Tap);
         };
         _sortingGroup = group;
+        ShowIcon(RowOf(group), "icon_drag");
     }
     check("Progress stars", "icon_stars", options.GetShowProgressBar(), [this](bool on) {
         if (_options) _options->SetShowProgressBar(on);

@@ -69,7 +69,9 @@ UILabel& Label(SceneObject& row, float x, int size, int depth) {
 }
 
 void Icon(SceneObject& row, const std::shared_ptr<Atlas>& atlas, float x, int depth) {
-    Sprite(SceneKit::Child(row, "Icon", {x, 0}), atlas, "", {110, 110}, depth);
+    SceneObject& icon = SceneKit::Child(row, "Icon", {x, 0});
+    Sprite(icon, atlas, "icon_gear", {110, 110}, depth);
+    icon.SetActive(false);
 }
 
 // The row's plate, its collider (which the list stacks by) and the drag that scrolls the list.
@@ -171,7 +173,7 @@ std::shared_ptr<Prefab> RadioRow(const std::shared_ptr<Atlas>& atlas) {
 std::shared_ptr<Prefab> RadioGroup(const std::shared_ptr<Atlas>& atlas) {
     auto row = RadioRow(atlas);
     return Prefab::Create("RadioGroup", [atlas, row](SceneObject& root) {
-        UISprite& back = Sprite(root, atlas, "", {RowWidth, OptionHeight}, 0);
+        UISprite& back = Sprite(root, atlas, "radio_middle", {RowWidth, OptionHeight}, 0);
         back.SetAlpha(0);
         root.AddComponent<BoxCollider>().SetSize({RowWidth, OptionHeight, 0});
         root.AddComponent<UIDragScrollView>();

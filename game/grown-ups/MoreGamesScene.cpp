@@ -21,6 +21,7 @@
 #include "framework/pages/UIButtonLockable.h"
 #include "framework/strip/StripItem.h"
 #include "framework/strip/StripManager.h"
+#include "game/grown-ups/HoldEndsOnSwipe.h"
 #include "game/grown-ups/MoreGamesPage.h"
 #include "game/media/ButtonSound.h"
 #include "game/scene/SceneArt.h"
@@ -47,8 +48,9 @@ UILabel& Text(SceneObject& parent, const char* name, Vector2 at, int size, const
     return label;
 }
 
-// One app: its icon; a hold of two seconds opens its store page.
-void MakeAppButton(SceneObject& o, float iconSize) {
+// One app: its icon; a hold of two seconds opens its store page. On the strip the countdown
+// balloon stays away (the page's hint says to hold), so a swipe shows none.
+void MakeAppButton(SceneObject& o, float iconSize, bool balloon) {
     auto& collider = o.AddComponent<BoxCollider>();
     collider.SetSize({ItemSize, ItemSize, 0});
     SceneObject& iconObject = SceneKit::Child(o, "Icon");
@@ -61,7 +63,9 @@ void MakeAppButton(SceneObject& o, float iconSize) {
     o.AddComponent<ButtonSound>();
     auto& button = o.AddComponent<orvanta::UIButtonLockable>();
     button.UseChildLock = true;
+    button.ShowBanner = balloon;
     engine::Ref<orvanta::UIMoreGamesItem> target = &item;
+    o.AddComponent<HoldEndsOnSwipe>().Button = &button;
     button.Click.Add([target](orvanta::UIButtonSimpleBase*, const EventArgs&) {
         if (orvanta::UIMoreGamesItem* i = target.Get()) i->GoToStore();
     });
@@ -112,13 +116,13 @@ MoreGamesPage& MoreGamesScene::Build(SceneObject& app, const SceneArt& art) {
     auto& screen = pageObject.AddComponent<orvanta::UIMoreGames>();
     screen.ItemsList = &stripObject;
     screen.ItemTemplate = Prefab::Create("App", [](SceneObject& o) {
-        MakeAppButton(o, 320);
+        MakeAppButton(o, 320, false);
         o.AddComponent<orvanta::StripItem>().TapCollider = o.GetComponent<BoxCollider>();
     });
     for (const char* name : {"tobbar", "mirrow2", "plovet", "corvillo", "quellin"})
         screen.Icons.push_back({icons, std::string("icon_") + name, std::string("moregames_icon_") + name});
     SceneObject& companion = SceneKit::Child(content, "Companion App", {0, -400});
-    MakeAppButton(companion, 260);
+    MakeAppButton(companion, 260, true);
     screen.CompanionAppButton = companion.GetComponent<orvanta::UIMoreGamesItem>();
     screen.CompanionAppButton->Screen = &screen;
     Text(companion, "Label", {0, -170}, 56, "Corvillo");

@@ -302,9 +302,14 @@ GEAR = (shape(gear_path(100, 96, 62, 46), width=6)
 def plate(w, h, top=True, bottom=True, fill=CREAM, shadow=CREAM_SHADOW):
     r = 40
     rt, rb = (r if top else 0), (r if bottom else 0)
-    d = (f"M{4 + rt} 4 L{w - 4 - rt} 4 Q{w - 4} 4 {w - 4} {4 + rt} L{w - 4} {h - 4 - rb} Q{w - 4} {h - 4} {w - 4 - rb} {h - 4} "
-         f"L{4 + rb} {h - 4} Q4 {h - 4} 4 {h - 4 - rb} L4 {4 + rt} Q4 4 {4 + rt} 4 Z")
-    return svg(w, h, f'<path d="{d}" fill="{shadow}"/><path d="{d}" fill="{fill}" transform="translate(0 -6)"/>'
+
+    def outline(bottom_y):
+        return (f"M{4 + rt} 4 L{w - 4 - rt} 4 Q{w - 4} 4 {w - 4} {4 + rt} L{w - 4} {bottom_y - rb} "
+                f"Q{w - 4} {bottom_y} {w - 4 - rb} {bottom_y} L{4 + rb} {bottom_y} Q4 {bottom_y} 4 {bottom_y - rb} "
+                f"L4 {4 + rt} Q4 4 {4 + rt} 4 Z")
+    d = outline(h - 4)
+    # The face ends a little above the bottom edge, so the shadow shows only there.
+    return svg(w, h, f'<path d="{d}" fill="{shadow}"/><path d="{outline(h - 12)}" fill="{fill}"/>'
                      f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>')
 
 
@@ -345,8 +350,8 @@ def grownups(out):
     hand = shape("M70 170 L70 92 C70 78, 92 78, 92 92 L92 60 C92 46, 114 46, 114 60 L114 96 "
                  "C114 84, 136 84, 136 98 L136 104 C136 92, 156 92, 156 106 L156 140 C156 160, 140 172, 120 172 Z", width=6)
     icons = {
-        "icon_music": NOTE,
-        "icon_sound": SPEAKER + WAVES,
+        "icon_music": NOTE.replace(WHITE, blue),
+        "icon_sound": (SPEAKER + WAVES).replace(WHITE, PALETTE["orange"][0]),
         "icon_stars": shape(star_path(100, 104, 70, 30), fill=yellow, width=6),
         "icon_drag": hand + double_stroke("M40 40 L160 40 M140 22 L160 40 L140 58", 22, 12, blue),
         "icon_tap": hand + f'<circle cx="103" cy="40" r="22" fill="none" stroke="{blue}" stroke-width="10"/>',
@@ -357,7 +362,6 @@ def grownups(out):
         "icon_restart": double_stroke("M150 100 C150 136, 122 160, 96 160 C66 160, 44 134, 44 104 C44 72, 70 48, 100 48 L118 48", 30, 18, red)
         + shape("M112 22 L150 48 L112 74 Z", fill=red, width=6),
         "icon_gear": GEAR.replace(WHITE, "#d8c8f6"),
-        "icon_volume_up": SPEAKER + WAVES,
     }
     for name, body in icons.items():
         write(os.path.join(folder, f"{name}.svg"), icon(body))
