@@ -208,7 +208,13 @@ void GrownUpsPage::StartAgain() {
 void GrownUpsPage::FitPanel() {
     if (!Background) return;
     const engine::Screen& screen = GetScene().GetScreen();
-    const float w = std::min(0.9f * static_cast<float>(screen.Width()), 1.15f * static_cast<float>(screen.Height()));
+    float w = std::min(0.9f * static_cast<float>(screen.Width()), 1.15f * static_cast<float>(screen.Height()));
+    // On narrow screens the panel stops short of the back button in the corner (measured from
+    // the page's centre: the page may be sliding in).
+    if (BackButton) {
+        const float right = BackButton->GetWorldCorners()[2].x - GetTransform().GetPosition().x;
+        if (right < 0) w = std::min(w, 2 * (-right - 12));
+    }
     Background->SetDimensions(w, 0.96f * static_cast<float>(screen.Height()));
 }
 

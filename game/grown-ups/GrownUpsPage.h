@@ -37,6 +37,7 @@ public:
     engine::Ref<orvanta::SettingsHelper> Settings;
     engine::Ref<orvanta::UIList> List;
     engine::Ref<engine::UISprite> Background;
+    engine::Ref<engine::UISprite> BackButton; // the panel keeps clear of it
     engine::Ref<orvanta::PageBase> MoreGamesPage;
     engine::Ref<orvanta::AppLocalizer> Localizer;
     std::shared_ptr<engine::Atlas> Icons;

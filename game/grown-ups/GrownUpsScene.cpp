@@ -183,9 +183,12 @@ std::shared_ptr<Prefab> RadioGroup(const std::shared_ptr<Atlas>& atlas) {
         SceneObject& title = SceneKit::Child(content, "Title");
         title.AddComponent<BoxCollider>().SetSize({RowWidth, 60, 0});
         title.AddComponent<UIDragScrollView>();
-        SceneObject& words = SceneKit::Child(title, "Words", {0, 12});
+        // Kept within the title row's 60 units, so the row above stays clear.
+        SceneObject& words = SceneKit::Child(title, "Words", {0, 2});
         Icon(words, atlas, -610, 2);
-        Label(words, -530, 64, 3);
+        if (Transform* icon = words.GetTransform().Find("Icon"))
+            icon->GetSceneObject().GetComponent<UISprite>()->SetDimensions(60, 60);
+        Label(words, -530, 54, 3).SetDimensions(760, 60);
         auto& group = root.AddComponent<orvanta::SettingsRadioButtonGroup>();
         group.RadioButtonTemplate = row;
         group.ContentList = &list;
@@ -233,6 +236,7 @@ GrownUpsPage& GrownUpsScene::Build(SceneObject& app, const SceneArt& art) {
     auto& back = SceneKit::MakeCornerButton<orvanta::UIButtonGoBack>(scene, pageObject, art, "Back", "back",
                                                                     orvanta::Position::LeftTop);
     back.GetSceneObject().GetComponent<UISprite>()->SetDepth(30);
+    page.BackButton = back.GetSceneObject().GetComponent<UISprite>();
     if (Application* application = Application::Get())
         if (auto* menu = dynamic_cast<StartMenuPage*>(application->StartPage.Get()))
             if (orvanta::UIButtonNavigateTo* gear = menu->GrownUpsButton.Get()) gear->TargetPanel = &pageObject;
