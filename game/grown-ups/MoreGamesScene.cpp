@@ -85,18 +85,18 @@ MoreGamesPage& MoreGamesScene::Build(SceneObject& app, const SceneArt& art) {
     veil.AddComponent<UIFilledRect>().SetColor({0xdf / 255.0f, 0xee / 255.0f, 0xfc / 255.0f, 1});
     veil.AddComponent<UIStretch>();
     SceneObject& content = SceneKit::MakeScaledContent(scene, pageObject, "Content");
-    Text(content, "Title", {0, 520}, 110, "More games");
-    Text(content, "Hint", {0, 410}, 56, "Hold an app for two seconds to see it in the store");
-    SceneKit::Sprite(SceneKit::Child(content, "Shelf", {0, 80}), atlas, "strip_shelf", 1).SetDimensions(2500, 500);
+    Text(content, "Title", {0, 475}, 100, "More games");
+    Text(content, "Hint", {0, 385}, 52, "Hold an app for two seconds to see it in the store");
+    SceneKit::Sprite(SceneKit::Child(content, "Shelf", {0, 90}), atlas, "strip_shelf", 1).SetDimensions(2500, 450);
 
-    SceneObject& managerObject = SceneKit::Child(content, "Strip Manager", {0, 80});
+    SceneObject& managerObject = SceneKit::Child(content, "Strip Manager", {0, 90});
     auto& manager = managerObject.AddComponent<orvanta::StripManager>();
     SceneObject& stripObject = SceneKit::Child(managerObject, "Strip");
     auto& body = stripObject.AddComponent<RigidBody2D>();
     body.GravityScale = 0;
     body.LinearDamping = 6;
     SceneObject& point = SceneKit::Child(managerObject, "Resting Point");
-    SceneKit::Sprite(SceneKit::Child(managerObject, "Mark", {0, -270}), atlas, "strip_mark", 2).SetDimensions(120, 60);
+    SceneKit::Sprite(SceneKit::Child(managerObject, "Mark", {0, -245}), atlas, "strip_mark", 2).SetDimensions(120, 60);
     // The springs stand at the resting point: neither end of the row stays past it.
     auto spring = [&](const char* name) -> SpringJoint2D& {
         auto& joint = SceneKit::Child(managerObject, name).AddComponent<SpringJoint2D>();
@@ -121,11 +121,11 @@ MoreGamesPage& MoreGamesScene::Build(SceneObject& app, const SceneArt& art) {
     });
     for (const char* name : {"tobbar", "mirrow2", "plovet", "corvillo", "quellin"})
         screen.Icons.push_back({icons, std::string("icon_") + name, std::string("moregames_icon_") + name});
-    SceneObject& companion = SceneKit::Child(content, "Companion App", {0, -400});
+    SceneObject& companion = SceneKit::Child(content, "Companion App", {0, -320});
     MakeAppButton(companion, 260, true);
     screen.CompanionAppButton = companion.GetComponent<orvanta::UIMoreGamesItem>();
     screen.CompanionAppButton->Screen = &screen;
-    Text(companion, "Label", {0, -170}, 56, "Corvillo");
+    Text(companion, "Label", {0, -165}, 52, "Corvillo");
     SceneObject& reserve = SceneKit::Child(pageObject, "Reserve Event System");
     reserve.AddComponent<UICamera>();
     reserve.SetActive(false);
