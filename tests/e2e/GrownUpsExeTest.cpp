@@ -22,6 +22,7 @@ using e2e::WriteTemp;
 constexpr unsigned Backdrop = 0xe9e2fb; // the grown-ups' page around its panel
 constexpr unsigned Ribbon = 0xef4f43;   // the start menu's title ribbon
 constexpr unsigned MapFloor = 0xd9a066; // the floor of the level map's first room
+constexpr unsigned OffPlate = 0xff9a2e; // a start-menu switch's plate when off (green when on)
 
 // The gear, third in the upper-left corner; held 2.5 s it opens the page by 6 s.
 constexpr const char* HoldGear = "at 3.5 finger down 0 473 976\nat 6.0 finger up 0 473 976\n";
@@ -37,6 +38,7 @@ struct Outcome {
     int backdrop = -1;
     int ribbon = -1;
     int map = -1;
+    int offPlate = -1;
     std::string log;
     std::string heard;
 };
@@ -52,7 +54,7 @@ Outcome RunScript(const std::string& name, const std::string& script, int frames
                                          "--screenshot", png, "--log", log, "--audio-record", record});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     Outcome run{e2e::CountColour(png, Backdrop), e2e::CountColour(png, Ribbon), e2e::CountColour(png, MapFloor),
-                ReadFile(log), ReadFile(record)};
+                e2e::CountColour(png, OffPlate), ReadFile(log), ReadFile(record)};
     if (!::testing::Test::HasFailure()) std::remove(png.c_str());
     return run;
 }
@@ -175,6 +177,24 @@ TEST(GrownUpsExe, StartAgainNeedsItsOwnHoldAndClearsOnlyTheProgress) {
     EXPECT_FLOAT_EQ(stored.GetFloat("SoundVolumeValue", -1), 0.25f);
     EXPECT_EQ(stored.GetInt("TapToPlaceValue"), 1) << "the way the child sorts stays";
     EXPECT_GT(run.map, 100000) << "play leads to the map, in its first room";
+}
+
+// The music switch on the page is the start menu's: off here, the music stops, and back on the
+// start menu its switch shows off (an orange plate instead of a green one).
+TEST(GrownUpsExe, ThePagesSwitchesAreTheStartMenusAndTheSortingModeIsStored) {
+    const std::string prefs = FreshPrefs("gear_switches");
+    const std::string taps = "at 7.0 tap finger 0 1473 568\n"  // the music check box
+                             "at 7.6 tap finger 0 1000 142\n"  // "tap, then tap the place"
+                             "at 8.2 tap finger 0 105 976\n";  // back to the start menu
+    const Outcome run = RunScript("gear_switches", std::string(HoldGear) + taps, 600, prefs);
+    const e2e::StoredOptions stored(prefs);
+    EXPECT_EQ(stored.GetInt("PlayBackgroundMusicValue", -1), 0);
+    EXPECT_EQ(stored.GetInt("TapToPlaceValue", -1), 1);
+    EXPECT_NE(run.heard.find("Stopped Application menu_music"), std::string::npos) << run.heard;
+    EXPECT_GT(run.ribbon, 50000) << "back on the start menu";
+    // The same start menu with fresh options: both switches are green.
+    const Outcome fresh = RunScript("gear_switches_fresh", "", 600, FreshPrefs("gear_switches_fresh"));
+    EXPECT_GT(run.offPlate, fresh.offPlate + 5000) << "the start menu's music switch shows off";
 }
 
 } // namespace
