@@ -138,9 +138,11 @@ int main(int argc, char* argv[]) {
         application.LoadType = options.loadType == "bytes" ? Load::Bytes : options.loadType == "streaming" ? Load::StreamingAssets : Load::Default;
         if (auto* localizer = application.GetSceneObject().GetComponent<orvanta::AppLocalizer>()) {
             ChooseLanguage(*localizer, options.language);
-            // The grown-ups' choice, unless the command line names a language.
-            if (options.language.empty() && application.AppOptions)
-                if (const std::string stored = application.AppOptions->GetLanguage(); !stored.empty())
+            // The grown-ups' choice, unless the command line names a language (read from the store:
+            // the application's options are made when the scene loads).
+            if (options.language.empty())
+                if (const std::string stored = game::OptionsProvider(*store, log, scene.GetClock()).GetLanguage();
+                    !stored.empty())
                     game::GrownUpsPage::ApplyLanguage(*localizer, stored);
             log.Info("Language: " + std::string(engine::LanguageName(localizer->GetCurrentLanguage())));
         }

@@ -149,7 +149,7 @@ void Seed(const std::string& prefs) {
     flag("Gift0", true);
     flag("TapToPlace", true);
     store.SetFloat("SoundVolumeValue", 0.25f);
-    store.SetText("SoundVolumeType", "Single");
+    store.SetText("SoundVolumeType", "Float");
 }
 
 TEST(GrownUpsExe, StartAgainNeedsItsOwnHoldAndClearsOnlyTheProgress) {
@@ -195,6 +195,32 @@ TEST(GrownUpsExe, ThePagesSwitchesAreTheStartMenusAndTheSortingModeIsStored) {
     // The same start menu with fresh options: both switches are green.
     const Outcome fresh = RunScript("gear_switches_fresh", "", 600, FreshPrefs("gear_switches_fresh"));
     EXPECT_GT(run.offPlate, fresh.offPlate + 5000) << "the start menu's music switch shows off";
+}
+
+// The language chosen on the page holds from the next start on, unless the command line names one.
+TEST(GrownUpsExe, TheChosenLanguageHoldsAtTheNextStartUnlessTheCommandLineNamesOne) {
+    const std::string prefs = FreshPrefs("gear_language");
+    {
+        engine::Log log;
+        log.SetEcho(false);
+        engine::VirtualClock clock;
+        engine::SqliteKeyValueStore store(prefs, log, clock);
+        store.SetText("LanguageValue", "German");
+        store.SetText("LanguageType", "String");
+    }
+    auto language = [&](std::vector<std::string> extra) {
+        const std::string log = TempPath("gear_language.log");
+        std::remove(log.c_str());
+        std::vector<std::string> args{"--headless", "--frames", "30", "--prefs", prefs, "--log", log};
+        args.insert(args.end(), extra.begin(), extra.end());
+        e2e::RunSettings english; // the desktop speaks English
+        english.env = {{"LANG", "en_GB.UTF-8"}, {"LC_ALL", ""}, {"LANGUAGE", ""}};
+        const e2e::GameRun r = e2e::RunGame(args, english);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return ReadFile(log);
+    };
+    EXPECT_NE(language({}).find("Language: German"), std::string::npos);
+    EXPECT_NE(language({"--language", "fr"}).find("Language: French"), std::string::npos);
 }
 
 } // namespace
