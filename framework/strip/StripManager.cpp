@@ -98,7 +98,7 @@ void StripManager::Redraw() {
 }
 
 bool StripManager::NoActualTouches() const {
-    const engine::Input& input = const_cast<engine::Scene&>(GetScene()).GetInput();
+    const engine::Input& input = GetScene().GetInput();
     for (const engine::Touch& touch : input.Touches())
         if (touch.phase != engine::TouchPhase::Ended && touch.phase != engine::TouchPhase::Canceled) return false;
     return !input.GetMouseButton(0);

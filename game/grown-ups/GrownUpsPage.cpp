@@ -49,9 +49,7 @@ void ShowIcon(engine::SceneObject* row, const char* sprite) {
     if (auto* s = icon->GetComponent<engine::UISprite>()) s->SetSpriteName(sprite);
     icon->SetActive(true);
 }
-engine::SceneObject* RowOf(const engine::Component* control) {
-    return control ? &const_cast<engine::Component*>(control)->GetSceneObject() : nullptr;
-}
+engine::SceneObject* RowOf(engine::Component* control) { return control ? &control->GetSceneObject() : nullptr; }
 
 const std::shared_ptr<const SettingsEnumeration>& SortingModes() {
     static const auto modes = SettingsEnumeration::Of<GrownUpsPage::SortingMode>(
