@@ -17,6 +17,7 @@
 #include "framework/pages/UIButtonLockableBase.h"
 #include "framework/popup/NotifyManager.h"
 #include "framework/popup/PopUpBase.h"
+#include "framework/promotions/CorvilloBannerHelperBase.h"
 #include "framework/resources-loader/ResourcesLoaderBytes.h"
 #include "framework/resources-loader/ResourcesLoaderDefault.h"
 #include "framework/resources-loader/ResourcesLoaderStreamingAssets.h"
@@ -34,6 +35,7 @@ void EntryPointBase::ResetRegistry() {
     Current.Reset();
     Options.reset();
     MediaPlayer.reset();
+    CorvilloBannerHelper.reset();
     ResourcesLoader.reset();
     NavigationController.reset();
     Loading.Reset();

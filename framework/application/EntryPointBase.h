@@ -22,6 +22,7 @@ class WorkerPool;
 
 namespace orvanta {
 
+class CorvilloBannerHelperBase;
 class MediaPlayerBase;
 class NavigationControl;
 class NavigationControllerBase;
@@ -50,6 +51,7 @@ public:
     static inline std::shared_ptr<OptionsProviderBase> Options;
     static inline std::shared_ptr<ResourcesLoaderBase> ResourcesLoader; // made once, never replaced
     static inline std::shared_ptr<MediaPlayerBase> MediaPlayer;
+    static inline std::shared_ptr<CorvilloBannerHelperBase> CorvilloBannerHelper;
     static inline std::shared_ptr<NavigationControllerBase> NavigationController;
     static inline engine::Ref<engine::SceneObject> Loading;
     static inline LoadPage NavigateToLoadingType = LoadPage::LoadingPage;

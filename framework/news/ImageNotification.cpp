@@ -27,15 +27,12 @@ bool ImageNotification::Show(NavigationControl& page) {
     popup->Init(Background, 1);
     popup->ShowCloseButton = true;
 
-    _subscriptions.emplace_back();
     PopUpButtons::Simple(
         popup->CloseButton.Get(),
         [&log] {
             log.Info(" click on CloseButton");
             PopUpButtons::GoBack();
-        },
-        _subscriptions.back());
-    _subscriptions.emplace_back();
+        });
     PopUpButtons::Locked(
         popup->YesButton.Get(),
         [this] {
@@ -43,8 +40,7 @@ bool ImageNotification::Show(NavigationControl& page) {
             DoNotShowLater();
             NativePluginFactory factory;
             if (std::shared_ptr<INativePlugin> plugin = factory.GetNativePlugin()) plugin->ShowOtherApp(FreePackage);
-        },
-        _subscriptions.back());
+        });
     return true;
 }
 

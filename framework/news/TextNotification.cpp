@@ -24,9 +24,7 @@ bool TextNotification::Show(NavigationControl& page) {
     popup->SetCancelButtonLable(_cancelText);
     popup->SetOkButtonLable(_okText);
 
-    _subscriptions.emplace_back();
-    PopUpButtons::Simple(popup->CancelButton.Get(), &PopUpButtons::GoBack, _subscriptions.back());
-    _subscriptions.emplace_back();
+    PopUpButtons::Simple(popup->CancelButton.Get(), &PopUpButtons::GoBack);
     engine::Scene* scene = &page.GetScene();
     PopUpButtons::Locked(
         popup->OkButton.Get(),
@@ -34,8 +32,7 @@ bool TextNotification::Show(NavigationControl& page) {
             DoNotShowLater();
             PopUpButtons::GoBack();
             scene->GetApplication().OpenURL(_okAction);
-        },
-        _subscriptions.back());
+        });
     return true;
 }
 

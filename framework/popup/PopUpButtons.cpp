@@ -21,32 +21,30 @@ void DropTemplateButtons(engine::SceneObject& object) {
         object.GetScene().Destroy(*button);
     }
 }
-
-engine::Subscription OnClick(UIButtonSimpleBase& button, std::function<void()> action) {
-    return button.Click.Subscribe(
-        [action = std::move(action)](UIButtonSimpleBase*, const engine::EventArgs&) { action(); });
-}
 } // namespace
 
-UIButtonSimpleBase* PopUpButtons::Simple(engine::SceneObject* object, std::function<void()> action,
-                                         engine::Subscription& subscription) {
+void PopUpButtons::OnClick(UIButtonSimpleBase* button, std::function<void()> action) {
+    if (!button) return;
+    button->Click.Add([action = std::move(action)](UIButtonSimpleBase*, const engine::EventArgs&) { action(); });
+}
+
+UIButtonSimpleBase* PopUpButtons::Simple(engine::SceneObject* object, std::function<void()> action) {
     EntryPointBase* app = EntryPointBase::Current.Get();
     if (!object || !app) return nullptr;
     DropTemplateButtons(*object);
     UIButtonSimpleBase& button = app->CreateUiButtonSimple(*object);
-    subscription = OnClick(button, std::move(action));
+    OnClick(&button, std::move(action));
     return &button;
 }
 
-UIButtonLockableBase* PopUpButtons::Locked(engine::SceneObject* object, std::function<void()> action,
-                                           engine::Subscription& subscription) {
+UIButtonLockableBase* PopUpButtons::Locked(engine::SceneObject* object, std::function<void()> action) {
     EntryPointBase* app = EntryPointBase::Current.Get();
     if (!object || !app) return nullptr;
     DropTemplateButtons(*object);
     UIButtonLockableBase& button = app->CreateUiButtonLockable(*object);
     button.UseChildLock = true;
     button.ShowBanner = true;
-    subscription = OnClick(button, std::move(action));
+    OnClick(&button, std::move(action));
     return &button;
 }
 
