@@ -31,12 +31,12 @@ void CorvilloBannerHelperUi::ShowCorvilloBanner(std::function<void()> onClose, b
     };
     if (UIButtonLockableBase* yes = popup->YesButton.Get()) {
         yes->UseChildLock = true;
-        PopUpButtons::OnClick(yes, [app = engine::Ref<EntryPointBase>(app), close] {
+        if (!_plugin) _plugin = NativePluginFactory().GetNativePlugin();
+        PopUpButtons::OnClick(yes, [app = engine::Ref<EntryPointBase>(app), close, plugin = _plugin] {
             if (const auto& options = EntryPointBase::Options) options->SetNeedToShowCorvilloPromo(false);
             std::string id;
             if (auto catalogue = AppCatalogue::FromRegistry()) id = catalogue->GetFullVersionId("corvillo");
-            NativePluginFactory factory;
-            if (std::shared_ptr<INativePlugin> plugin = factory.GetNativePlugin()) plugin->ShowOtherApp(id);
+            if (plugin) plugin->ShowOtherApp(id);
             if (EntryPointBase* current = app.Get()) current->ReturnFromStoreAction = close;
         });
     }

@@ -27,22 +27,27 @@ std::uint32_t Installed(INativePlugin* plugin, std::vector<std::string> ids) {
     return plugin->CountInstalledApps(ids);
 }
 
-void Quit(engine::Log& log) {
-    log.Info("quit");
+// The controller says "quit" as it ends the app.
+void Quit() {
     if (auto& nav = EntryPointBase::NavigationController) nav->QuitApplication();
 }
 } // namespace
+
+PromotionsHelper::PromotionsHelper(std::shared_ptr<INativePlugin> plugin) : _plugin(std::move(plugin)) {
+    if (!_plugin) _plugin = NativePluginFactory().GetNativePlugin();
+}
+
+PromotionsHelper::~PromotionsHelper() = default;
 
 void PromotionsHelper::PreparePromotion(NavigationControl& page) {
     EntryPointBase* app = EntryPointBase::Current.Get();
     const std::shared_ptr<OptionsProviderBase>& options = EntryPointBase::Options;
     if (!app) return;
-    NativePluginFactory factory;
-    const std::shared_ptr<INativePlugin> plugin = factory.GetNativePlugin();
+    INativePlugin* plugin = _plugin.get();
     const std::shared_ptr<AppCatalogue> catalogue = AppCatalogue::FromRegistry();
     const std::string corvillo = catalogue ? catalogue->GetFullVersionId("corvillo") : std::string();
 
-    if (Installed(plugin.get(), {corvillo}) == 0 && app->ShowCorvilloPromo && EntryPointBase::CorvilloBannerHelper &&
+    if (Installed(plugin, {corvillo}) == 0 && app->ShowCorvilloPromo && EntryPointBase::CorvilloBannerHelper &&
         options && options->GetNeedToShowCorvilloPromo() && options->GetCorvilloPromoShowsCount() < 3) {
         options->SetCorvilloPromoShowsCount(options->GetCorvilloPromoShowsCount() + 1);
         EntryPointBase::CorvilloBannerHelper->ShowCorvilloBanner(&PopUpButtons::GoBack, true);
@@ -53,7 +58,7 @@ void PromotionsHelper::PreparePromotion(NavigationControl& page) {
             for (const std::string& promo : app->Promos) {
                 const std::string free = catalogue->GetFreeVersionId(promo);
                 const std::string full = catalogue->GetFullVersionId(promo);
-                if (Installed(plugin.get(), {free, full}) != 0 || options->IsPromoShown(promo)) continue;
+                if (Installed(plugin, {free, full}) != 0 || options->IsPromoShown(promo)) continue;
                 // The key press does nothing more when the offer has no picture.
                 ShowPromotion(page, promo, relation->Full, relation->Free);
                 return;
@@ -88,18 +93,16 @@ bool PromotionsHelper::ShowPromotion(NavigationControl& page, const std::string&
     popup->MarginPercent = 5;
     popup->Init(std::move(picture), 3);
 
-    PopUpButtons::Locked(popup->YesButton.Get(), [promo, id, &log] {
+    PopUpButtons::Locked(popup->YesButton.Get(), [promo, id, plugin = _plugin] {
         if (const auto& options = EntryPointBase::Options) options->MarkPromoAsShown(promo);
-        NativePluginFactory factory;
-        if (std::shared_ptr<INativePlugin> plugin = factory.GetNativePlugin()) plugin->ShowOtherApp(id);
-        if (EntryPointBase* app = EntryPointBase::Current.Get())
-            app->ReturnFromStoreAction = [&log] { Quit(log); };
+        if (plugin) plugin->ShowOtherApp(id);
+        if (EntryPointBase* app = EntryPointBase::Current.Get()) app->ReturnFromStoreAction = &Quit;
     });
     // Later leaves the offer pending for the next exit; Cancel ends it.
-    PopUpButtons::Simple(popup->LaterButton.Get(), [&log] { Quit(log); });
-    PopUpButtons::Simple(popup->CancelButton.Get(), [promo, &log] {
+    PopUpButtons::Simple(popup->LaterButton.Get(), &Quit);
+    PopUpButtons::Simple(popup->CancelButton.Get(), [promo] {
         if (const auto& options = EntryPointBase::Options) options->MarkPromoAsShown(promo);
-        Quit(log);
+        Quit();
     });
     return true;
 }

@@ -13,12 +13,12 @@
 
 namespace orvanta {
 
-RateThisAppHelper::RateThisAppHelper() : _options(EntryPointBase::Options) {}
+RateThisAppHelper::RateThisAppHelper(std::shared_ptr<INativePlugin> plugin)
+    : _nativePlugin(std::move(plugin)), _options(EntryPointBase::Options) {}
 RateThisAppHelper::~RateThisAppHelper() = default;
 
 void RateThisAppHelper::Init() {
-    _factory = std::make_unique<NativePluginFactory>();
-    _nativePlugin = _factory->GetNativePlugin();
+    if (!_nativePlugin) _nativePlugin = NativePluginFactory().GetNativePlugin();
 }
 
 bool RateThisAppHelper::NeedShowPopUp() const {

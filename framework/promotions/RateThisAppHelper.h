@@ -7,14 +7,14 @@
 namespace orvanta {
 
 class INativePlugin;
-class NativePluginFactory;
 class OptionsProviderBase;
 
 // Asks for a store rating from the fourth launch on, until the grown-up has answered Yes or
 // Cancel (Later asks again at a later launch). The popup is the application's RateUsTemplate.
 class RateThisAppHelper final : public NotifyHelperBase {
 public:
-    RateThisAppHelper();
+    // The device's bridge; none: the platform's own, taken by Init.
+    explicit RateThisAppHelper(std::shared_ptr<INativePlugin> plugin = {});
     ~RateThisAppHelper() override;
 
     void Init() override;
@@ -25,7 +25,6 @@ public:
 private:
     static void UnloadResources();
 
-    std::unique_ptr<NativePluginFactory> _factory;
     std::shared_ptr<INativePlugin> _nativePlugin;
     std::shared_ptr<OptionsProviderBase> _options;
     engine::Subscription _closed;
