@@ -6,7 +6,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Atlas.h"
-#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "game/pages/monkey/MonkeyItem.h"
 

@@ -323,7 +323,7 @@ TEST(MonkeyOnTheMap, TheMapsMonkeyRowOpensThisPage) {
     EXPECT_TRUE(said);
 }
 
-// The rides run on the grass in front: below the monkeys' feet and their boxes, on screen.
+// The rides run on the grass in front of the monkeys, well below their feet, on screen.
 TEST_F(MonkeyTest, TheGroundRidesRunOnTheGrassBelowTheMonkeysWithinWhatEveryScreenShows) {
     game::SceneArt art;
     art.resources = SORTING_GAME_RESOURCES;
@@ -332,8 +332,9 @@ TEST_F(MonkeyTest, TheGroundRidesRunOnTheGrassBelowTheMonkeysWithinWhatEveryScre
     page->ActivityFinishTemplate = game::ActivityFinishScene::Build(art);
     Open();
     ASSERT_TRUE(page->RideGroundY.has_value());
-    float lowestReach = 1e9f;
-    for (const auto& m : page->Monkeys) lowestReach = std::min(lowestReach, m->GetPosition().y - Monkey::ReachY);
+    float lowestFeet = 1e9f;
+    for (const auto& m : page->Monkeys)
+        lowestFeet = std::min(lowestFeet, m->GetPosition().y - game::monkey::MonkeyPageScene::FeetBelow);
     page->GoBack(0.1f);
     world.StepSeconds(0.2);
     game::ActivityFinish* finish = page->GetActivityFinish();
@@ -346,7 +347,8 @@ TEST_F(MonkeyTest, TheGroundRidesRunOnTheGrassBelowTheMonkeysWithinWhatEveryScre
         const float lowest = finish->Skeleton->GetTransform().GetLocalPosition().y + pose.y;
         const char* name = game::ActivityFinish::Animations[static_cast<std::size_t>(ride)];
         EXPECT_NEAR(lowest, *page->RideGroundY, 20) << name << " stands on the grass";
-        EXPECT_LT(lowest + pose.height, lowestReach + 150) << name << " passes below the monkeys";
+        // It rolls along in front of the monkeys and their boxes, its wheels on the grass below them.
+        EXPECT_LT(lowest, lowestFeet - 300) << name << " rides in front of the monkeys";
         EXPECT_GT(lowest, -576) << name << " stays on the screen";
     }
 }
