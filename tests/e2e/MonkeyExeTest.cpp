@@ -38,4 +38,22 @@ TEST(MonkeyExe, AutoplayPlacesEveryObjectAtEachDifficultyAndStoresTheProgress) {
     }
 }
 
+// Tap to place: a tap lifts the object, a tap on its monkey gives it there; no drag at all.
+TEST(MonkeyExe, AutoplayInTapToPlaceGivesEveryObjectByTapsAlone) {
+    const std::string log = e2e::TempPath("monkeytap.log");
+    const std::string prefs = e2e::TempPath("monkeytap.db");
+    std::remove(log.c_str());
+    std::remove(prefs.c_str());
+    const e2e::GameRun run =
+        e2e::RunGame({"--headless", "--size", "800x480", "--seconds", "30", "--seed", "11", "--game", "monkey",
+                      "--difficulty", "3", "--level", "7", "--tap-to-place", "--autoplay", "--prefs", prefs,
+                      "--log", log});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string text = e2e::ReadFile(log);
+    EXPECT_EQ(CountOf(text, "autoplay: drag "), 0u) << text;
+    EXPECT_NE(text.find("Level 7 of monkey done (drops: 12 by tap, 0 by drag)"), std::string::npos) << text;
+    EXPECT_EQ(CountOf(text, "[error]"), 0u) << text;
+    EXPECT_EQ(CountOf(text, "[warning]"), 0u) << text;
+}
+
 } // namespace
