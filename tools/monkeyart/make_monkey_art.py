@@ -78,11 +78,11 @@ def outfits():
         "outfit_medicine": svg(170, 180, shape(apron, WHITE, 6) + line("M38 70 C40 40, 60 30, 85 30 C110 30, 130 40, 132 70", 7)
                                + cross(85, 118, 24)),
         # the player: a striped shirt
-        "outfit_toys": svg(170, 180, shape("M26 80 C30 40, 60 24, 85 24 C110 24, 140 40, 144 80 L146 150 C120 172, 50 172, 24 150 Z", yellow, 6)
+        "outfit_toys": svg(170, 180, shape("M26 80 C30 40, 60 24, 85 24 C110 24, 140 40, 144 80 L140 150 C118 170, 52 170, 30 150 Z", yellow, 6)
                            + line("M30 104 L140 104", 14, red) + line("M27 134 L143 134", 14, red)
-                           + shape("M26 80 C30 40, 60 24, 85 24 C110 24, 140 40, 144 80 L146 150 C120 172, 50 172, 24 150 Z", "none", 6)),
+                           + shape("M26 80 C30 40, 60 24, 85 24 C110 24, 140 40, 144 80 L140 150 C118 170, 52 170, 30 150 Z", "none", 6)),
         # the athlete: a green vest with a white stripe
-        "outfit_gym": svg(170, 180, shape("M40 30 L64 30 C70 52, 100 52, 106 30 L130 30 L146 154 C120 174, 50 174, 24 154 Z", green, 6)
+        "outfit_gym": svg(170, 180, shape("M40 30 L64 30 C70 52, 100 52, 106 30 L130 30 L138 150 C118 170, 52 170, 32 150 Z", green, 6)
                           + line("M30 112 L140 112", 16, WHITE) + line("M46 40 L60 150", 6, green_s)),
     }
     hats = {
