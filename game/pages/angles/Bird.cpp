@@ -19,6 +19,7 @@ using engine::Vector2;
 void Bird::Init(int difficultyLevel, Vector2 position, engine::UIWidget* layer) {
     _difficultyLevel = difficultyLevel - 1;
     _pocketsCounter = 0;
+    _celebrating = false;
     for (std::size_t i = 0; i < PocketsContainers.size(); ++i)
         if (PocketsContainers[i])
             PocketsContainers[i]->SetActive(static_cast<int>(i) == _difficultyLevel);
@@ -55,10 +56,11 @@ void Bird::ClosePocket() {
                                       " left; the thing is stowed without one",
                                   GetName());
     ++_pocketsCounter;
-    Play(HappyAnimation, false);
+    if (!_celebrating) Play(HappyAnimation, false);
 }
 
 void Bird::Celebrate() {
+    _celebrating = true;
     Play(CelebrateAnimation, true);
 }
 

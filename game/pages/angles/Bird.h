@@ -62,6 +62,7 @@ private:
     engine::Vector2 _position{};
     int _pocketsCounter = 0;
     int _difficultyLevel = 0;
+    bool _celebrating = false; // the level is done: no pocket's hop takes over
 };
 
 } // namespace game::angles

@@ -3,6 +3,7 @@
 #include "engine/ui/UISprite.h"
 #include "framework/hand-hint/DragHandHint.h"
 #include "game/controllers/DragHintController.h"
+#include "game/media/MediaPlayer.h"
 #include "game/options/OptionsProvider.h"
 #include "game/pages/angles/AnglesIconsController.h"
 #include "tests/game/pages/angles/AnglesWorld.h"
@@ -24,7 +25,7 @@ struct Angles : testing::Test, anglestest::AnglesWorld {};
 
 std::vector<std::string> Repeat(const char* name, std::size_t n) { return std::vector<std::string>(n, name); }
 
-TEST_F(Angles, EachDifficultyHasItsBirdsWavesAndThingsOneThingPerBirdAWave) {
+TEST(AnglesLevels, EachDifficultyHasItsBirdsWavesAndThingsOneThingPerBirdAWave) {
     struct Case {
         int difficulty;
         std::vector<Angle> birds;
@@ -39,7 +40,7 @@ TEST_F(Angles, EachDifficultyHasItsBirdsWavesAndThingsOneThingPerBirdAWave) {
         std::vector<Angle> birds;
         for (const auto& bird : w.page->GetBirds()) {
             birds.push_back(bird->Angle);
-            EXPECT_EQ(Pockets(*bird, c.difficulty), Repeat("angles_pocket", c.pockets)) << "all open";
+            EXPECT_EQ(w.Pockets(*bird, c.difficulty), Repeat("angles_pocket", c.pockets)) << "all open";
             for (int row = 0; row < 3; ++row)
                 EXPECT_EQ(bird->PocketsContainers[row]->IsActiveSelf(), row == c.difficulty - 1);
             // The bird shows its angle: its skin is named by it.
@@ -73,7 +74,7 @@ TEST_F(Angles, EachDifficultyHasItsBirdsWavesAndThingsOneThingPerBirdAWave) {
 
 // A bird takes a thing of its own angle let go strictly within 300 units of it, and nothing
 // of another angle, however close.
-TEST_F(Angles, ABirdTakesOnlyThingsOfItsAngleStrictlyWithin300Units) {
+TEST(AnglesBirds, ABirdTakesOnlyThingsOfItsAngleStrictlyWithin300Units) {
     struct Case {
         Vector2 offset;
         bool ownBird;
@@ -98,7 +99,7 @@ TEST_F(Angles, ABirdTakesOnlyThingsOfItsAngleStrictlyWithin300Units) {
             EXPECT_EQ(w.Started("right_answer"), 1u);
         } else {
             EXPECT_EQ(thing->GetTransform().GetParent(), w.page->ItemsContainer.Get());
-            EXPECT_NEAR(Vector2::Distance(Local(*thing), thing->GetStartPosition()), 0, 0.01f) << "back home";
+            EXPECT_NEAR(Vector2::Distance(w.Local(*thing), thing->GetStartPosition()), 0, 0.01f) << "back home";
             EXPECT_EQ(thing->View->GetDepth(), game::ItemBase::DefaultDepth);
             EXPECT_EQ(w.Started("right_answer"), 0u);
             EXPECT_EQ(w.Started("item_back"), 1u);
@@ -200,6 +201,8 @@ TEST_F(Angles, APageLeftMidGameStartsAgainWithANewSetOpenPocketsWholeIconsAndIts
     ASSERT_NE(Nav().ActivePage(), page);
     EXPECT_EQ(page->BirdsContainer->GetChildCount(), 0);
     EXPECT_TRUE(page->Items.empty());
+    // The map plays its own music meanwhile.
+    app->AppMediaPlayer->PlayBackgroundMusic("menu_music");
     const std::size_t music = Started("meadow_ambience");
 
     Open(3);
