@@ -14,9 +14,9 @@ using Json = LayoutFile::Json;
 AnglesLayout AnglesLayout::BuiltIn() {
     AnglesLayout l;
     l.EasyStartPositions = {{-300, 200}, {300, 200}};
-    l.HardStartPositions = {{-760, 200}, {-253, 200}, {253, 200}, {760, 200}};
+    l.HardStartPositions = {{-740, 200}, {-247, 200}, {247, 200}, {740, 200}};
     l.EasyBirdsPositions = {{-450, -260}, {450, -260}};
-    l.HardBirdsPositions = {{-760, -260}, {-253, -260}, {253, -260}, {760, -260}};
+    l.HardBirdsPositions = {{-740, -260}, {-247, -260}, {247, -260}, {740, -260}};
     l.BirdTarget = {0, -40};
     l.Pockets1 = {{-72, -58}, {0, -64}, {72, -58}};
     l.Pockets2 = {{-99, -54}, {-33, -62}, {33, -62}, {99, -54}};
