@@ -18,9 +18,10 @@ namespace bench {
 // software renderer, opened with `navigation` ("level difficulty"): times each steady frame
 // (update, layout, draw list and submit) in `state`, and reports as counters the worst frame
 // while the page opens (budget 50 ms), the heap allocations per frame and, under
-// `shownCounter`, how many of its items are on screen.
+// `shownCounter`, how many of its items are on screen. A page whose items arrive later (in
+// waves) gives `settleSeconds`: the frames before its items are out are stepped untimed.
 void RunGamePageFrame(benchmark::State& state,
                       const std::function<game::SortingPageBase*(engine::SceneObject& application)>& find,
-                      const std::string& navigation, const char* shownCounter);
+                      const std::string& navigation, const char* shownCounter, double settleSeconds = 0);
 
 } // namespace bench
