@@ -17,7 +17,7 @@ void BM_MonkeyPageFrame(benchmark::State& state) {
             return app.GetComponentInChildren<game::monkey::MonkeyPage>(true);
         },
         "7 1", "objects_on_screen",
-        [](game::SortingPageBase& page) {
+        {.prepare = [](game::SortingPageBase& page) {
             // The objects not yet out go straight to their monkeys.
             auto& monkeys = static_cast<game::monkey::MonkeyPage&>(page).Monkeys;
             for (const auto& item : page.Items) {
@@ -29,7 +29,7 @@ void BM_MonkeyPageFrame(benchmark::State& state) {
                         monkey->Snap(*object);
                     }
             }
-        });
+        }});
 }
 BENCHMARK(BM_MonkeyPageFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
