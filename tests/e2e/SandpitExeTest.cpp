@@ -48,6 +48,23 @@ TEST(SandpitExe, AutoplayFinishesEveryDifficultyThroughRealPointerEventsAndStore
     }
 }
 
+// Tap to place needs nothing of the page but its drop places: the hardest level by taps alone.
+TEST(SandpitExe, TheHardestLevelFinishesByTapsAlone) {
+    const std::string log = e2e::TempPath("tapsandpit.log");
+    const std::string prefs = e2e::TempPath("tapsandpit.db");
+    std::remove(log.c_str());
+    std::remove(prefs.c_str());
+    const e2e::GameRun run = e2e::RunGame({"--headless", "--size", "800x480", "--seconds", "34", "--seed", "11",
+                                           "--game", "sandpit", "--difficulty", "3", "--level", "30",
+                                           "--tap-to-place", "--autoplay", "--prefs", prefs, "--log", log});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string text = e2e::ReadFile(log);
+    EXPECT_EQ(CountOf(text, "autoplay: drag "), 0u) << text;
+    EXPECT_NE(text.find("Level 30 of sandpit done (drops: 12 by tap, 0 by drag)"), std::string::npos) << text;
+    EXPECT_EQ(CountOf(text, "[error]"), 0u) << text;
+    EXPECT_EQ(CountOf(text, "[warning]"), 0u) << text;
+}
+
 TEST(SandpitExe, FromFreshOptionsTheMapHasAPageForTheSandpitRows) {
     const std::string log = e2e::TempPath("sandpit_map.log");
     const std::string prefs = e2e::TempPath("sandpit_map.db");
