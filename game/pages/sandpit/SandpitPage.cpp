@@ -19,6 +19,7 @@
 #include "game/pages/sandpit/Sandbox.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace game {
