@@ -301,8 +301,8 @@ def helmet_picture(figure):
 
 # attachment centres from their bones
 HEAD_AT = (0, 52)
-HELMET_AT = {1: (0, 100), 2: (0, 98), 3: (0, 96), 4: (0, 100)}
-BEARD_AT = {1: (0, 8), 2: (0, 20), 3: (0, -8), 4: (0, 84)}
+HELMET_AT = {1: (0, 108), 2: (0, 106), 3: (0, 104), 4: (0, 106)}
+BEARD_AT = {1: (0, -14), 2: (0, 20), 3: (0, -30), 4: (0, 84)}
 BEARD_SIZE = {1: (140, 110), 2: (130, 110), 3: (140, 146), 4: (130, 40)}
 HELMET_SIZE = {1: (160, 96), 2: (160, 96), 3: (160, 116), 4: (160, 98)}
 
@@ -315,6 +315,8 @@ def viking_skeleton():
         {"name": "head", "parent": "body", "y": 104},
         {"name": "arm_back", "parent": "body", "x": -66, "y": 92, "rotation": -10},
         {"name": "arm_front", "parent": "body", "x": 66, "y": 92, "rotation": 12},
+        # The shield hangs from the hand and keeps upright (its emblem stays readable).
+        {"name": "shield", "parent": "arm_front", "x": 6, "y": -70, "rotation": -12},
         {"name": "leg_back", "parent": "viking", "x": -30, "y": 66},
         {"name": "leg_front", "parent": "viking", "x": 30, "y": 66},
     ]
@@ -328,7 +330,7 @@ def viking_skeleton():
         {"name": "beard", "bone": "head", "attachment": "beard"},
         {"name": "helmet", "bone": "head", "attachment": "helmet"},
         {"name": "arm_front", "bone": "arm_front", "attachment": "arm"},
-        {"name": "shield", "bone": "arm_front", "attachment": "shield"},
+        {"name": "shield", "bone": "shield", "attachment": "shield"},
     ]
     default = {
         "leg_back": {"leg": att("fiord_viking_leg", 50, 76, 0, -36)},
@@ -342,7 +344,7 @@ def viking_skeleton():
                 "arm_back": {"arm": att(f"fiord_viking_arm_{colour}", 48, 96, 0, -38)},
                 "arm_front": {"arm": att(f"fiord_viking_arm_{colour}", 48, 96, 0, -38)},
                 "body": {"body": att(f"fiord_viking_body_{colour}", 150, 118, 0, 50)},
-                "shield": {"shield": att(f"fiord_viking_shield_{colour}", 104, 104, 6, -70)},
+                "shield": {"shield": att(f"fiord_viking_shield_{colour}", 104, 104)},
                 "head": {"head": att(f"fiord_viking_head_{figure}", 130, 120, *HEAD_AT)},
                 "beard": {"beard": att(f"fiord_viking_beard_{figure}", *BEARD_SIZE[figure], *BEARD_AT[figure])},
                 "helmet": {"helmet": att(f"fiord_viking_helmet_{figure}", *HELMET_SIZE[figure], *HELMET_AT[figure])},
@@ -352,11 +354,13 @@ def viking_skeleton():
         "body": {"scale": loop_keys([[1, 1], [1.03, 0.98]], 3.0)},
         "head": {"rotate": loop_keys([0, 4, 0, -3], 3.0), "translate": loop_keys([[0, 0], [0, 3]], 3.0)},
         "arm_back": {"rotate": loop_keys([0, -8], 3.0)},
-        "arm_front": {"rotate": loop_keys([0, 5], 3.0)}},
+        "arm_front": {"rotate": loop_keys([0, 5], 3.0)},
+        "shield": {"rotate": loop_keys([0, -5], 3.0)}},
         "slots": blink}
     picked = {"duration": 0.8, "bones": {
         "arm_back": {"rotate": loop_keys([-140, -160], 0.8)},
         "arm_front": {"rotate": loop_keys([40, 60], 0.8)},
+        "shield": {"rotate": loop_keys([-40, -60], 0.8)},
         "leg_back": {"rotate": loop_keys([-18, 14], 0.8)},
         "leg_front": {"rotate": loop_keys([16, -16], 0.8)},
         "viking": {"rotate": loop_keys([-3, 3], 0.8)},
@@ -368,6 +372,7 @@ def viking_skeleton():
                              [0.5, [1, 1]]]},
         "arm_back": {"rotate": [[0, 0, "smooth"], [0.2, -150, "smooth"], [0.5, -140]]},
         "arm_front": {"rotate": [[0, 0, "smooth"], [0.2, 120, "smooth"], [0.5, 110]]},
+        "shield": {"rotate": [[0, 0, "smooth"], [0.2, -120, "smooth"], [0.5, -110]]},
         "leg_back": {"rotate": [[0, 0, "smooth"], [0.25, -24, "smooth"], [0.5, -10]]},
         "leg_front": {"rotate": [[0, 0, "smooth"], [0.25, 24, "smooth"], [0.5, 10]]}}}
     return {"name": VIKING, "bones": bones, "slots": slots, "skins": skins,
