@@ -148,6 +148,27 @@ TEST(FiordReach, AShipTakesOnlyItsColourAndSizeAndOnlyWithinItsReach) {
     }
 }
 
+TEST_F(Fiord, ALiftedVikingKicksItsLegsAndOneLetGoOnTheShoreWaitsThereAgain) {
+    Open(1);
+    Viking* viking = Waiting().front();
+    const Vector2 start = viking->GetStartPosition();
+    world.Press(Screen(start));
+    world.StepFrames(1);
+    auto entry = viking->Skeleton->GetCurrent(0);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->GetAnimationName(), Viking::PickedAnimationName);
+    EXPECT_TRUE(entry->GetLoop());
+    world.Move(Screen(start + Vector2{0, 120}));
+    world.StepFrames(1);
+    world.Release(Screen(start + Vector2{0, 120}));
+    world.StepSeconds(0.6);
+    EXPECT_FALSE(viking->IsSnap);
+    EXPECT_EQ(Local(*viking), start);
+    entry = viking->Skeleton->GetCurrent(0);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->GetAnimationName(), Viking::IdleAnimationName);
+}
+
 TEST_F(Fiord, TheSuccessSoundWaitsUntilTheVikingReachesItsShipAndThenItShrinksAsANewOneGrows) {
     Open(1);
     Viking* viking = Waiting().front();
