@@ -47,6 +47,22 @@ TEST(FiordExe, AutoplayFinishesEveryDifficultyThroughRealPointerEventsAndStoresT
     }
 }
 
+TEST(FiordExe, TapToPlaceFinishesTheHardestLevelByTapsAlone) {
+    const std::string log = e2e::TempPath("fiord_tap.log");
+    const std::string prefs = e2e::TempPath("fiord_tap.db");
+    std::remove(log.c_str());
+    std::remove(prefs.c_str());
+    const e2e::GameRun run = e2e::RunGame(
+        {"--headless", "--size", "800x480", "--seconds", "52", "--seed", "11", "--game", "fiord",
+         "--difficulty", "3", "--level", "33", "--tap-to-place", "--autoplay", "--prefs", prefs, "--log", log});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string text = e2e::ReadFile(log);
+    EXPECT_EQ(CountOf(text, "autoplay: drag "), 0u) << text;
+    EXPECT_NE(text.find("Level 33 of fiord done (drops: 20 by tap, 0 by drag)"), std::string::npos) << text;
+    EXPECT_EQ(CountOf(text, "[error]"), 0u) << text;
+    EXPECT_EQ(CountOf(text, "[warning]"), 0u) << text;
+}
+
 TEST(FiordExe, FromFreshOptionsTheMapHasAPageForTheFiordRows) {
     const std::string log = e2e::TempPath("fiord_map.log");
     const std::string prefs = e2e::TempPath("fiord_map.db");
