@@ -17,6 +17,7 @@
 #include "framework/application/EntryPointBase.h"
 #include "framework/localizer/AppLocalizer.h"
 #include "game/application/Application.h"
+#include "game/grown-ups/GrownUpsPage.h"
 #include "game/options/OptionsProvider.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/PopupShowcase.h"
@@ -138,6 +139,12 @@ int main(int argc, char* argv[]) {
         application.LoadType = options.loadType == "bytes" ? Load::Bytes : options.loadType == "streaming" ? Load::StreamingAssets : Load::Default;
         if (auto* localizer = application.GetSceneObject().GetComponent<orvanta::AppLocalizer>()) {
             ChooseLanguage(*localizer, options.language);
+            // The grown-ups' choice, unless the command line names a language (read from the store:
+            // the application's options are made when the scene loads).
+            if (options.language.empty())
+                if (const std::string stored = game::OptionsProvider(*store, log, scene.GetClock()).GetLanguage();
+                    !stored.empty())
+                    game::GrownUpsPage::ApplyLanguage(*localizer, stored);
             log.Info("Language: " + std::string(engine::LanguageName(localizer->GetCurrentLanguage())));
         }
         if (auto* showcase = application.GetSceneObject().GetComponent<game::PopupShowcase>())

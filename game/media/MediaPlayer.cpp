@@ -24,7 +24,20 @@ MediaPlayer::~MediaPlayer() = default;
 
 void MediaPlayer::PlaySound(const std::string& soundFileName, bool isStopAllSounds, bool isLooped) {
     if (_optionsProvider && !_optionsProvider->GetPlaySounds()) return;
+    if (!NameSoundMap.contains(soundFileName)) LoadSound(soundFileName);
+    if (auto it = NameSoundMap.find(soundFileName); it != NameSoundMap.end())
+        if (engine::AudioSource* source = it->second.Get()) source->SetVolume(SoundVolume());
     MediaPlayerBase::PlaySound(soundFileName, isStopAllSounds, isLooped);
+}
+
+float MediaPlayer::MusicVolume() const { return _optionsProvider ? _optionsProvider->GetMusicVolume() : 1.0f; }
+float MediaPlayer::SoundVolume() const { return _optionsProvider ? _optionsProvider->GetSoundVolume() : 1.0f; }
+
+void MediaPlayer::ApplyVolumes() {
+    if (engine::AudioSource* music = _backgroundMusic.Get()) music->SetVolume(_fadeVolume * MusicVolume());
+    const float sound = SoundVolume();
+    for (auto& [name, ref] : NameSoundMap)
+        if (engine::AudioSource* source = ref.Get()) source->SetVolume(sound);
 }
 
 void MediaPlayer::SetBackgroundMusic(const std::string& musicName) {
@@ -34,6 +47,8 @@ void MediaPlayer::SetBackgroundMusic(const std::string& musicName) {
     if (!_backgroundMusic) {
         auto& source = root->AddComponent<engine::AudioSource>();
         source.SetPlayOnAwake(false);
+        _fadeVolume = source.GetVolume();
+        source.SetVolume(_fadeVolume * MusicVolume());
         _backgroundMusic = &source;
     }
     _backgroundMusic->SetClip(LoadAudioClip(BackroundMusicPath + musicName));
@@ -58,7 +73,7 @@ void MediaPlayer::TuneBackroundVolumeTo(float targetValue, double duration) {
     engine::AudioSource* music = _backgroundMusic.Get();
     engine::SceneObject* root = GetRoot();
     if (!music || !root) return;
-    const float current = music->GetVolume();
+    const float current = _fadeVolume;
     if (std::fabs(current - targetValue) < 0.01f) return;
     if (orvanta::Storyboard* previous = _backgroundVolumeTuner.Get()) {
         previous->IsDestroyOnStop = true;
@@ -70,8 +85,9 @@ void MediaPlayer::TuneBackroundVolumeTo(float targetValue, double duration) {
     fade.To = targetValue;
     fade.Duration = engine::TimeSpan(duration);
     engine::Ref<engine::AudioSource> target = music;
-    fade.Tick.Add([target](const orvanta::SimpleAnimationBase::Value& value) {
-        if (engine::AudioSource* source = target.Get()) source->SetVolume(std::get<float>(value));
+    fade.Tick.Add([this, target](const orvanta::SimpleAnimationBase::Value& value) {
+        _fadeVolume = std::get<float>(value);
+        if (engine::AudioSource* source = target.Get()) source->SetVolume(_fadeVolume * MusicVolume());
     });
     // The storyboard removes itself when the fade completes.
     _backgroundVolumeTuner = &storyboard;

@@ -45,16 +45,22 @@ public:
     // Stops every effect whose name lacks "wiii" (the mascot's cries keep playing).
     void StopAllSoundsWithoutPlimo();
 
+    // The stored music and sound volumes scale what plays; call it when they change.
+    void ApplyVolumes();
+
     engine::AudioSource* GetBackgroundMusic() const { return _backgroundMusic.Get(); }
     const std::string& GetBackgroundMusicName() const { return _prevBackgroundMusicName; }
 
 private:
     void SetBackgroundMusic(const std::string& musicName);
+    float MusicVolume() const;
+    float SoundVolume() const;
 
     std::shared_ptr<OptionsProvider> _optionsProvider;
     engine::Ref<engine::AudioSource> _backgroundMusic;
     engine::Ref<orvanta::Storyboard> _backgroundVolumeTuner;
     std::string _prevBackgroundMusicName;
+    float _fadeVolume = 0; // the music's level before the stored music volume scales it
 };
 
 } // namespace game

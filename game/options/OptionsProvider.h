@@ -56,6 +56,14 @@ public:
     // The stars along a sorting page's edge that fill as the child sorts.
     bool GetShowProgressBar() const { return Get<bool>("ShowProgressBar", true); }
     void SetShowProgressBar(bool v) { Save("ShowProgressBar", v); }
+    // Loudness of the music and of the sound effects, 0 to 1, set on the grown-ups' page.
+    float GetMusicVolume() const { return Get<float>("MusicVolume", 1.0f); }
+    void SetMusicVolume(float v) { Save("MusicVolume", v); }
+    float GetSoundVolume() const { return Get<float>("SoundVolume", 1.0f); }
+    void SetSoundVolume(float v) { Save("SoundVolume", v); }
+    // The language chosen on the grown-ups' page (a language's name); empty: the device's.
+    std::string GetLanguage() const { return Get<std::string>("Language", std::string()); }
+    void SetLanguage(const std::string& v) { Save("Language", v); }
     int GetEarnedCurrency() const { return Get<int>("EarnedCurrency", 0); }
     void SetEarnedCurrency(int v) { Save("EarnedCurrency", v); }
 

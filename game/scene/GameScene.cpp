@@ -45,6 +45,7 @@
 #include "game/scene/SceneKit.h"
 #include "game/start-menu/StartMenuScene.h"
 #include "game/pages/toys/ToysPageScene.h"
+#include "game/grown-ups/GrownUpsScene.h"
 #include "game/pages/angles/AnglesPageScene.h"
 #include "game/pages/animals/AnimalsPageScene.h"
 #include "game/pages/boats/BoatsPageScene.h"
@@ -245,6 +246,7 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
         if (play) play->TargetPanel = &map.GetSceneObject();
         PlimoShopPage& shop = PlimoShopScene::Build(scene, appObject, art);
         if (map.CoinsWidget) map.CoinsWidget->TargetPage = &shop;
+        GrownUpsScene::Build(appObject, art);
     };
     return app;
 }

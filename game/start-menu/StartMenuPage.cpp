@@ -62,7 +62,14 @@ bool StartMenuPage::MenuBusy() const {
 
 void StartMenuPage::OnNavigatedTo(const std::any& arg) {
     PageBase::OnNavigatedTo(arg);
-    if (_initialised) return;
+    if (_initialised) {
+        // The grown-ups' page may have switched them meanwhile.
+        if (_optionsProvider) {
+            UpdateSwitch(ToggleMusicButton.Get(), Music, _optionsProvider->GetPlayBackgroundMusic());
+            UpdateSwitch(ToggleSoundButton.Get(), Sound, _optionsProvider->GetPlaySounds());
+        }
+        return;
+    }
     _initialised = true;
     if (Application* app = Application::Get()) {
         _optionsProvider = app->AppOptions;

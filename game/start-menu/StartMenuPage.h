@@ -19,6 +19,7 @@ namespace orvanta {
 class DispatcherTimer;
 class NativePluginFactory;
 class UIButtonLockable;
+class UIButtonNavigateTo;
 class UIButtonSimple;
 class UIButtonSimpleBase;
 } // namespace orvanta
@@ -49,6 +50,8 @@ public:
     engine::Ref<MoreGamesWidget> GetAppButton;
     engine::Ref<MoreGamesWidget> GetAppButtonIOS; // driven together with the first, may be empty
     engine::Ref<orvanta::UIButtonLockable> RateUsButton;
+    // The gear that opens the grown-ups' page after a hold.
+    engine::Ref<orvanta::UIButtonNavigateTo> GrownUpsButton;
     engine::Ref<orvanta::UIButtonSimple> ToggleSoundButton; // carries a UIImageButtonSimple
     engine::Ref<orvanta::UIButtonSimple> ToggleMusicButton; // carries a UIImageButtonSimple
     std::vector<engine::Ref<engine::SceneObject>> ExternalLinks;

@@ -264,6 +264,16 @@ StartMenuPage& StartMenuScene::Build(Scene& scene, SceneObject& app, const Scene
     page.ToggleSoundButton =
         &MakeSwitch(scene, pageObject, art, "Sound", "mainscreen_sound_on_normal", {76, 10});
 
+    // The grown-ups' corner, beside the switches; its page is built after the first frame.
+    SceneObject& gear = SceneKit::MakeCornerButtonObject(scene, pageObject, art, "Grown-ups", "settings",
+                                                         orvanta::Position::LeftTop);
+    auto* gearLayout = gear.GetComponent<orvanta::UICornerLayout>();
+    gearLayout->DefaultMarginSize = {142, 10};
+    gearLayout->ColliderExtensionMode = orvanta::BoxColliderExtension::None;
+    auto& grownUps = gear.AddComponent<orvanta::UIButtonNavigateTo>();
+    grownUps.UseChildLock = true;
+    page.GrownUpsButton = &grownUps;
+
     auto& rate = SceneKit::MakeCornerButton<orvanta::UIButtonLockable>(
         scene, pageObject, art, "Rate us", "rate_us", orvanta::Position::RightTop);
     rate.UseChildLock = true;

@@ -194,7 +194,7 @@ TEST(SortingGameExe, WithTheBytesLoaderTheButtonsAndTheBurstAreDrawnFromTheShipp
     const Run bytes = run("bytes_menu", "bytes");
     const Run plain = run("default_menu", "default");
     for (const char* line :
-         {"the ButtonsAtlas pictures are drawn from the sheet Art/Buttons/ButtonsAtlas (19 sprites)",
+         {"the ButtonsAtlas pictures are drawn from the sheet Art/Buttons/ButtonsAtlas (20 sprites)",
           "the correct_burst pictures are drawn from the sheet Varnel Resources/Correct Answer/"
           "particle_correct (3 sprites)"})
         EXPECT_NE(bytes.log.find(line), std::string::npos) << bytes.log;

@@ -15,6 +15,7 @@ public:
     explicit StoredOptions(const std::string& path) : _store((_log.SetEcho(false), path), _log, _clock) {}
     int GetInt(std::string_view key, int defaultValue = 0) const { return _store.GetInt(key, defaultValue); }
     std::string GetText(std::string_view key) const { return _store.GetText(key); }
+    float GetFloat(std::string_view key, float defaultValue = 0) const { return _store.GetFloat(key, defaultValue); }
 
 private:
     engine::Log _log;

@@ -280,8 +280,100 @@ def progress(out):
           svg(60, 20, f'<rect x="4" y="5" width="52" height="10" rx="5" fill="{yellow}"/>'))
 
 
+# ---- the grown-ups' page: rows, switches, a slider and the icons beside the labels ----
+
+CREAM, CREAM_SHADOW = "#fff7e8", "#f1e2c8"
+
+
+def gear_path(cx, cy, outer, inner, teeth=8):
+    import math
+    points = []
+    for i in range(teeth * 4):
+        a = 2 * math.pi * i / (teeth * 4)
+        r = outer if i % 4 in (1, 2) else inner
+        points.append(f"{cx + r * math.cos(a):.1f} {cy + r * math.sin(a):.1f}")
+    return "M" + " L".join(points) + " Z"
+
+
+GEAR = (shape(gear_path(100, 96, 62, 46), width=6)
+        + f'<circle cx="100" cy="96" r="18" fill="{PALETTE["violet"][0]}" stroke="{INK}" stroke-width="6"/>')
+
+
+def plate(w, h, top=True, bottom=True, fill=CREAM, shadow=CREAM_SHADOW):
+    r = 40
+    rt, rb = (r if top else 0), (r if bottom else 0)
+
+    def outline(bottom_y):
+        return (f"M{4 + rt} 4 L{w - 4 - rt} 4 Q{w - 4} 4 {w - 4} {4 + rt} L{w - 4} {bottom_y - rb} "
+                f"Q{w - 4} {bottom_y} {w - 4 - rb} {bottom_y} L{4 + rb} {bottom_y} Q4 {bottom_y} 4 {bottom_y - rb} "
+                f"L4 {4 + rt} Q4 4 {4 + rt} 4 Z")
+    d = outline(h - 4)
+    # The face ends a little above the bottom edge, so the shadow shows only there.
+    return svg(w, h, f'<path d="{d}" fill="{shadow}"/><path d="{outline(h - 12)}" fill="{fill}"/>'
+                     f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>')
+
+
+def icon(body):
+    return svg(200, 200, body)
+
+
+def grownups(out):
+    folder = os.path.join(out, "Art/GrownUps")
+    write(os.path.join(out, "Art/Buttons/ButtonsAtlas/settings.svg"), round_plate("violet", GEAR))
+    write(os.path.join(folder, "row_plate.svg"), plate(1400, 150))
+    write(os.path.join(folder, "RadiobuttonTopBackground.svg"), plate(1400, 130, bottom=False))
+    write(os.path.join(folder, "radio_middle.svg"), plate(1400, 130, top=False, bottom=False))
+    write(os.path.join(folder, "RadiobuttonBotomBackground.svg"), plate(1400, 130, top=False))
+    write(os.path.join(folder, "panel_background.svg"),
+          svg(400, 400, f'<rect x="0" y="0" width="400" height="400" rx="60" fill="#fdf1dc" opacity="0.92"/>'))
+    green, green_dark = PALETTE["green"]
+    write(os.path.join(folder, "check_off.svg"),
+          svg(120, 120, f'<rect x="6" y="6" width="108" height="108" rx="26" fill="{WHITE}" stroke="{INK}" stroke-width="7"/>'))
+    write(os.path.join(folder, "check_on.svg"),
+          svg(120, 120, f'<rect x="6" y="6" width="108" height="108" rx="26" fill="{green}" stroke="{INK}" stroke-width="7"/>'
+                        + '<g transform="translate(-2 -8) scale(0.62)">' + double_stroke("M50 102 L86 136 L150 62", 34, 22) + '</g>'))
+    write(os.path.join(folder, "radio_off.svg"),
+          svg(100, 100, f'<circle cx="50" cy="50" r="42" fill="{WHITE}" stroke="{INK}" stroke-width="7"/>'))
+    write(os.path.join(folder, "radio_on.svg"),
+          svg(100, 100, f'<circle cx="50" cy="50" r="42" fill="{WHITE}" stroke="{INK}" stroke-width="7"/>'
+                        f'<circle cx="50" cy="50" r="24" fill="{green}" stroke="{green_dark}" stroke-width="5"/>'))
+    write(os.path.join(folder, "slider_track.svg"),
+          svg(700, 50, f'<rect x="4" y="6" width="692" height="38" rx="19" fill="{CREAM_SHADOW}" stroke="{INK}" stroke-width="6"/>'))
+    write(os.path.join(folder, "slider_fill.svg"),
+          svg(700, 50, f'<rect x="10" y="12" width="680" height="26" rx="13" fill="{green}"/>'))
+    yellow, gold = PALETTE["yellow"]
+    write(os.path.join(folder, "slider_thumb.svg"),
+          svg(110, 110, f'<circle cx="55" cy="55" r="47" fill="{gold}"/><circle cx="55" cy="50" r="43" fill="{yellow}"/>'
+                        f'<circle cx="55" cy="55" r="47" fill="none" stroke="{INK}" stroke-width="7"/>'))
+    blue, blue_dark = PALETTE["blue"]
+    red = PALETTE["red"][0]
+    hand = shape("M70 170 L70 92 C70 78, 92 78, 92 92 L92 60 C92 46, 114 46, 114 60 L114 96 "
+                 "C114 84, 136 84, 136 98 L136 104 C136 92, 156 92, 156 106 L156 140 C156 160, 140 172, 120 172 Z", width=6)
+    icons = {
+        "icon_music": NOTE.replace(WHITE, blue),
+        "icon_sound": (SPEAKER + WAVES).replace(WHITE, PALETTE["orange"][0]),
+        "icon_stars": shape(star_path(100, 104, 70, 30), fill=yellow, width=6),
+        "icon_drag": hand + double_stroke("M40 40 L160 40 M140 22 L160 40 L140 58", 22, 12, blue),
+        "icon_tap": hand + f'<circle cx="103" cy="40" r="22" fill="none" stroke="{blue}" stroke-width="10"/>',
+        "icon_globe": f'<circle cx="100" cy="100" r="70" fill="{blue}" stroke="{INK}" stroke-width="7"/>'
+        + shape("M62 70 C80 56, 100 70, 96 88 C92 104, 70 100, 66 118 C60 104, 52 84, 62 70 Z", fill=green, width=5)
+        + shape("M118 116 C134 108, 150 120, 140 140 C128 152, 112 144, 118 116 Z", fill=green, width=5),
+        "icon_more": ICONS["more_games"].replace(WHITE, yellow),
+        "icon_restart": double_stroke("M150 100 C150 136, 122 160, 96 160 C66 160, 44 134, 44 104 C44 72, 70 48, 100 48 L118 48", 30, 18, red)
+        + shape("M112 22 L150 48 L112 74 Z", fill=red, width=6),
+        "icon_gear": GEAR.replace(WHITE, "#d8c8f6"),
+    }
+    for name, body in icons.items():
+        write(os.path.join(folder, f"{name}.svg"), icon(body))
+    # The more-games screen's strip: a soft shelf the app icons rest on, and the resting mark.
+    write(os.path.join(folder, "strip_shelf.svg"), plate(1800, 360, fill="#e9f4ff", shadow="#cfe3f7"))
+    write(os.path.join(folder, "strip_mark.svg"),
+          svg(120, 60, f'<path d="M10 50 L60 8 L110 50 Z" fill="{yellow}" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>'))
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "assets/Resources"
+    grownups(out)
     buttons(out)
     balloon(out)
     covers(out)

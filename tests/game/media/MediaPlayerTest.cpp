@@ -232,3 +232,29 @@ TEST_F(Player, TheMascotsCriesSurviveAndMutingSilencesEverything) {
     EXPECT_TRUE(Media().NameSoundMap.empty());
     EXPECT_EQ(Sources(), 1u) << "only the music's source is left";
 }
+
+namespace {
+
+// The grown-ups' volumes scale what plays: the music's level (as it fades) and every effect,
+// at once when they change and from the start of what plays later.
+TEST_F(Player, TheStoredVolumesScaleTheMusicAndTheEffects) {
+    world.StepSeconds(1);
+    Media().PlayBackgroundMusic("menu_music");
+    world.StepFrames(1);
+    EXPECT_NEAR(MusicVolume(), game::MediaPlayer::LoudVolume, 1e-4f);
+    app->AppOptions->SetMusicVolume(0.5f);
+    app->AppOptions->SetSoundVolume(0.2f);
+    Media().ApplyVolumes();
+    EXPECT_NEAR(MusicVolume(), 0.25f, 1e-4f) << "half of the loud level, at once";
+    Media().MakeBackgroundMusicQuiet();
+    world.StepSeconds(1);
+    EXPECT_NEAR(MusicVolume(), 0.5f * game::MediaPlayer::QuietVolume, 1e-4f) << "the fade is scaled too";
+    world.Audio().ClearRecords();
+    Media().PlaySound("a", false, false);
+    world.StepFrames(1);
+    const auto started = world.Audio().Find(AudioRecord::Kind::Started, "a");
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_NEAR(started[0].volume, 0.2f, 1e-4f);
+}
+
+} // namespace
