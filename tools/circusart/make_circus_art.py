@@ -57,18 +57,18 @@ def neutral(colour):
 
 def ball(colour):
     base, shadow = neutral(colour)
-    # A beach ball: coloured and white segments, a highlight, the emblem in the middle.
+    # A beach ball: six wedges, coloured and white by turns, a highlight, the emblem in the middle.
     body = circle(90, 90, 82, WHITE, 0)
-    for i in range(3):
-        a = i * 120
-        body += (f'<g transform="rotate({a} 90 90)"><path d="M90 90 L90 8 C128 12, 160 40, 168 70 Z" '
-                 f'fill="{base}"/></g>')
+    for i in range(0, 6, 2):
+        a0, a1 = math.radians(i * 60 - 90), math.radians(i * 60 - 30)
+        body += (f'<path d="M90 90 L{90 + 82 * math.cos(a0):.1f} {90 + 82 * math.sin(a0):.1f} '
+                 f'A82 82 0 0 1 {90 + 82 * math.cos(a1):.1f} {90 + 82 * math.sin(a1):.1f} Z" fill="{base}"/>')
     body += circle(90, 90, 82, "none", 7)
-    body += line("M50 36 C60 26, 74 20, 88 18", WHITE, 8)
+    body += line("M46 44 C56 32, 70 24, 86 20", WHITE, 9)
     if colour == "none":
-        body += circle(90, 90, 20, shadow, 5)
+        body += circle(90, 90, 16, shadow, 5)
     else:
-        body += badge(colour, 90, 90, 34)
+        body += badge(colour, 90, 90, 28)
     return svg(180, 180, body)
 
 
@@ -95,45 +95,46 @@ def cake(colour):
 def balloon(colour):
     base, shadow = neutral(colour)
     # A round balloon on a curly string; the string's end (the bottom centre) is what a hand holds.
-    body = (line("M90 230 C70 262, 112 286, 90 318 C80 332, 92 344, 90 350", INK, 5)
-            + shape("M90 20 C150 20, 176 70, 172 120 C168 176, 124 218, 90 222 C56 218, 12 176, 8 120 "
-                    "C4 70, 30 20, 90 20 Z", base, 7)
-            + line("M30 130 C40 180, 70 206, 90 212", shadow, 12)
-            + shape("M90 20 C150 20, 176 70, 172 120 C168 176, 124 218, 90 222 C56 218, 12 176, 8 120 "
-                    "C4 70, 30 20, 90 20 Z", "none", 7)
-            + shape("M78 222 L102 222 L96 236 L84 236 Z", shadow, 5)
-            + line("M48 62 C56 48, 66 42, 78 40", WHITE, 10))
+    outline = ("M90 20 C150 20, 176 70, 172 120 C168 176, 124 218, 90 222 C56 218, 12 176, 8 120 "
+               "C4 70, 30 20, 90 20 Z")
+    body = (line("M75 184 C60 210, 92 230, 75 256 C66 270, 78 284, 75 296", INK, 5)
+            + '<g transform="translate(1.2 -8.4) scale(0.82)">'
+            + shape(outline, base, 8) + line("M30 130 C40 180, 70 206, 90 212", shadow, 14)
+            + shape(outline, "none", 8) + shape("M78 222 L102 222 L96 236 L84 236 Z", shadow, 6)
+            + line("M48 62 C56 48, 66 42, 78 40", WHITE, 12) + '</g>')
     if colour == "none":
-        body += circle(90, 118, 22, shadow, 5)
+        body += circle(75, 90, 18, shadow, 5)
     else:
-        body += badge(colour, 90, 116, 40)
-    return svg(180, 360, body)
+        body += badge(colour, 75, 88, 32)
+    return svg(150, 300, body)
 
 
 def umbrella(colour):
     base, shadow = neutral(colour)
-    # An open umbrella: scalloped canopy in the colour with lighter panels, a shaft and a hook
-    # that opens to the right (the left one is shown mirrored). The hand holds the shaft at
-    # GRIP from the bottom.
+    # An open umbrella: scalloped canopy in the colour with a lighter middle panel, a shaft and
+    # a hook that opens to the right (the left one is shown mirrored). The hand holds it at the
+    # hook, GRIP above the picture's bottom.
     canopy = ("M14 170 C14 80, 80 20, 130 20 C180 20, 246 80, 246 170 C228 152, 206 152, 188 170 "
               "C170 152, 148 152, 130 170 C112 152, 90 152, 72 170 C54 152, 32 152, 14 170 Z")
-    body = (line("M130 160 L130 360", INK, 16) + line("M130 160 L130 360", "#c98f52", 8)
-            + line("M130 356 C130 392, 176 392, 176 360", INK, 16) + line("M130 356 C130 392, 176 392, 176 360", "#c98f52", 8)
-            + shape(canopy, base, 7)
-            + shape("M130 20 C110 60, 100 110, 100 160 C110 152, 120 152, 130 170 C140 152, 150 152, 160 160 "
-                    "C160 110, 150 60, 130 20 Z", shadow if colour == "none" else LIGHT[colour], 5)
-            + shape(canopy, "none", 7)
-            + circle(130, 16, 10, GOLD[0], 5))
+    panel = ("M130 20 C110 60, 100 110, 100 160 C110 152, 120 152, 130 170 C140 152, 150 152, 160 160 "
+             "C160 110, 150 60, 130 20 Z")
+    hook = "M100 262 C100 294, 138 294, 138 266"
+    body = (line("M100 110 L100 266", INK, 15) + line("M100 110 L100 266", "#c98f52", 7)
+            + line(hook, INK, 15) + line(hook, "#c98f52", 7)
+            + '<g transform="translate(2.5 -5) scale(0.75)">'
+            + shape(canopy, base, 9) + shape(panel, shadow if colour == "none" else LIGHT[colour], 7)
+            + shape(canopy, "none", 9) + circle(130, 16, 11, GOLD[0], 7) + '</g>')
     if colour == "none":
-        body += circle(64, 118, 18, shadow, 5) + circle(196, 118, 18, shadow, 5)
+        body += circle(50, 84, 14, shadow, 5) + circle(150, 84, 14, shadow, 5)
     else:
-        body += badge(colour, 62, 118, 28) + badge(colour, 198, 118, 28)
-    return svg(260, 400, body)
+        body += badge(colour, 50, 84, 22) + badge(colour, 150, 84, 22)
+    return svg(200, 300, body)
 
 
 DRAW = {"ball": ball, "cake": cake, "balloon": balloon, "umbrella": umbrella}
-SIZES = {"ball": (180, 180), "cake": (220, 200), "balloon": (180, 360), "umbrella": (260, 400)}
-GRIP = 40  # umbrella: the hand holds the shaft this far above the picture's bottom (at the hook)
+SIZES = {"ball": (180, 180), "cake": (220, 200), "balloon": (150, 300), "umbrella": (200, 300)}
+GRIP = 34  # umbrella: the hand holds it this far above the picture's bottom (at the hook)
+STRING_END = 4  # balloon: its string ends this far above the picture's bottom
 
 
 def icon(kind):
@@ -163,10 +164,10 @@ SPOT = (600, 1000)
 def spotlight():
     w, h = SPOT
     return svg(w, h, '<defs><linearGradient id="cone" x1="0" y1="0" x2="0" y2="1">'
-               '<stop offset="0" stop-color="#fff8d0" stop-opacity="0.55"/>'
-               '<stop offset="1" stop-color="#fff8d0" stop-opacity="0.16"/></linearGradient></defs>'
+               '<stop offset="0" stop-color="#fff8d0" stop-opacity="0.75"/>'
+               '<stop offset="1" stop-color="#fff8d0" stop-opacity="0.28"/></linearGradient></defs>'
                f'<path d="M{w / 2 - 50} 0 L{w / 2 + 50} 0 L{w - 20} {h - 90} L20 {h - 90} Z" fill="url(#cone)"/>'
-               f'<ellipse cx="{w / 2}" cy="{h - 90}" rx="{w / 2 - 20}" ry="80" fill="#fff8d0" opacity="0.3"/>')
+               f'<ellipse cx="{w / 2}" cy="{h - 90}" rx="{w / 2 - 20}" ry="80" fill="#fff8d0" opacity="0.4"/>')
 
 
 # ---- the big top: 2560 x 1536 (the centred 2048 x 1152 holds what matters) ----
@@ -227,7 +228,7 @@ def tent():
 # The spotlights in layout units (origin at the centre, y up): where each cone starts (its
 # lamp's lens) and the point of the ring it lights. The middle lamp hangs above the wave icons,
 # out of sight on wide screens.
-SPOTLIGHTS = [((-860, 420), (-470, -300)), ((860, 420), (470, -300)), ((0, 690), (0, -300))]
+SPOTLIGHTS = [((-860, 420), (-470, -280)), ((860, 420), (470, -280)), ((0, 700), (0, -280))]
 
 
 def ring():
@@ -284,7 +285,7 @@ def clown_head(c):
             + circle(28, 64, 22, LIGHT[c], 5) + circle(152, 64, 22, LIGHT[c], 5)
             + circle(90, 96, 70, "#fffaf4", 7)
             + eye(66, 80, 16) + eye(114, 80, 16)
-            + line("M56 56 L76 62 M124 62 L144 56", INK, 5)
+            + line("M54 60 C60 52, 70 50, 78 54 M102 54 C110 50, 120 52, 126 60", INK, 5)
             + circle(58, 116, 10, "#ffb8b0", 0) + circle(122, 116, 10, "#ffb8b0", 0)
             + shape("M58 122 C70 150, 110 150, 122 122 C108 132, 72 132, 58 122 Z", NOSE, 5)
             + circle(90, 106, 18, NOSE, 6) + circle(84, 100, 5, WHITE, 0))
@@ -414,15 +415,16 @@ def hand_position(side):
 
 # ---- the page's numbers: Layouts/circus.json ----
 
-CLOWN_Y = -20
+CLOWN_Y = 20
 CLOWNS = {"Easy": [-420, 420], "Medium": [-620, 0, 620], "Hard": [-750, -250, 250, 750]}
-START_Y = -400  # the props wait on the ring's front rim
-STARTS = {"Easy": [-520, 0, 520], "Medium": [-690, -230, 230, 690],
-          "Hard": [-850, -510, -170, 170, 510, 850]}
+START_Y = -410  # the props wait on the ring's front rim
+# Clear of the middle of the bottom edge, where the progress stars stand.
+STARTS = {"Easy": [-340, 340], "Medium": [-760, -400, 400, 760],
+          "Hard": [-880, -600, -320, 320, 600, 880]}
 ICONS = [-200, 0, 200]
 # How each prop sits on a clown, per kind: the scale, the depth and the tilt (degrees,
 # counter-clockwise, for the right side; the left side mirrors it).
-POSES = {"ball": (0.7, 7, -12), "cake": (0.68, 8, 0), "balloon": (0.75, 6, 4), "umbrella": (0.75, 6, 8)}
+POSES = {"ball": (0.75, 7, -12), "cake": (0.6, 8, 0), "balloon": (0.95, 6, 4), "umbrella": (0.95, 6, 8)}
 
 
 def pose(kind, side):
@@ -431,12 +433,12 @@ def pose(kind, side):
     scale, depth, tilt = POSES[kind]
     turn = s * tilt
     if kind == "ball":  # balanced on the toe of the clown's shoe, in the clown's frame
-        return False, (s * 140, -172), (scale, scale), depth, turn
+        return False, (s * 140, -168), (scale, scale), depth, turn
     w, h = SIZES[kind]
     if kind == "cake":  # on the palm: the plate's bottom on the glove
-        return True, (0, round(h * scale / 2 + 10)), (scale, scale), depth, turn
+        return True, (0, round(h * scale / 2)), (scale, scale), depth, turn
     # Balloon (its string's end) and umbrella (its hook) in the hand, tilted towards the head.
-    below = (h / 2 - (10 if kind == "balloon" else GRIP)) * scale
+    below = (h / 2 - (STRING_END if kind == "balloon" else GRIP)) * scale
     a = math.radians(turn)
     x, y = -below * math.sin(a), below * math.cos(a)
     # The left umbrella is the mirror image of the right one (its hook opens the other way).

@@ -32,14 +32,15 @@ std::vector<Vector2> Row(std::initializer_list<float> xs, float y) {
 
 CircusLayout CircusLayout::BuiltIn() {
     CircusLayout l;
-    l.EasyClownsPositions = Row({-420, 420}, -20);
-    l.MediumClownsPositions = Row({-620, 0, 620}, -20);
-    l.HardClownsPositions = Row({-750, -250, 250, 750}, -20);
-    l.EasyStartPositions = Row({-520, 0, 520}, -400);
-    l.MediumStartPositions = Row({-690, -230, 230, 690}, -400);
-    l.HardStartPositions = Row({-850, -510, -170, 170, 510, 850}, -400);
+    l.EasyClownsPositions = Row({-420, 420}, 20);
+    l.MediumClownsPositions = Row({-620, 0, 620}, 20);
+    l.HardClownsPositions = Row({-750, -250, 250, 750}, 20);
+    // The props wait on the ring's rim, clear of the middle where the progress stars stand.
+    l.EasyStartPositions = Row({-340, 340}, -410);
+    l.MediumStartPositions = Row({-760, -400, 400, 760}, -410);
+    l.HardStartPositions = Row({-880, -600, -320, 320, 600, 880}, -410);
     l.IconsPositions = Row({-200, 0, 200}, 0);
-    l.Spotlights = {{{-860, 420}, {-470, -300}}, {{860, 420}, {470, -300}}, {{0, 690}, {0, -300}}};
+    l.Spotlights = {{{-860, 420}, {-470, -280}}, {{860, 420}, {470, -280}}, {{0, 700}, {0, -280}}};
     const char* colors[] = {"green", "yellow", "purple", "blue"};
     for (int c = 0; c < Colors; ++c)
         l.Clowns.push_back({colors[c], c + 1});
@@ -52,11 +53,11 @@ CircusLayout CircusLayout::BuiltIn() {
         int depth, turn;
     };
     const Pose poses[Types][2] = {
-        {{"ball", false, {-140, -172}, {0.7f, 0.7f}, 7, 12}, {"ball", false, {140, -172}, {0.7f, 0.7f}, 7, -12}},
-        {{"cake", true, {0, 78}, {0.68f, 0.68f}, 8, 0}, {"cake", true, {0, 78}, {0.68f, 0.68f}, 8, 0}},
-        {{"balloon", true, {9, 127}, {0.75f, 0.75f}, 6, -4}, {"balloon", true, {-9, 127}, {0.75f, 0.75f}, 6, 4}},
-        {{"umbrella", true, {17, 119}, {-0.75f, 0.75f}, 6, -8},
-         {"umbrella", true, {-17, 119}, {0.75f, 0.75f}, 6, 8}},
+        {{"ball", false, {-140, -168}, {0.75f, 0.75f}, 7, 12}, {"ball", false, {140, -168}, {0.75f, 0.75f}, 7, -12}},
+        {{"cake", true, {0, 60}, {0.6f, 0.6f}, 8, 0}, {"cake", true, {0, 60}, {0.6f, 0.6f}, 8, 0}},
+        {{"balloon", true, {10, 138}, {0.95f, 0.95f}, 6, -4}, {"balloon", true, {-10, 138}, {0.95f, 0.95f}, 6, 4}},
+        {{"umbrella", true, {15, 109}, {-0.95f, 0.95f}, 6, -8},
+         {"umbrella", true, {-15, 109}, {0.95f, 0.95f}, 6, 8}},
     };
     for (int t = 0; t < Types; ++t)
         for (int c = 0; c < Colors; ++c)

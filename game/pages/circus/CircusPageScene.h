@@ -25,11 +25,11 @@ public:
     static constexpr float RingWidth = 2400;
     static constexpr float RingHeight = 520;
     // The ring's front rim, where the props wait, is at the picture's bottom.
-    static constexpr float RingY = -170;
-    static constexpr float IconsRowY = 455;
+    static constexpr float RingY = -180;
+    static constexpr float IconsRowY = 470;
     // The floor in front of the ring, below the rim the props wait on and above the lowest
     // edge any screen shape shows (-576).
-    static constexpr float RideGroundY = -525;
+    static constexpr float RideGroundY = -530;
 
     static CircusPage& Build(engine::SceneObject& applicationObject, const SceneArt& art);
 };

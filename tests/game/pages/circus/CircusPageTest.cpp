@@ -121,7 +121,7 @@ TEST_F(Circus, AClownTakesItsColourWithin200SidewaysAnd250UpOrDown) {
 
 TEST_F(Circus, APropOfAnotherColourOnAClownGoesBackAndReturnsToTheDefaultDepth) {
     Open(1);
-    ASSERT_TRUE(WaitForProps(3));
+    ASSERT_TRUE(WaitForProps(page->EasyStartPositions.size()));
     CircusItem* prop = Waiting().front();
     const Clown* other = ClownNotOf(prop->Color);
     ASSERT_NE(other, nullptr);
@@ -162,29 +162,37 @@ TEST_F(Circus, APlacedPropTakesItsPoseInTheHandOfItsSideOrOnTheBody) {
 }
 
 TEST_F(Circus, APlacedPropIsReplacedGrowingInItsPlaceUntilTheWaveIsUsedUpThenTheNextComesASecondLater) {
-    Open(1); // three start places for a wave of four
-    ASSERT_TRUE(WaitForProps(3));
+    Open(1); // two start places for a wave of four
+    const std::size_t places = page->EasyStartPositions.size();
+    ASSERT_LT(places, 4u);
+    ASSERT_TRUE(WaitForProps(places));
     const int type = page->GetLevelItems()[0];
-    CircusItem* first = Waiting().front();
-    const Vector2 place = first->GetStartPosition();
-    Give(*first);
-    world.StepFrames(2);
-    auto open = Waiting();
-    ASSERT_EQ(open.size(), 3u) << "the fourth prop of the wave comes in";
-    CircusItem* replacement = nullptr;
-    for (CircusItem* prop : open)
-        if (prop->GetStartPosition() == place) replacement = prop;
-    ASSERT_NE(replacement, nullptr) << "in the emptied place";
-    EXPECT_EQ(TypeOf(*replacement), type);
-    EXPECT_LT(replacement->GetTransform().GetLocalScale().x, 0.5f) << "it grows from nothing";
-    world.StepSeconds(0.6);
-    EXPECT_NEAR(replacement->GetTransform().GetLocalScale().x, 1, 1e-3f);
-
-    // Nothing replaces the next three: the wave is used up.
-    for (int i = 0; i < 2; ++i) {
+    // Each prop given while the wave has props left brings one into its place, growing.
+    for (std::size_t given = 0; given < 4 - places; ++given) {
+        SCOPED_TRACE(given);
+        CircusItem* prop = Waiting().front();
+        const Vector2 place = prop->GetStartPosition();
+        Give(*prop);
+        world.StepFrames(2);
+        const auto open = Waiting();
+        ASSERT_EQ(open.size(), places);
+        CircusItem* replacement = nullptr;
+        for (CircusItem* p : open)
+            if (p->GetStartPosition() == place) replacement = p;
+        ASSERT_NE(replacement, nullptr) << "in the emptied place";
+        EXPECT_EQ(TypeOf(*replacement), type);
+        EXPECT_NEAR(Vector2::Distance(Local(*replacement), place), 0, 0.01f);
+        EXPECT_LT(replacement->GetTransform().GetLocalScale().x, 0.5f) << "it grows from nothing";
+        world.StepSeconds(0.6);
+        EXPECT_NEAR(replacement->GetTransform().GetLocalScale().x, 1, 1e-3f);
+        EXPECT_EQ(page->GetCurrentWave(), 0);
+    }
+    // The wave is used up: nothing replaces the last ones, and it ends with its last prop.
+    while (Waiting().size() > 1) {
+        const std::size_t before = Waiting().size();
         Give(*Waiting().front());
         world.StepSeconds(0.2);
-        EXPECT_EQ(Waiting().size(), static_cast<std::size_t>(2 - i));
+        EXPECT_EQ(Waiting().size(), before - 1);
         EXPECT_EQ(page->GetCurrentWave(), 0);
     }
     const std::size_t before = Started("item_in");
@@ -260,10 +268,10 @@ TEST_F(Circus, ALeftUmbrellaIsMirroredWhileItGrowsIntoPlaceAndARightOneIsNot) {
     const auto& waves = page->GetLevelItems();
     ASSERT_NE(std::find(waves.begin(), waves.end(), 4), waves.end());
     while (page->GetLevelItems()[static_cast<std::size_t>(page->GetCurrentWave())] != 4) {
-        ASSERT_TRUE(WaitForProps(3));
+        ASSERT_TRUE(WaitForProps(page->EasyStartPositions.size()));
         PlaceWave();
     }
-    ASSERT_TRUE(WaitForProps(3));
+    ASSERT_TRUE(WaitForProps(page->EasyStartPositions.size()));
     for (const auto side : {CircusItem::ItemSide::Left, CircusItem::ItemSide::Right}) {
         SCOPED_TRACE(static_cast<int>(side));
         CircusItem* umbrella = nullptr;
@@ -295,7 +303,7 @@ TEST_F(Circus, ALeftUmbrellaIsMirroredWhileItGrowsIntoPlaceAndARightOneIsNot) {
 TEST_F(Circus, TheLevelFinishesTwoSecondsAfterTheLastPropOfTheThirdWaveAndTheClownsCheer) {
     Open(1, 7);
     for (int wave = 0; wave < 3; ++wave) {
-        ASSERT_TRUE(WaitForProps(3)) << wave;
+        ASSERT_TRUE(WaitForProps(page->EasyStartPositions.size())) << wave;
         EXPECT_FALSE(world.LogContains("of circus done"));
         PlaceWave();
     }
@@ -355,7 +363,7 @@ TEST_F(Circus, APageLeftMidGameOpensAgainWithANewSetAndItsMusic) {
         EXPECT_FALSE(prop->IsSnap);
         EXPECT_EQ(prop->GetTransform().GetParent(), page->ItemsContainer.Get());
     }
-    ASSERT_TRUE(WaitForProps(3));
+    ASSERT_TRUE(WaitForProps(page->EasyStartPositions.size()));
     EXPECT_FALSE(world.LogContains("[error]"));
 }
 
