@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the circus page's art as SVG and writes its clown skeleton as JSON: the big top with
-its curtains and lamps, the ring the clowns stand in (the clowns' layer), the spotlight cone,
+its curtains and lamps, the ring the clowns stand in (the clowns' layer), the spotlights' cones,
 the sixteen props (ball, cake, balloon and umbrella in green, yellow, purple and blue, each
 with its colour's emblem), the wave icons "1".."4" and their board.
 
@@ -158,16 +158,36 @@ def icons_board():
 
 # ---- the spotlight: a soft cone of light, the lamp at the top, a pool at the bottom ----
 
-SPOT = (600, 1000)
+CONE_TOP, CONE_BOTTOM, POOL = 36, 190, 66  # half widths of the cone's ends; the pool's half height
 
 
-def spotlight():
-    w, h = SPOT
-    return svg(w, h, '<defs><linearGradient id="cone" x1="0" y1="0" x2="0" y2="1">'
-               '<stop offset="0" stop-color="#fff8d0" stop-opacity="0.75"/>'
-               '<stop offset="1" stop-color="#fff8d0" stop-opacity="0.28"/></linearGradient></defs>'
-               f'<path d="M{w / 2 - 50} 0 L{w / 2 + 50} 0 L{w - 20} {h - 90} L20 {h - 90} Z" fill="url(#cone)"/>'
-               f'<ellipse cx="{w / 2}" cy="{h - 90}" rx="{w / 2 - 20}" ry="80" fill="#fff8d0" opacity="0.4"/>')
+def spotlight(beam):
+    """The cone of one spotlight, drawn at its own angle so the page shows it unturned and
+    unscaled (the cheapest way to blend it over the ring each frame). Answers the picture and
+    the layout point of its centre."""
+    (fx, fy), (tx, ty) = beam
+    dx, dy = tx - fx, ty - fy
+    length = math.hypot(dx, dy)
+    nx, ny = -dy / length, dx / length  # across the beam
+    corners = [(fx + nx * CONE_TOP, fy + ny * CONE_TOP), (fx - nx * CONE_TOP, fy - ny * CONE_TOP),
+               (tx - nx * CONE_BOTTOM, ty - ny * CONE_BOTTOM), (tx + nx * CONE_BOTTOM, ty + ny * CONE_BOTTOM)]
+    xs = [x for x, _ in corners] + [tx - CONE_BOTTOM, tx + CONE_BOTTOM]
+    ys = [y for _, y in corners] + [ty - POOL, ty + POOL]
+    x0, x1, y0, y1 = math.floor(min(xs)), math.ceil(max(xs)), math.floor(min(ys)), math.ceil(max(ys))
+    w, h = x1 - x0, y1 - y0
+
+    def local(x, y):  # layout (y up) to the picture (y down)
+        return x - x0, y1 - y
+
+    pts = " ".join(f"{local(x, y)[0]:.1f},{local(x, y)[1]:.1f}" for x, y in corners)
+    (gx0, gy0), (gx1, gy1) = local(fx, fy), local(tx, ty)
+    px, py = local(tx, ty)
+    picture = svg(w, h, f'<defs><linearGradient id="cone" gradientUnits="userSpaceOnUse" x1="{gx0:.1f}" y1="{gy0:.1f}" '
+                  f'x2="{gx1:.1f}" y2="{gy1:.1f}"><stop offset="0" stop-color="#fff8d0" stop-opacity="0.6"/>'
+                  '<stop offset="1" stop-color="#fff8d0" stop-opacity="0.12"/></linearGradient></defs>'
+                  f'<polygon points="{pts}" fill="url(#cone)"/>'
+                  f'<ellipse cx="{px:.1f}" cy="{py:.1f}" rx="{CONE_BOTTOM}" ry="{POOL}" fill="#fff8d0" opacity="0.35"/>')
+    return picture, ((x0 + x1) / 2, (y0 + y1) / 2)
 
 
 # ---- the big top: 2560 x 1536 (the centred 2048 x 1152 holds what matters) ----
@@ -228,7 +248,8 @@ def tent():
 # The spotlights in layout units (origin at the centre, y up): where each cone starts (its
 # lamp's lens) and the point of the ring it lights. The middle lamp hangs above the wave icons,
 # out of sight on wide screens.
-SPOTLIGHTS = [((-860, 420), (-470, -280)), ((860, 420), (470, -280)), ((0, 700), (0, -280))]
+# Straight down: a slanted cone's box, which is blended whole each frame, is far larger.
+SPOTLIGHTS = [((-470, 420), (-470, -280)), ((470, 420), (470, -280)), ((0, 700), (0, -280))]
 
 
 def ring():
@@ -460,7 +481,8 @@ def layout():
     data = {f"{d}ClownsPositions": positions(xs, CLOWN_Y) for d, xs in CLOWNS.items()}
     data.update({f"{d}StartPositions": positions(xs, START_Y) for d, xs in STARTS.items()})
     data["IconsPositions"] = positions(ICONS, 0)
-    data["Spotlights"] = [{"from": list(f), "to": list(t)} for f, t in SPOTLIGHTS]
+    data["Spotlights"] = [{"sprite": f"circus_spotlight_{i}", "at": list(spotlight(beam)[1])}
+                          for i, beam in enumerate(SPOTLIGHTS, start=1)]
     data["Clowns"] = [{"skin": c, "color": k} for k, c in enumerate(COLOURS, start=1)]
     data["Items"] = items
     lines = ["{"]
@@ -487,7 +509,8 @@ def main(out):
     for i, kind in enumerate(KINDS):
         write(os.path.join(art, f"{i + 1}.svg"), icon(kind))
     write(os.path.join(art, "circus_icons_board.svg"), icons_board())
-    write(os.path.join(art, "circus_spotlight.svg"), spotlight())
+    for i, beam in enumerate(SPOTLIGHTS, start=1):
+        write(os.path.join(art, f"circus_spotlight_{i}.svg"), spotlight(beam)[0])
     write(os.path.join(out, "Backgrounds/circus_tent.svg"), tent())
     write(os.path.join(out, "Backgrounds/circus_ring.svg"), ring())
     parts = os.path.join(out, "Skeletons", SKELETON)

@@ -40,7 +40,8 @@ CircusLayout CircusLayout::BuiltIn() {
     l.MediumStartPositions = Row({-760, -400, 400, 760}, -410);
     l.HardStartPositions = Row({-880, -600, -320, 320, 600, 880}, -410);
     l.IconsPositions = Row({-200, 0, 200}, 0);
-    l.Spotlights = {{{-860, 420}, {-470, -280}}, {{860, 420}, {470, -280}}, {{0, 700}, {0, -280}}};
+    l.Spotlights = {{"circus_spotlight_1", {-470, 37}}, {"circus_spotlight_2", {470, 37}},
+                    {"circus_spotlight_3", {0, 177}}};
     const char* colors[] = {"green", "yellow", "purple", "blue"};
     for (int c = 0; c < Colors; ++c)
         l.Clowns.push_back({colors[c], c + 1});
@@ -96,9 +97,9 @@ std::optional<CircusLayout> Read(const Json& root, std::string& error) {
     if (!spotlights) return std::nullopt;
     for (const Json& s : *spotlights) {
         CircusLayout::Spotlight spot;
-        if (!s.is_object() || !LayoutFile::ReadPosition(s, "from", spot.from) ||
-            !LayoutFile::ReadPosition(s, "to", spot.to)) {
-            error = "a spotlight needs \"from\" and \"to\" as [x, y]";
+        if (!s.is_object() || !LayoutFile::ReadText(s, "sprite", spot.sprite) ||
+            !LayoutFile::ReadPosition(s, "at", spot.at)) {
+            error = "a spotlight needs \"sprite\" and \"at\" as [x, y]";
             return std::nullopt;
         }
         l.Spotlights.push_back(spot);

@@ -19,9 +19,10 @@ namespace game::circus {
 struct CircusLayout {
     static constexpr const char* FileName = "Layouts/circus.json";
 
+    // A cone of light from its lamp onto the ring, drawn at its own angle.
     struct Spotlight {
-        engine::Vector2 from; // the lamp
-        engine::Vector2 to;   // the point of the ring it lights
+        std::string sprite;
+        engine::Vector2 at; // the picture's centre
         bool operator==(const Spotlight&) const = default;
     };
     struct ClownTemplate {

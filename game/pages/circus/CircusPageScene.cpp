@@ -20,9 +20,7 @@
 #include "game/scene/SortingPageScene.h"
 #include "game/sorting-core/IconsControllerBase.h"
 
-#include <cmath>
 #include <memory>
-#include <numbers>
 #include <string>
 
 namespace game::circus {
@@ -36,9 +34,6 @@ constexpr int RingDepth = -6;     // the clowns draw just in front of it
 constexpr int SpotlightDepth = -4; // the cones fall over the clowns, faint
 constexpr int BoardDepth = 1;
 constexpr int IconDepth = 2;
-// The cone picture: its lamp end at the top, the middle of its pool this far down.
-constexpr Vector2 SpotlightSize{600, 1000};
-constexpr float SpotlightReach = 910;
 
 std::shared_ptr<Prefab> MakeClownPrefab(const CircusLayout::ClownTemplate& t,
                                         std::shared_ptr<const SkeletonData> data,
@@ -87,22 +82,11 @@ std::shared_ptr<Prefab> MakeItemPrefab(const CircusLayout::ItemTemplate& t, std:
     });
 }
 
-// A cone of light from its lamp to the point of the ring it lights; off until a level needs it.
+// A cone of light from its lamp onto the ring; off until a level needs it.
 SceneObject& MakeSpotlight(SceneObject& parent, const std::shared_ptr<Atlas>& atlas,
                            const CircusLayout::Spotlight& s, std::size_t index) {
-    SceneObject& object = SceneKit::Child(parent, "Spotlight " + std::to_string(index + 1));
-    UISprite& cone = SceneKit::Sprite(object, atlas, "circus_spotlight", SpotlightDepth);
-    cone.SetDimensions(SpotlightSize.x, SpotlightSize.y);
-    const Vector2 along = s.to - s.from;
-    const float length = std::sqrt(along.x * along.x + along.y * along.y);
-    const float stretch = length / SpotlightReach;
-    const Vector2 centre = s.from + along * (SpotlightSize.y / 2 * stretch / (length > 0 ? length : 1));
-    Transform& transform = object.GetTransform();
-    transform.SetLocalPosition({centre.x, centre.y, 0});
-    // The picture points down; turn it to point along the beam.
-    const float degrees = std::atan2(along.y, along.x) * 180 / std::numbers::pi_v<float> + 90;
-    transform.SetLocalEulerAngles({0, 0, degrees});
-    transform.SetLocalScale({1, stretch, 1});
+    SceneObject& object = SceneKit::Child(parent, "Spotlight " + std::to_string(index + 1), s.at);
+    SceneKit::Sprite(object, atlas, s.sprite.c_str(), SpotlightDepth).MakePixelPerfect();
     object.SetActive(false);
     return object;
 }

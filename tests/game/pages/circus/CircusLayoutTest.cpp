@@ -60,7 +60,7 @@ TEST(CircusLayout, ABadFileGivesOneLogLineAndTheBuiltInLayout) {
          "HardStartPositions"},
         {"two spotlights", edited([](auto& j) { j["Spotlights"].erase(j["Spotlights"].begin()); }),
          "Spotlights"},
-        {"a spotlight without its aim", edited([](auto& j) { j["Spotlights"][0].erase("to"); }), "spotlight"},
+        {"a spotlight without its place", edited([](auto& j) { j["Spotlights"][0].erase("at"); }), "spotlight"},
         {"two clowns of one colour", edited([](auto& j) { j["Clowns"][3]["color"] = 1; }), "clown"},
         {"a prop without its hand flag", edited([](auto& j) { j["Items"][5].erase("IsHandItem"); }),
          "IsHandItem"},
