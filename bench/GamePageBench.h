@@ -18,9 +18,10 @@ namespace bench {
 // software renderer, opened with `navigation` ("level difficulty"): times each steady frame
 // (update, layout, draw list and submit) in `state`, and reports as counters the worst frame
 // while the page opens (budget 50 ms), the heap allocations per frame and, under
-// `shownCounter`, how many of its items are on screen.
+// `shownCounter`, how many of its items are on screen. A page whose items come later (a first
+// wave after a pause) gets `settleFrames` more frames before the steady ones.
 void RunGamePageFrame(benchmark::State& state,
                       const std::function<game::SortingPageBase*(engine::SceneObject& application)>& find,
-                      const std::string& navigation, const char* shownCounter);
+                      const std::string& navigation, const char* shownCounter, int settleFrames = 0);
 
 } // namespace bench
