@@ -395,6 +395,13 @@ def clown_skeleton():
             "arm_r": {"arm": att(f"clown_arm_{c}_r", 130, 80, 57, 0)},
         }
     blink = {"lids": {"attachment": [[0, None], [2.2, "closed"], [2.36, None]]}}
+    def hop(keys):
+        # The shoes leave the floor with the body, so the trousers stay on them.
+        return {"translate": keys}
+    take_hop = [[0, [0, 0], "smooth"], [0.12, [0, -6], "smooth"], [0.32, [0, 14], "smooth"],
+                [0.55, [0, 0], "smooth"], [0.7, [0, 0]]]
+    cheer_hop = [[0, [0, 0], "smooth"], [0.25, [0, 16], "smooth"], [0.5, [0, 0], "smooth"],
+                 [0.8, [0, 16], "smooth"], [1.05, [0, 0], "smooth"], [1.6, [0, 0]]]
     anims = {
         # Swaying and breathing; the hands rise and fall a little, as if weighing what they hold.
         "idle": {"duration": 3.2, "bones": {
@@ -406,16 +413,18 @@ def clown_skeleton():
             "arm_r": {"rotate": loop_keys([0, 7], 3.2)}}, "slots": blink},
         # A prop is placed: a quick happy hop with a nod.
         "take": {"duration": 0.7, "bones": {
-            "body": {"translate": [[0, [0, 0], "smooth"], [0.12, [0, -8], "smooth"], [0.32, [0, 34], "smooth"],
-                                   [0.55, [0, 0], "smooth"], [0.7, [0, 0]]],
+            "shoe_l": hop(take_hop), "shoe_r": hop(take_hop),
+            "body": {"translate": take_hop,
                      "scale": [[0, [1, 1], "smooth"], [0.12, [1.06, 0.94], "smooth"], [0.32, [0.97, 1.04], "smooth"],
                                [0.6, [1, 1]]]},
             "head": {"rotate": [[0, 0, "smooth"], [0.3, 8, "smooth"], [0.7, 0]]},
             "hat": {"rotate": [[0, 0, "smooth"], [0.35, -14, "smooth"], [0.7, 0]]}}},
-        # The level is done: two jumps with the arms up high.
+        # The level is done: two bounces with the arms up high.
         "cheer": {"duration": 1.6, "bones": {
-            "body": {"translate": [[0, [0, 0], "smooth"], [0.25, [0, 50], "smooth"], [0.5, [0, 0], "smooth"],
-                                   [0.8, [0, 50], "smooth"], [1.05, [0, 0], "smooth"], [1.6, [0, 0]]]},
+            "shoe_l": hop(cheer_hop), "shoe_r": hop(cheer_hop),
+            "body": {"translate": cheer_hop,
+                     "scale": [[0, [1, 1], "smooth"], [0.25, [0.96, 1.07], "smooth"], [0.5, [1.04, 0.96], "smooth"],
+                               [0.8, [0.96, 1.07], "smooth"], [1.05, [1.04, 0.96], "smooth"], [1.6, [1, 1]]]},
             "arm_l": {"rotate": [[0, 0, "smooth"], [0.25, -45, "smooth"], [0.5, -20, "smooth"], [0.8, -45, "smooth"],
                                  [1.2, -10, "smooth"], [1.6, 0]]},
             "arm_r": {"rotate": [[0, 0, "smooth"], [0.25, 45, "smooth"], [0.5, 20, "smooth"], [0.8, 45, "smooth"],
