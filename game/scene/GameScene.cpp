@@ -45,13 +45,17 @@
 #include "game/scene/SceneKit.h"
 #include "game/start-menu/StartMenuScene.h"
 #include "game/pages/toys/ToysPageScene.h"
+#include "game/pages/angles/AnglesPageScene.h"
 #include "game/pages/animals/AnimalsPageScene.h"
 #include "game/pages/boats/BoatsPageScene.h"
+#include "game/pages/fiord/FiordPageScene.h"
 #include "game/pages/tower/TowerPageScene.h"
 #include "game/pages/submarine/SubmarinePageScene.h"
 #include "game/pages/ufo/UfoPageScene.h"
 #include "game/pages/wardrobe/WardrobePageScene.h"
 #include "game/pages/shop/ShopPageScene.h"
+#include "game/pages/monkey/MonkeyPageScene.h"
+#include "game/pages/sandpit/SandpitPageScene.h"
 #include "game/pages/circus/CircusPageScene.h"
 #include "game/shop/PlimoShopPage.h"
 #include "game/shop/PlimoShopScene.h"
@@ -233,6 +237,10 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
         WardrobePageScene::Build(appObject, art);
         AnimalsPageScene::Build(appObject, art);
         shop::ShopPageScene::Build(appObject, art);
+        monkey::MonkeyPageScene::Build(appObject, art);
+        angles::AnglesPageScene::Build(appObject, art);
+        SandpitPageScene::Build(appObject, art);
+        FiordPageScene::Build(appObject, art);
         circus::CircusPageScene::Build(appObject, art);
         // The map finds the mini-game pages built above by their game names.
         LevelSelectionPage& map = LevelMapScene::Build(scene, appObject, art);
