@@ -13,7 +13,7 @@ void BM_CircusPageFrame(benchmark::State& state) {
         [](engine::SceneObject& app) -> game::SortingPageBase* {
             return app.GetComponentInChildren<game::circus::CircusPage>(true);
         },
-        "31 3", "circus_on_screen", {.settleSeconds = 2}); // the first wave has flown in
+        "31 3", "circus_on_screen", {.settleSeconds = 2, .prepare = {}}); // the first wave has flown in
 }
 BENCHMARK(BM_CircusPageFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
