@@ -47,6 +47,7 @@
 #include "game/pages/toys/ToysPageScene.h"
 #include "game/pages/animals/AnimalsPageScene.h"
 #include "game/pages/boats/BoatsPageScene.h"
+#include "game/pages/robots/RobotsPageScene.h"
 #include "game/pages/tower/TowerPageScene.h"
 #include "game/pages/submarine/SubmarinePageScene.h"
 #include "game/pages/ufo/UfoPageScene.h"
@@ -230,6 +231,7 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
         WardrobePageScene::Build(appObject, art);
         AnimalsPageScene::Build(appObject, art);
         shop::ShopPageScene::Build(appObject, art);
+        RobotsPageScene::Build(appObject, art);
         // The map finds the mini-game pages built above by their game names.
         LevelSelectionPage& map = LevelMapScene::Build(scene, appObject, art);
         if (play) play->TargetPanel = &map.GetSceneObject();
