@@ -67,6 +67,9 @@ TEST(RobotsExe, TheMapsRobotsRowOpensThePageAndItsFinishIsStored) {
         engine::SqliteKeyValueStore store(prefs, writeLog, clock);
         store.SetInt("OpenLevelsValue", 24);
         store.SetText("OpenLevelsType", "Int");
+        // The mascot stands at the last level played, so the map shows the robots row.
+        store.SetInt("PlimoMapIndexValue", 23);
+        store.SetText("PlimoMapIndexType", "Int");
         for (int level = 0; level < 24; ++level) {
             store.SetInt("LevelFlag" + std::to_string(level) + "Value", 1);
             store.SetText("LevelFlag" + std::to_string(level) + "Type", "Boolean");
