@@ -32,7 +32,7 @@ constexpr int Height = 1080;
 
 void RunGamePageFrame(benchmark::State& state,
                       const std::function<game::SortingPageBase*(engine::SceneObject& application)>& find,
-                      const std::string& navigation, const char* shownCounter) {
+                      const std::string& navigation, const char* shownCounter, int openFrames) {
     engine::Log log;
     log.SetEcho(false);
     engine::VirtualClock clock;
@@ -64,7 +64,7 @@ void RunGamePageFrame(benchmark::State& state,
         } else {
             nav->NavigateTo(*page, std::any(navigation));
             // The slide in and the first items' frames, timed one by one.
-            for (int i = 0; i < 90; ++i) {
+            for (int i = 0; i < openFrames; ++i) {
                 const auto t0 = std::chrono::steady_clock::now();
                 scene.Step(1.0 / 60);
                 SDL_RenderPresent(target);

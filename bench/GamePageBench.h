@@ -18,9 +18,10 @@ namespace bench {
 // software renderer, opened with `navigation` ("level difficulty"): times each steady frame
 // (update, layout, draw list and submit) in `state`, and reports as counters the worst frame
 // while the page opens (budget 50 ms), the heap allocations per frame and, under
-// `shownCounter`, how many of its items are on screen.
+// `shownCounter`, how many of its items are on screen after `openFrames` frames (a page whose
+// items come in a wave after a pause gives it more).
 void RunGamePageFrame(benchmark::State& state,
                       const std::function<game::SortingPageBase*(engine::SceneObject& application)>& find,
-                      const std::string& navigation, const char* shownCounter);
+                      const std::string& navigation, const char* shownCounter, int openFrames = 90);
 
 } // namespace bench

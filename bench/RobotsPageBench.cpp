@@ -1,4 +1,4 @@
-// The robots page at 1920x1080 with a wave of parts on the rack and the three robots moving:
+// The robots page at 1920x1080 with the first wave's parts on the rack and the robots moving:
 // the time of a steady frame; the worst frame while the page opens and the heap allocations
 // per frame as counters.
 #include "bench/GamePageBench.h"
@@ -13,7 +13,8 @@ void BM_RobotsPageFrame(benchmark::State& state) {
         [](engine::SceneObject& app) -> game::SortingPageBase* {
             return app.GetComponentInChildren<game::RobotsPage>(true);
         },
-        "24 1", "robots_on_screen");
+        // The first wave has flown out of its icon onto the rack after 4 s.
+        "24 1", "robots_on_screen", 240);
 }
 BENCHMARK(BM_RobotsPageFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
