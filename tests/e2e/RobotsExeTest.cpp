@@ -54,6 +54,24 @@ TEST(RobotsExe, AutoplayFinishesEveryDifficultyThroughRealPointerEventsAndStores
     }
 }
 
+TEST(RobotsExe, TapToPlaceFinishesTheLevelByTapsAlone) {
+    const std::string log = e2e::TempPath("robots_tap.log");
+    const std::string prefs = e2e::TempPath("robots_tap.db");
+    std::remove(log.c_str());
+    std::remove(prefs.c_str());
+    const e2e::GameRun run = e2e::RunGame({"--headless", "--size", "800x480", "--seconds", "45",
+                                           "--seed", "11", "--game", "robots", "--difficulty", "3",
+                                           "--level", "30", "--tap-to-place", "--autoplay",
+                                           "--prefs", prefs, "--log", log});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string text = e2e::ReadFile(log);
+    EXPECT_EQ(CountOf(text, "autoplay: drag "), 0u) << text;
+    EXPECT_NE(text.find("Level 30 of robots done (drops: 12 by tap, 0 by drag)"), std::string::npos)
+        << text;
+    EXPECT_EQ(CountOf(text, "[error]"), 0u) << text;
+    EXPECT_EQ(CountOf(text, "[warning]"), 0u) << text;
+}
+
 TEST(RobotsExe, TheMapsRobotsRowOpensThePageAndItsFinishIsStored) {
     const std::string log = e2e::TempPath("robots_map.log");
     const std::string prefs = e2e::TempPath("robots_map.db");
