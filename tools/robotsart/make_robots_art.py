@@ -189,6 +189,8 @@ def hat(n, neutral=False):
 def glasses(n, neutral=False):
     colour = COLOURS[n]
     b, s = ("#eef2f5", "#c4ced6") if neutral else PALETTE[colour]
+    if not neutral:  # the darker tone, so the frame stands out on a head of the same colour
+        b, s = s, b
     if n == 1:  # round
         lenses = ellipse(66, 50, 44, 40, LENS, 0) + ellipse(174, 50, 44, 40, LENS, 0)
         frame = (ellipse(66, 50, 44, 40, "none", 0) + f'<ellipse cx="66" cy="50" rx="44" ry="40" fill="none" stroke="{b}" stroke-width="14"/>'

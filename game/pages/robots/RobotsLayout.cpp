@@ -25,6 +25,7 @@ RobotsLayout RobotsLayout::BuiltIn() {
     const float xs[] = {-350, 200, 750};
     for (int n = 1; n <= 3; ++n) {
         RobotEntry robot{n, {xs[n - 1], -80}, n == 2, places};
+        if (n == 1) robot.data[0].position.y = 228; // the cap sits lower than the other hats
         if (n == 1) robot.data[3].rotationZ = -15;
         if (n == 3) robot.data[3].position = {40, -40};
         l.Robots.push_back(std::move(robot));
