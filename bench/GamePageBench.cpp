@@ -32,7 +32,7 @@ constexpr int Height = 1080;
 
 void RunGamePageFrame(benchmark::State& state,
                       const std::function<game::SortingPageBase*(engine::SceneObject& application)>& find,
-                      const std::string& navigation, const char* shownCounter, int openFrames) {
+                      const std::string& navigation, const char* shownCounter, const PageBenchOptions& options) {
     engine::Log log;
     log.SetEcho(false);
     engine::VirtualClock clock;
@@ -64,12 +64,20 @@ void RunGamePageFrame(benchmark::State& state,
         } else {
             nav->NavigateTo(*page, std::any(navigation));
             // The slide in and the first items' frames, timed one by one.
-            for (int i = 0; i < openFrames; ++i) {
+            for (int i = 0; i < 90; ++i) {
                 const auto t0 = std::chrono::steady_clock::now();
                 scene.Step(1.0 / 60);
                 SDL_RenderPresent(target);
                 const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - t0;
                 worstOpenMs = std::max(worstOpenMs, ms.count());
+            }
+            for (double t = 0; t < options.settleSeconds; t += 1.0 / 60) {
+                scene.Step(1.0 / 60);
+                SDL_RenderPresent(target);
+            }
+            if (options.prepare) {
+                options.prepare(*page);
+                for (int i = 0; i < 60; ++i) scene.Step(1.0 / 60);
             }
             for (const auto& item : page->Items)
                 if (item && item->GetShow()) ++shown;

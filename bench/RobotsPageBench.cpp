@@ -13,8 +13,8 @@ void BM_RobotsPageFrame(benchmark::State& state) {
         [](engine::SceneObject& app) -> game::SortingPageBase* {
             return app.GetComponentInChildren<game::RobotsPage>(true);
         },
-        // The first wave has flown out of its icon onto the rack after 4 s.
-        "24 1", "robots_on_screen", 240);
+        // The first wave has flown out of its icon onto the rack 4 s after the page opened.
+        "24 1", "robots_on_screen", {.settleSeconds = 2.5});
 }
 BENCHMARK(BM_RobotsPageFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
