@@ -14,7 +14,7 @@ void BM_RobotsPageFrame(benchmark::State& state) {
             return app.GetComponentInChildren<game::RobotsPage>(true);
         },
         // The first wave has flown out of its icon onto the rack 4 s after the page opened.
-        "24 1", "robots_on_screen", {.settleSeconds = 2.5});
+        "24 1", "robots_on_screen", {.settleSeconds = 2.5, .prepare = {}});
 }
 BENCHMARK(BM_RobotsPageFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
