@@ -49,12 +49,14 @@
 #include "game/pages/animals/AnimalsPageScene.h"
 #include "game/pages/boats/BoatsPageScene.h"
 #include "game/pages/robots/RobotsPageScene.h"
+#include "game/pages/fiord/FiordPageScene.h"
 #include "game/pages/tower/TowerPageScene.h"
 #include "game/pages/submarine/SubmarinePageScene.h"
 #include "game/pages/ufo/UfoPageScene.h"
 #include "game/pages/wardrobe/WardrobePageScene.h"
 #include "game/pages/shop/ShopPageScene.h"
 #include "game/pages/monkey/MonkeyPageScene.h"
+#include "game/pages/sandpit/SandpitPageScene.h"
 #include "game/shop/PlimoShopPage.h"
 #include "game/shop/PlimoShopScene.h"
 #include "game/sorting-core/CoinsWidget.h"
@@ -238,6 +240,8 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
         RobotsPageScene::Build(appObject, art);
         monkey::MonkeyPageScene::Build(appObject, art);
         angles::AnglesPageScene::Build(appObject, art);
+        SandpitPageScene::Build(appObject, art);
+        FiordPageScene::Build(appObject, art);
         // The map finds the mini-game pages built above by their game names.
         LevelSelectionPage& map = LevelMapScene::Build(scene, appObject, art);
         if (play) play->TargetPanel = &map.GetSceneObject();
