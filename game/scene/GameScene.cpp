@@ -49,6 +49,7 @@
 #include "game/pages/angles/AnglesPageScene.h"
 #include "game/pages/animals/AnimalsPageScene.h"
 #include "game/pages/boats/BoatsPageScene.h"
+#include "game/pages/robots/RobotsPageScene.h"
 #include "game/pages/fiord/FiordPageScene.h"
 #include "game/pages/tower/TowerPageScene.h"
 #include "game/pages/submarine/SubmarinePageScene.h"
@@ -238,6 +239,7 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
         WardrobePageScene::Build(appObject, art);
         AnimalsPageScene::Build(appObject, art);
         shop::ShopPageScene::Build(appObject, art);
+        RobotsPageScene::Build(appObject, art);
         monkey::MonkeyPageScene::Build(appObject, art);
         angles::AnglesPageScene::Build(appObject, art);
         SandpitPageScene::Build(appObject, art);
