@@ -52,6 +52,7 @@
 #include "game/pages/ufo/UfoPageScene.h"
 #include "game/pages/wardrobe/WardrobePageScene.h"
 #include "game/pages/shop/ShopPageScene.h"
+#include "game/pages/professions/ProfessionsPageScene.h"
 #include "game/shop/PlimoShopPage.h"
 #include "game/shop/PlimoShopScene.h"
 #include "game/sorting-core/CoinsWidget.h"
@@ -230,6 +231,7 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
         WardrobePageScene::Build(appObject, art);
         AnimalsPageScene::Build(appObject, art);
         shop::ShopPageScene::Build(appObject, art);
+        professions::ProfessionsPageScene::Build(appObject, art);
         // The map finds the mini-game pages built above by their game names.
         LevelSelectionPage& map = LevelMapScene::Build(scene, appObject, art);
         if (play) play->TargetPanel = &map.GetSceneObject();
