@@ -32,7 +32,8 @@ constexpr int Height = 1080;
 
 void RunGamePageFrame(benchmark::State& state,
                       const std::function<game::SortingPageBase*(engine::SceneObject& application)>& find,
-                      const std::string& navigation, const char* shownCounter) {
+                      const std::string& navigation, const char* shownCounter,
+                      const std::function<void(game::SortingPageBase& page)>& prepare) {
     engine::Log log;
     log.SetEcho(false);
     engine::VirtualClock clock;
@@ -70,6 +71,10 @@ void RunGamePageFrame(benchmark::State& state,
                 SDL_RenderPresent(target);
                 const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - t0;
                 worstOpenMs = std::max(worstOpenMs, ms.count());
+            }
+            if (prepare) {
+                prepare(*page);
+                for (int i = 0; i < 60; ++i) scene.Step(1.0 / 60);
             }
             for (const auto& item : page->Items)
                 if (item && item->GetShow()) ++shown;

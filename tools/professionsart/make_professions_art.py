@@ -84,9 +84,9 @@ def background():
     # The meadow the workers stand on, and the sandy path where the things wait.
     body += (f'<path d="M0 820 C500 790, 1000 830, 1400 810 C1900 785, 2200 815, 2560 800 L2560 1536 L0 1536 Z" '
              f'fill="{g}" stroke="{INK}" stroke-width="7"/>')
-    body += (f'<path d="M0 1040 C600 1010, 1900 1010, 2560 1040 L2560 1330 C1900 1360, 600 1360, 0 1330 Z" '
+    body += (f'<path d="M0 975 C600 945, 1900 945, 2560 975 L2560 1260 C1900 1290, 600 1290, 0 1260 Z" '
              f'fill="url(#path)" stroke="{INK}" stroke-width="6"/>')
-    for x, y in ((360, 1070), (980, 1300), (1600, 1080), (2200, 1290), (1300, 1180), (700, 1220), (1950, 1170)):
+    for x, y in ((360, 1005), (980, 1240), (1600, 1015), (2200, 1230), (1300, 1120), (700, 1160), (1950, 1110)):
         body += ellipse(x, y, 22, 12, "#d9bd84", 0)
     for x, y in ((250, 950), (560, 980), (1180, 960), (1720, 990), (2060, 950), (2380, 980),
                     (400, 1430), (1000, 1460), (1700, 1420), (2300, 1450)):
@@ -262,13 +262,13 @@ def worker_skeleton():
         "head": {"rotate": [[0, 0, "smooth"], [0.3, 8, "smooth"], [0.55, -6, "smooth"], [0.9, 0]]},
         "arm_back": {"rotate": [[0, 0, "smooth"], [0.35, -50, "smooth"], [0.9, 0]]}},
         "slots": {"head": {"attachment": [[0, "head_happy"], [0.85, "head"]]}}}
-    # The level is done: both arms up (the tool too), jumping for joy.
+    # The level is done: jumping for joy, waving one arm and showing the tool in the other.
     cheer_seconds = 1.0
     cheer = {"duration": cheer_seconds, "bones": {
         "body": {"translate": [[0, [0, 0], "smooth"], [0.25, [0, 44], "smooth"], [0.5, [0, 0], "smooth"],
                                [0.75, [0, 30], "smooth"], [1.0, [0, 0]]]},
         "arm_back": {"rotate": loop_keys([-130, -150], cheer_seconds)},
-        "arm_front": {"rotate": loop_keys([100, 120], cheer_seconds)},
+        "arm_front": {"rotate": loop_keys([20, 35], cheer_seconds)},
         "head": {"rotate": loop_keys([-5, 5], cheer_seconds)}},
         "slots": {"head": {"attachment": [[0, "head_happy"]]}}}
     return {"name": SKELETON, "bones": bones, "slots": slots, "skins": skins,
@@ -378,7 +378,7 @@ def watering_can(held=False):
            + shape("M188 30 L210 50 L202 58 L180 40 Z", gs, 5) + line("M52 62 C52 14, 128 14, 128 62", INK, 10))
     if held:  # tipped forward, pouring
         drops = "".join(ellipse(x, y, 6, 9, "#7fbfff", 4) for x, y in ((196, 104), (184, 134), (204, 150)))
-        return svg(220, 170, f'<g transform="translate(-10 -8) rotate(24 120 90)">{can}</g>' + drops)
+        return svg(190, 150, f'<g transform="scale(0.86)"><g transform="translate(-10 -8) rotate(24 120 90)">{can}</g>{drops}</g>')
     return svg(210, 160, can + badge("gardening", 90, 106, 26))
 
 

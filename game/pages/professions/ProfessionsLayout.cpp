@@ -22,14 +22,14 @@ constexpr int ProfessionsCount = ProfessionsLayout::WorkersCount;
 
 ProfessionsLayout ProfessionsLayout::BuiltIn() {
     ProfessionsLayout l;
-    l.StartWorkersPositions = {{-750, 120}, {-250, 120}, {250, 120}, {750, 120}};
-    l.StartItemsPositions = {{-600, -390}, {-200, -390}, {200, -390}, {600, -390}};
+    l.StartWorkersPositions = {{-720, 120}, {-240, 120}, {240, 120}, {720, 120}};
+    l.StartItemsPositions = {{-600, -330}, {-200, -330}, {200, -330}, {600, -330}};
     // Beside (worker frame, on the ground), on the head bone, in the hand bone.
     l.Workers = {
-        {0, "building", {{{-175, -158}, 0}, {{0, 172}, 0}, {{39, 46}, -40}}},
-        {1, "diving", {{{-160, -122}, 0}, {{0, 66}, 0}, {{51, 61}, 50}}},
-        {2, "drawing", {{{-168, -158}, 0}, {{-6, 165}, 10}, {{39, 46}, -40}}},
-        {3, "gardening", {{{-168, -148}, 0}, {{0, 160}, 0}, {{-20, -55}, -40}}},
+        {0, "building", {{{-150, -158}, 0}, {{0, 172}, 0}, {{39, 46}, -40}}},
+        {1, "diving", {{{-145, -122}, 0}, {{0, 66}, 0}, {{51, 61}, 50}}},
+        {2, "drawing", {{{-150, -158}, 0}, {{-6, 165}, 10}, {{39, 46}, -40}}},
+        {3, "gardening", {{{-150, -148}, 0}, {{0, 160}, 0}, {{-35, -45}, -40}}},
     };
     const char* names[ProfessionsCount][PlaceTypesCount] = {{"bricks", "hard_hat", "hammer"},
                                                             {"air_tank", "diving_mask", "flipper"},

@@ -29,9 +29,9 @@ public:
     static constexpr int HeldOrder = 4;
     static constexpr int BurstOrder = 5;
     static constexpr int ItemsOrder = 6;
-    // The path below the workers' feet, emptied by the time the rides run, above the lowest
-    // edge any screen shape shows (-576).
-    static constexpr float RideGroundY = -530;
+    // The lower edge of the path below the workers' feet, emptied by the time the rides run,
+    // above the lowest edge any screen shape shows (-576).
+    static constexpr float RideGroundY = -500;
 
     static ProfessionsPage& Build(engine::SceneObject& applicationObject, const SceneArt& art);
 };
