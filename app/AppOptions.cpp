@@ -105,9 +105,14 @@ std::optional<int> AppOptions::Parse(int argc, const char* const argv[], AppOpti
     cli.add_flag("--drag-to-place", drag, "Switch tap to place off again (items are only dragged)")
         ->excludes(tapFlag);
     auto* popup = cli.add_option("--popup", options.popup,
-                                 "Open one of the map's popups, or the application's text, image or input popup, over the first page, to look at it");
+                                 "Open one of the map's popups, or the application's text, image, input, news, rate, companion-app "
+                                 "or promotion popup, over the first page, to look at it");
     popup->check(CLI::IsMember({"hats-box", "hats", "reward", "reward-1", "reward-2", "reward-3", "reward-4", "reward-5",
-                                "text", "image", "input"}));
+                                "text", "image", "input", "news-text", "news-image", "rate", "corvillo",
+                                "promotion"}));
+    cli.add_option("--news-url", options.newsUrl,
+                   "Fetch the publisher's news from this server (https, or http to 127.0.0.1 for tests); "
+                   "default: none, nothing is requested");
     cli.add_option("--language", options.language,
                    "The game's language by its code (de, fr, es, pt, en; default: the desktop's)");
     auto* boxes = cli.add_flag("--boxes", options.boxes, "Show the frame-loop demo (moving boxes) instead of the game");

@@ -37,6 +37,7 @@ struct AppOptions {
     // (--drag-to-place); unset leaves the stored choice.
     std::optional<bool> tapToPlace;
     std::string popup; // open a map popup to look at it: hats-box, hats, reward or reward-1..5
+    std::string newsUrl;  // the news server's base address; empty: the news feed is off
     std::string language; // a language code ("de", "pt_BR"); empty: the desktop's
     std::string logFile;
     std::string assets; // a copy of the game's files (DIR/Resources ...); empty: the built-in place

@@ -134,6 +134,7 @@ int main(int argc, char* argv[]) {
     } else {
         auto& application = game::GameScene::Build(scene, *store, audioKind, resources, app::GameAssets::Open(roots, log));
         using Load = orvanta::EntryPointBase::ResourcesLoadType;
+        application.NewsUrl = options.newsUrl;
         application.LoadType = options.loadType == "bytes" ? Load::Bytes : options.loadType == "streaming" ? Load::StreamingAssets : Load::Default;
         if (auto* localizer = application.GetSceneObject().GetComponent<orvanta::AppLocalizer>()) {
             ChooseLanguage(*localizer, options.language);

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
+#include "engine/net/HttpLimits.h"
 
 #include <functional>
 #include <memory>
@@ -13,11 +14,15 @@
 
 namespace engine {
 class AssetFileSystem;
+class HttpClient;
 class SceneObject;
+class Texture;
+class WorkerPool;
 } // namespace engine
 
 namespace orvanta {
 
+class CorvilloBannerHelperBase;
 class MediaPlayerBase;
 class NavigationControl;
 class NavigationControllerBase;
@@ -46,6 +51,7 @@ public:
     static inline std::shared_ptr<OptionsProviderBase> Options;
     static inline std::shared_ptr<ResourcesLoaderBase> ResourcesLoader; // made once, never replaced
     static inline std::shared_ptr<MediaPlayerBase> MediaPlayer;
+    static inline std::shared_ptr<CorvilloBannerHelperBase> CorvilloBannerHelper;
     static inline std::shared_ptr<NavigationControllerBase> NavigationController;
     static inline engine::Ref<engine::SceneObject> Loading;
     static inline LoadPage NavigateToLoadingType = LoadPage::LoadingPage;
@@ -54,7 +60,7 @@ public:
     static void ResetRegistry();
 
     // ---- scene settings ----
-    std::string NewsUrl;                            // base of the news address; empty: no news
+    std::string NewsUrl;                            // base of the news address; empty: no news, nothing is sent
     std::string NewsJsonFile = "notification.json";
     LoadPage LoadTypeBase = LoadPage::Scrolling;    // navigation style when a caller names none
     GoBackType GoBackLoadType = GoBackType::DefaultType;
@@ -99,6 +105,14 @@ public:
     virtual void SetStartPage(engine::SceneObject& startPageGo) = 0;
     void SetReturnFromStoreAction(std::function<void()> action) { ReturnFromStoreAction = std::move(action); }
     void Log(std::string_view text);
+    // Downloads a PNG or JPEG picture and hands it to the action on the main thread, or null
+    // (with one log line) when it could not be fetched or is not a picture.
+    engine::HttpLimits PictureLimits{4 * 1024 * 1024, std::chrono::seconds(20)};
+    void BackgroundLoadImage(const std::string& imageUrl, std::function<void(std::shared_ptr<engine::Texture>)> action);
+    // The news document's address made of the settings; empty when no news address is set.
+    std::string NewsDocumentUrl() const;
+    // Made on first use, so a run without a news address never starts the network library.
+    engine::HttpClient& Http();
 
     EntryPointBase();
     ~EntryPointBase() override;
@@ -112,16 +126,21 @@ protected:
     virtual void InitResourcesLoader();
     void Start() override;
     void OnApplicationFocus(bool focusStatus) override;
-    // Queues the sources of both managers; the news source joins when the news feed exists.
-    virtual void FillNotifies() {}
+    // Queues the sources of both managers: the news source (priority 20, optional) when
+    // NewsNotify is set.
+    virtual void FillNotifies();
     virtual void OnAppStarted();
     virtual void OnFinishHideSplashScreen() { OnAppStarted(); }
     virtual void OnSplashScreenStarted();
 
 private:
     engine::Routine ReturnFromStore();
+    engine::Routine LoadImage(std::string url, std::function<void(std::shared_ptr<engine::Texture>)> action);
+    void StartNews();
     void ShowSplash();
     engine::Subscription _splashStartHide;
+    std::unique_ptr<engine::HttpClient> _http;
+    std::shared_ptr<engine::WorkerPool> _decoders; // pictures are decoded off the main thread
 };
 
 } // namespace orvanta

@@ -8,6 +8,7 @@
 #include "framework/popup/InputPopUpBase.h"
 #include "framework/popup/SimpleImagePopUpBase.h"
 #include "framework/popup/TextPopUpBase.h"
+#include "framework/promotions/PromotionsHelper.h"
 #include "framework/resources-loader/ResourcesLoaderBase.h"
 #include "framework/resources-loader/ResourcesLoaderSettingsBase.h"
 
@@ -140,9 +141,7 @@ void NavigationControl::Update() {
     if (app->BackNavigationByEscape) GoBackByEscape();
 }
 
-void NavigationControl::OfferPromotion() {
-    GetScene().GetLog().Info("promotions are not available yet", GetName());
-}
+void NavigationControl::OfferPromotion() { PromotionsHelper().PreparePromotion(*this); }
 
 void NavigationControl::GoBackByEscape() {
     if (auto& nav = EntryPointBase::NavigationController) nav->GoBack();

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Texture.h"
+#include "framework/promotions/CorvilloBannerHelperUi.h"
 #include "framework/resources-loader/ResourcesLoaderBase.h"
 #include "game/media/MediaPlayer.h"
 #include "game/options/OptionsProvider.h"
@@ -26,14 +27,13 @@ Application* Application::Get() { return dynamic_cast<Application*>(Current.Get(
 
 void Application::Awake() {
     Current = this;
+    CorvilloBannerHelper = std::make_shared<orvanta::CorvilloBannerHelperUi>();
     engine::Scene& scene = GetScene();
     AppOptions = std::make_shared<OptionsProvider>(_store, scene.GetLog(), scene.GetClock());
     Options = AppOptions;
     ApplicationBase::Awake();
     AppMediaPlayer = std::make_shared<game::MediaPlayer>(GetSceneObject(), "Sounds/");
     MediaPlayer = AppMediaPlayer;
-    // The companion-app banner and the news come with their own parts; their registry
-    // entries stay empty until then.
     if (LoadType == ResourcesLoadType::Bytes) {
         ButtonsMaterial = LoadAtlasTexture(ButtonsAtlasPath);
         ParticlesMaterial = LoadAtlasTexture(ParticlesAtlasPath);

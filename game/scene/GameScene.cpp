@@ -207,11 +207,13 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     app.PopUpTemplate = PopUpTemplates::Text(art.popups, art.gallery, art.buttons);
     app.ImagePopUpTemplate = PopUpTemplates::Image(art.popups, art.gallery, art.buttons);
     app.InputPopUpTemplate = PopUpTemplates::Input(art.popups, art.gallery, art.buttons);
+    app.CorvilloPopUpTemplate = PopUpTemplates::Corvillo(art.MakeAtlas("Art/Promotion"), art.buttons);
     PopupShowcase& showcase = appObject.AddComponent<PopupShowcase>();
     showcase.HatsTemplate = art.hatsPopup;
     showcase.RewardTemplate = art.rewardPopup;
     showcase.Textures = art.textures;
     showcase.ImagePicture = art.Path("Art/Splash/splash_card.svg");
+    showcase.NewsPicture = art.Path("Promotion/tobbar.svg");
 
     // Only the start menu is built before the first frame; its play button finds the map
     // once the map is built.

@@ -15,10 +15,13 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIStretch.h"
 #include "engine/ui/UITexture.h"
+#include "framework/pages/UIButtonLockable.h"
 #include "framework/pages/UIButtonSimple.h"
 #include "framework/popup/ImagePopUp.h"
 #include "framework/popup/InputPopUp.h"
 #include "framework/popup/TextPopUp.h"
+#include "framework/promotions/CorvilloPopUp.h"
+#include "game/media/ButtonSound.h"
 #include "game/scene/SceneKit.h"
 
 #include <tuple>
@@ -224,6 +227,38 @@ std::shared_ptr<Prefab> PopUpTemplates::Image(std::shared_ptr<Atlas> popups,
             *field = &button;
         }
         popup.CloseButton = &Cross(pictureObject, buttons, picture);
+        SceneKit::ListPageArt(root);
+    });
+}
+
+std::shared_ptr<Prefab> PopUpTemplates::Corvillo(std::shared_ptr<Atlas> promotion, std::shared_ptr<Atlas> buttons) {
+    return Prefab::Create("CorvilloPopUp", [promotion, buttons](SceneObject& root) {
+        root.AddComponent<UIPanel>().SetDepth(PopUpDepth);
+        auto& popup = root.AddComponent<orvanta::CorvilloPopUp>();
+        SceneObject& veilObject = SceneKit::Child(root, "Background");
+        auto& veil = veilObject.AddComponent<UIFilledRect>();
+        veil.SetColor({0.08f, 0.07f, 0.1f, 0});
+        veilObject.AddComponent<UIStretch>();
+        veilObject.AddComponent<BoxCollider>().SetSize({100000, 100000, 0});
+        popup.Background = &veil;
+        SceneObject& content = SceneKit::MakeScaledContent(root.GetScene(), root, "Content");
+        SceneObject& card = SceneKit::Child(content, "PopUpWidget");
+        UISprite& face = SceneKit::Sprite(card, promotion, "corvillo_card", 1);
+        face.SetDimensions(1200, 800);
+        popup.PopUpWidget = &face;
+        card.AddComponent<BoxCollider>().ResizeToWidget(); // a tap on the card stays on it
+        auto button = [&](const char* name, const char* sprite, float x) -> SceneObject& {
+            SceneObject& o = SceneKit::Child(card, name, {x, -400});
+            SceneKit::Sprite(o, buttons, sprite, 3).SetDimensions(240, 240);
+            o.AddComponent<BoxCollider>().ResizeToWidget();
+            o.AddComponent<UIButton>();
+            o.AddComponent<ButtonSound>();
+            return o;
+        };
+        auto& yes = button("YesButton", "yes", -190).AddComponent<orvanta::UIButtonLockable>();
+        yes.UseChildLock = true;
+        popup.YesButton = &yes;
+        popup.CancelButton = &button("CancelButton", "cancel", 190).AddComponent<orvanta::UIButtonSimple>();
         SceneKit::ListPageArt(root);
     });
 }

@@ -26,6 +26,10 @@ public:
     static std::shared_ptr<engine::Prefab> Image(std::shared_ptr<engine::Atlas> popups,
                                                  std::shared_ptr<engine::Atlas> gallery,
                                                  std::shared_ptr<engine::Atlas> buttons);
+    // The companion app's banner: its card (from promotion) with Yes, behind the child lock,
+    // and Cancel; it stands above every other panel.
+    static std::shared_ptr<engine::Prefab> Corvillo(std::shared_ptr<engine::Atlas> promotion,
+                                                    std::shared_ptr<engine::Atlas> buttons);
 };
 
 } // namespace game

@@ -11,7 +11,13 @@
 #include "framework/pages/UIButtonSimpleBase.h"
 #include "framework/popup/ImagePopUpBase.h"
 #include "framework/popup/InputPopUpBase.h"
+#include "framework/news/ImageNotification.h"
+#include "framework/news/NewsDocument.h"
+#include "framework/pages/UIButtonLockableBase.h"
+#include "framework/popup/SimpleImagePopUpBase.h"
 #include "framework/popup/TextPopUp.h"
+#include "framework/promotions/CorvilloBannerHelperBase.h"
+#include "framework/promotions/PromotionsHelper.h"
 #include "game/levels-map/HatsPopup.h"
 #include "game/levels-map/RewardPopup.h"
 #include "game/options/OptionsProvider.h"
@@ -21,6 +27,13 @@ namespace game {
 namespace {
 constexpr double OpenAfterSeconds = 1.2; // the start page has appeared
 constexpr double InitAfterSeconds = 0.2; // as the map does
+constexpr const char* SampleTextNews =
+    R"({"id":"showcase","type":"text","data":{"title":"New stickers","text":"A new sticker album is out: )"
+    R"(forty animals to collect.","ok_button":{"text":"Open","action":"https://example.org/album"},)"
+    R"("cancel_button":{"text":"Later"}}})";
+constexpr const char* SampleImageNews =
+    R"({"id":"showcase","type":"image","data":{"free_package":"com.example.tobbar",)"
+    R"("background_x":"https://example.org/tobbar.png"}})";
 } // namespace
 
 PopupShowcase::PopupShowcase() = default;
@@ -29,11 +42,10 @@ PopupShowcase::~PopupShowcase() = default;
 bool PopupShowcase::Show(const std::string& name) {
     const bool reward = name == "reward" || (name.size() == 8 && name.starts_with("reward-") &&
                                              name[7] >= '1' && name[7] <= '5');
-    const bool own = name == "text" || name == "image" || name == "input";
-    if (name != "hats-box" && name != "hats" && !reward && !own) {
+    if (name != "hats-box" && name != "hats" && !reward && !IsApplicationPopup(name)) {
         GetScene().GetLog().Error("popup showcase: no popup \"" + name +
                                       "\" (hats-box, hats, reward, reward-1 .. reward-5, text, "
-                                      "image, input)",
+                                      "image, input, news-text, news-image, rate, corvillo, promotion)",
                                   GetName());
         return false;
     }
@@ -49,7 +61,7 @@ engine::Routine PopupShowcase::Open(std::string name) {
         GetScene().GetLog().Error("popup showcase: no page to open the popup on", GetName());
         co_return;
     }
-    if (name == "text" || name == "image" || name == "input") {
+    if (IsApplicationPopup(name)) {
         if (!OpenApplicationPopup(name))
             GetScene().GetLog().Error("popup showcase: the " + name + " popup could not be made",
                                       GetName());
@@ -91,9 +103,51 @@ engine::Routine PopupShowcase::Open(std::string name) {
     if (auto* hatsPopup = dynamic_cast<HatsPopup*>(popup.Get())) hatsPopup->Init(_options, [] {});
 }
 
+bool PopupShowcase::IsApplicationPopup(const std::string& name) {
+    for (const char* own : {"text", "image", "input", "news-text", "news-image", "rate", "corvillo", "promotion"})
+        if (name == own) return true;
+    return false;
+}
+
 bool PopupShowcase::OpenApplicationPopup(const std::string& name) {
     orvanta::NavigationControl* page = orvanta::EntryPointBase::NavigationController->ActivePage();
     _closers.clear();
+    if (name.starts_with("news-")) {
+        // A message as the news server would send it, shown the way the feed shows it.
+        auto parsed = orvanta::NewsDocument::Parse(name == "news-text" ? SampleTextNews : SampleImageNews);
+        auto* made = std::get_if<std::unique_ptr<orvanta::NotificationBase>>(&parsed);
+        if (!made) return false;
+        _news = std::move(*made);
+        if (auto* image = dynamic_cast<orvanta::ImageNotification*>(_news.get())) {
+            if (Textures) image->Background = Textures->LoadSvg(NewsPicture, 0.5f);
+        }
+        return _news->Show(*page);
+    }
+    if (name == "corvillo") {
+        const auto& banner = orvanta::EntryPointBase::CorvilloBannerHelper;
+        if (!banner) return false;
+        banner->ShowCorvilloBanner(nullptr, true);
+        return true;
+    }
+    if (name == "promotion") {
+        // The exit offer of one of the publisher's apps, as the back key brings it up.
+        orvanta::EntryPointBase* app = orvanta::EntryPointBase::Current.Get();
+        if (!app) return false;
+        app->ShowPromotion = true;
+        app->Promos = {"tobbar"};
+        orvanta::PromotionsHelper().PreparePromotion(*page);
+        return true;
+    }
+    if (name == "rate") {
+        orvanta::EntryPointBase* app = orvanta::EntryPointBase::Current.Get();
+        orvanta::SimpleImagePopUpBase* popup =
+            app ? page->CreateSimpleImagePopUp(app->RateUsTemplate.get()) : nullptr;
+        if (!popup) return false;
+        for (orvanta::UIButtonSimpleBase* button : {static_cast<orvanta::UIButtonSimpleBase*>(popup->YesButton.Get()),
+                                                    popup->LaterButton.Get(), popup->CancelButton.Get()})
+            if (button) CloseOnClick(&button->GetSceneObject());
+        return true;
+    }
     if (name == "image") {
         std::shared_ptr<engine::Texture> picture =
             Textures && !ImagePicture.empty() ? Textures->LoadSvg(ImagePicture, 0.5f) : nullptr;
