@@ -32,8 +32,7 @@ constexpr int Height = 1080;
 
 void RunGamePageFrame(benchmark::State& state,
                       const std::function<game::SortingPageBase*(engine::SceneObject& application)>& find,
-                      const std::string& navigation, const char* shownCounter,
-                      const std::function<void(game::SortingPageBase& page)>& prepare) {
+                      const std::string& navigation, const char* shownCounter, const PageBenchOptions& options) {
     engine::Log log;
     log.SetEcho(false);
     engine::VirtualClock clock;
@@ -72,8 +71,12 @@ void RunGamePageFrame(benchmark::State& state,
                 const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - t0;
                 worstOpenMs = std::max(worstOpenMs, ms.count());
             }
-            if (prepare) {
-                prepare(*page);
+            for (double t = 0; t < options.settleSeconds; t += 1.0 / 60) {
+                scene.Step(1.0 / 60);
+                SDL_RenderPresent(target);
+            }
+            if (options.prepare) {
+                options.prepare(*page);
                 for (int i = 0; i < 60; ++i) scene.Step(1.0 / 60);
             }
             for (const auto& item : page->Items)

@@ -18,8 +18,7 @@ void BM_ProfessionsPageFrame(benchmark::State& state) {
         [](engine::SceneObject& app) -> game::SortingPageBase* {
             return app.GetComponentInChildren<ProfessionsPage>(true);
         },
-        "13 1", "things_on_screen",
-        [](game::SortingPageBase& base) {
+        "13 1", "things_on_screen", {.prepare = [](game::SortingPageBase& base) {
             // The things not yet out go straight to their workers.
             auto& page = static_cast<ProfessionsPage&>(base);
             for (const auto& item : page.Items) {
@@ -31,7 +30,7 @@ void BM_ProfessionsPageFrame(benchmark::State& state) {
                         worker->Snap(*thing);
                     }
             }
-        });
+        }});
 }
 BENCHMARK(BM_ProfessionsPageFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

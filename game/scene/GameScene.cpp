@@ -45,6 +45,7 @@
 #include "game/scene/SceneKit.h"
 #include "game/start-menu/StartMenuScene.h"
 #include "game/pages/toys/ToysPageScene.h"
+#include "game/pages/angles/AnglesPageScene.h"
 #include "game/pages/animals/AnimalsPageScene.h"
 #include "game/pages/boats/BoatsPageScene.h"
 #include "game/pages/tower/TowerPageScene.h"
@@ -52,6 +53,7 @@
 #include "game/pages/ufo/UfoPageScene.h"
 #include "game/pages/wardrobe/WardrobePageScene.h"
 #include "game/pages/shop/ShopPageScene.h"
+#include "game/pages/monkey/MonkeyPageScene.h"
 #include "game/pages/professions/ProfessionsPageScene.h"
 #include "game/shop/PlimoShopPage.h"
 #include "game/shop/PlimoShopScene.h"
@@ -233,6 +235,8 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
         WardrobePageScene::Build(appObject, art);
         AnimalsPageScene::Build(appObject, art);
         shop::ShopPageScene::Build(appObject, art);
+        monkey::MonkeyPageScene::Build(appObject, art);
+        angles::AnglesPageScene::Build(appObject, art);
         professions::ProfessionsPageScene::Build(appObject, art);
         // The map finds the mini-game pages built above by their game names.
         LevelSelectionPage& map = LevelMapScene::Build(scene, appObject, art);
