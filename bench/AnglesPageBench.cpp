@@ -13,7 +13,7 @@ void BM_AnglesPageFrame(benchmark::State& state) {
         [](engine::SceneObject& app) -> game::SortingPageBase* {
             return app.GetComponentInChildren<game::angles::AnglesPage>(true);
         },
-        "30 3", "things_on_screen", {.settleSeconds = 2.5});
+        "30 3", "things_on_screen", {.settleSeconds = 2.5, .prepare = {}});
 }
 BENCHMARK(BM_AnglesPageFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -17,7 +17,7 @@ void BM_MonkeyPageFrame(benchmark::State& state) {
             return app.GetComponentInChildren<game::monkey::MonkeyPage>(true);
         },
         "7 1", "objects_on_screen",
-        {.prepare = [](game::SortingPageBase& page) {
+        {.settleSeconds = 0, .prepare = [](game::SortingPageBase& page) {
             // The objects not yet out go straight to their monkeys.
             auto& monkeys = static_cast<game::monkey::MonkeyPage&>(page).Monkeys;
             for (const auto& item : page.Items) {

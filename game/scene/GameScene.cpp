@@ -54,6 +54,7 @@
 #include "game/pages/wardrobe/WardrobePageScene.h"
 #include "game/pages/shop/ShopPageScene.h"
 #include "game/pages/monkey/MonkeyPageScene.h"
+#include "game/pages/sandpit/SandpitPageScene.h"
 #include "game/pages/professions/ProfessionsPageScene.h"
 #include "game/shop/PlimoShopPage.h"
 #include "game/shop/PlimoShopScene.h"
@@ -237,6 +238,7 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
         shop::ShopPageScene::Build(appObject, art);
         monkey::MonkeyPageScene::Build(appObject, art);
         angles::AnglesPageScene::Build(appObject, art);
+        SandpitPageScene::Build(appObject, art);
         professions::ProfessionsPageScene::Build(appObject, art);
         // The map finds the mini-game pages built above by their game names.
         LevelSelectionPage& map = LevelMapScene::Build(scene, appObject, art);

@@ -21,7 +21,7 @@ TEST(LevelMapAutoplayExe, TheFirstTwoLevelsArePlayedFromTheMapAndTheirProgressIs
     const std::string text = e2e::ReadFile(log);
     EXPECT_GE(CountOf(text, "autoplay: map tap "), 2u) << text;
     EXPECT_NE(text.find("Level 0 of toys done"), std::string::npos) << text;
-    EXPECT_NE(text.find("Level 1 of toys done"), std::string::npos) << text;
+    EXPECT_NE(text.find("Level 1 of sandpit done"), std::string::npos) << text;
 
     const e2e::StoredOptions store(prefs);
     EXPECT_GE(store.GetInt("CurrencyValue"), 2) << "each first finish pays a coin";

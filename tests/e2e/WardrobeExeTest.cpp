@@ -35,8 +35,9 @@ TEST(WardrobeExe, AutoplayFinishesEveryDifficultyThroughRealPointerEventsAndStor
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const std::string text = e2e::ReadFile(log);
         EXPECT_NE(text.find("Opening the game wardrobe at level " + level), std::string::npos) << text;
-        // Every drag the hand shows puts a piece away: no drag is wasted.
-        EXPECT_EQ(CountOf(text, "autoplay: drag "), c.pieces) << text;
+        // Every drag the hand shows puts a piece away: no drag is wasted (the map's next level
+        // may start its own drags in the time left).
+        EXPECT_EQ(CountOf(text, " on wardrobe from "), c.pieces) << text;
         EXPECT_NE(text.find("Level " + level + " of wardrobe done"), std::string::npos) << text;
         EXPECT_EQ(CountOf(text, "[error]"), 0u) << text;
         // The map's rows for wardrobe open this page: it is not among the games without one.
