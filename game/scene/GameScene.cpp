@@ -48,6 +48,7 @@
 #include "game/pages/angles/AnglesPageScene.h"
 #include "game/pages/animals/AnimalsPageScene.h"
 #include "game/pages/boats/BoatsPageScene.h"
+#include "game/pages/fiord/FiordPageScene.h"
 #include "game/pages/tower/TowerPageScene.h"
 #include "game/pages/submarine/SubmarinePageScene.h"
 #include "game/pages/ufo/UfoPageScene.h"
@@ -239,6 +240,7 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
         monkey::MonkeyPageScene::Build(appObject, art);
         angles::AnglesPageScene::Build(appObject, art);
         SandpitPageScene::Build(appObject, art);
+        FiordPageScene::Build(appObject, art);
         professions::ProfessionsPageScene::Build(appObject, art);
         // The map finds the mini-game pages built above by their game names.
         LevelSelectionPage& map = LevelMapScene::Build(scene, appObject, art);

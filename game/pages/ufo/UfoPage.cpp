@@ -6,13 +6,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "framework/animations/DoubleAnimation.h"
-#include "framework/animations/Storyboard.h"
 #include "framework/extensions/ListExtendedMethods.h"
 #include "framework/extensions/SceneObjectExtendedMethods.h"
 #include "framework/hand-hint/DragHandHint.h"
 #include "framework/pages/DispatcherTimer.h"
 #include "game/controllers/DragHintController.h"
+#include "game/controllers/SkeletonHintCopy.h"
 #include "game/media/MediaPlayer.h"
 #include "game/pages/ufo/Alien.h"
 #include "game/pages/ufo/SpaceShip.h"
@@ -221,46 +220,21 @@ void UfoPage::ShowHint() {
     const auto ship = std::find_if(SpaceShips.begin(), SpaceShips.end(), [alien](const engine::Ref<SpaceShip>& s) {
         return s && s->Number == alien->EyesCount;
     });
-    const engine::Prefab* prefab = alien->GetSceneObject().GetPrefab();
-    if (ship == SpaceShips.end() || !prefab) return;
+    if (ship == SpaceShips.end()) return;
 
     // A see-through, frozen copy of the alien, dragged by the hand to its ship.
     engine::Transform* parent = ItemsContainer->GetParent();
-    Alien* ghost = prefab->Instantiate(GetScene(), parent ? parent : ItemsContainer.Get())
-                       .GetComponent<Alien>();
+    SkeletonItemBase* ghost = SkeletonHintCopy::Make(*alien, parent ? *parent : *ItemsContainer, GhostOrder);
     if (!ghost) return;
-    ghost->GetSceneObject().SetActive(true);
-    const Vector2 start = alien->GetStartPosition();
-    ghost->GetTransform().SetLocalPosition({start.x, start.y, 0});
-    ghost->GetTransform().SetLocalScale({1, 1, 1});
-    if (ghost->Skeleton) {
-        ghost->Skeleton->SetAlpha(GhostAlpha);
-        ghost->Skeleton->SetSortingOrder(GhostOrder);
-        ghost->Skeleton->TimeScale = 0;
-    }
     HintController->HandHintObj = ghost;
     orvanta::DragHandHint* hand = HintController->DragHandHint.Get();
     if (!hand) return;
     hand->SetUnpressed([this] {
-        ItemBase* copy = HintController ? HintController->HandHintObj.Get() : nullptr;
-        auto* faded = dynamic_cast<Alien*>(copy);
-        if (!faded) return;
         // The ghost fades where the hand let go, then goes.
-        auto& storyboard = faded->GetSceneObject().AddComponent<orvanta::Storyboard>();
-        auto& fade = storyboard.Add<orvanta::DoubleAnimation>();
-        fade.From = faded->Skeleton ? faded->Skeleton->GetAlpha() : 0.0f;
-        fade.To = 0;
-        fade.Duration = engine::Milliseconds(GhostFadeMilliseconds);
-        engine::Ref<engine::SkeletonAnimation> skeleton = faded->Skeleton;
-        _ghostFade = fade.Tick.Subscribe([skeleton](const orvanta::SimpleAnimationBase::Value& v) {
-            if (skeleton) skeleton->SetAlpha(std::get<float>(v));
-        });
-        engine::Ref<Alien> ref(faded);
-        _ghostFaded = storyboard.Completed.Subscribe([this, ref](orvanta::Storyboard*, const engine::EventArgs&) {
-            if (ref) GetScene().Destroy(ref->GetSceneObject());
-        });
-        storyboard.Begin();
+        auto* held = HintController ? dynamic_cast<SkeletonItemBase*>(HintController->HandHintObj.Get()) : nullptr;
+        if (held) SkeletonHintCopy::FadeOut(*held);
     });
+    const Vector2 start = alien->GetStartPosition();
     hand->Init(start, (*ship)->GetPosition(), HintMoveSeconds, &ghost->GetTransform(), true);
     hand->Play();
 }

@@ -34,9 +34,7 @@ public:
     static constexpr double HintStartSeconds = 3;
     static constexpr float FinishDelay = 3;
     static constexpr double IntroDelaySeconds = 2;
-    static constexpr float GhostAlpha = 0.75f;
     static constexpr int GhostOrder = 50;
-    static constexpr int GhostFadeMilliseconds = 300;
     static constexpr float HintMoveSeconds = 1;
 
     void OnNavigatedTo(const std::any& arg) override;
@@ -66,8 +64,6 @@ private:
     int _aliensKinds = 0;
     engine::Ref<orvanta::DispatcherTimer> _beamTimer;
     engine::Subscription _beamTick;
-    engine::Subscription _ghostFade;
-    engine::Subscription _ghostFaded;
 };
 
 } // namespace game
