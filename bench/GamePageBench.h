@@ -25,7 +25,7 @@ struct PageBenchOptions {
     double settleSeconds = 0;
     // Runs once the page has opened (and settled), before the steady frames: to bring the rest
     // of its items on screen, say.
-    std::function<void(game::SortingPageBase& page)> prepare;
+    std::function<void(game::SortingPageBase& page)> prepare = nullptr;
 };
 void RunGamePageFrame(benchmark::State& state,
                       const std::function<game::SortingPageBase*(engine::SceneObject& application)>& find,

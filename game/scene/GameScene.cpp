@@ -59,6 +59,7 @@
 #include "game/pages/monkey/MonkeyPageScene.h"
 #include "game/pages/sandpit/SandpitPageScene.h"
 #include "game/pages/circus/CircusPageScene.h"
+#include "game/pages/professions/ProfessionsPageScene.h"
 #include "game/shop/PlimoShopPage.h"
 #include "game/shop/PlimoShopScene.h"
 #include "game/sorting-core/CoinsWidget.h"
@@ -245,6 +246,7 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
         SandpitPageScene::Build(appObject, art);
         FiordPageScene::Build(appObject, art);
         circus::CircusPageScene::Build(appObject, art);
+        professions::ProfessionsPageScene::Build(appObject, art);
         // The map finds the mini-game pages built above by their game names.
         LevelSelectionPage& map = LevelMapScene::Build(scene, appObject, art);
         if (play) play->TargetPanel = &map.GetSceneObject();
