@@ -2,7 +2,9 @@
 
 #include "engine/core/Component.h"
 
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace engine {
 class SceneObject;
@@ -11,15 +13,17 @@ class SceneObject;
 namespace game {
 
 // The pages behind the start menu, built once the start menu's first frame is drawn, so
-// start-up pays only for the page it shows. They are built at the start of the next frame,
-// before anything handles input, or at once when something needs them sooner (BuildNow).
-// Build makes them under an object that stays inactive until they are whole, so no component
-// wakes before its fields are set; every page is then hidden until it is navigated to, as the
-// pages built before start are.
+// start-up pays only for the page it shows. Each step (a page, say) runs at the start of a frame
+// of its own, one a frame, so no frame pays for them all; everything left is built at once when a
+// finger or the mouse goes down first (before anything handles that input) or when something
+// needs the pages sooner (BuildNow). The steps build under an object that stays inactive until
+// the last is done, so no component wakes before its fields are set; every page is then hidden
+// until it is navigated to, as the pages built before start are.
 class DeferredPages final : public engine::Component {
 public:
-    // Builds every deferred page under the given parent (the application's object's child).
-    std::function<void(engine::SceneObject& pages)> Build;
+    using Step = std::function<void(engine::SceneObject& pages)>;
+    // In order; each builds under the given parent (the application's object's child).
+    std::vector<Step> Steps;
 
     void BuildNow();
     bool IsBuilt() const { return _built; }
@@ -31,8 +35,13 @@ protected:
     void Update() override;
 
 private:
+    // Runs the next step; the last one makes the pages whole.
+    void RunStep();
+
     bool _firstFrameSeen = false;
     bool _built = false;
+    std::size_t _next = 0;
+    engine::SceneObject* _pages = nullptr; // a child of this object, while the steps run
 };
 
 } // namespace game

@@ -228,32 +228,35 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     app.RateUsTemplate = startMenu.RateUsTemplate;
     app.StartPage = &startMenu;
     auto* play = startMenu.GetSceneObject().GetComponentInChildren<orvanta::UIButtonNavigateTo>(true);
-    // One line per page; they are built after the first frame (see DeferredPages), under a
-    // parent that stands in for the application's object.
-    appObject.AddComponent<DeferredPages>().Build = [&scene, art, play = Ref<orvanta::UIButtonNavigateTo>(play)](
-                                                         SceneObject& appObject) {
-        ToysPageScene::Build(appObject, art);
-        BoatsPageScene::Build(appObject, art);
-        tower::TowerPageScene::Build(appObject, art);
-        submarine::SubmarinePageScene::Build(appObject, art);
-        UfoPageScene::Build(appObject, art);
-        WardrobePageScene::Build(appObject, art);
-        AnimalsPageScene::Build(appObject, art);
-        shop::ShopPageScene::Build(appObject, art);
-        RobotsPageScene::Build(appObject, art);
-        monkey::MonkeyPageScene::Build(appObject, art);
-        angles::AnglesPageScene::Build(appObject, art);
-        SandpitPageScene::Build(appObject, art);
-        FiordPageScene::Build(appObject, art);
-        circus::CircusPageScene::Build(appObject, art);
-        professions::ProfessionsPageScene::Build(appObject, art);
-        // The map finds the mini-game pages built above by their game names.
+    // One line per page; each is built in a frame of its own after the first (see
+    // DeferredPages), under a parent that stands in for the application's object.
+    auto& deferred = appObject.AddComponent<DeferredPages>();
+    auto page = [&deferred, art](auto build) {
+        deferred.Steps.push_back([art, build](SceneObject& appObject) { build(appObject, art); });
+    };
+    page(&ToysPageScene::Build);
+    page(&BoatsPageScene::Build);
+    page(&tower::TowerPageScene::Build);
+    page(&submarine::SubmarinePageScene::Build);
+    page(&UfoPageScene::Build);
+    page(&WardrobePageScene::Build);
+    page(&AnimalsPageScene::Build);
+    page(&shop::ShopPageScene::Build);
+    page(&RobotsPageScene::Build);
+    page(&monkey::MonkeyPageScene::Build);
+    page(&angles::AnglesPageScene::Build);
+    page(&SandpitPageScene::Build);
+    page(&FiordPageScene::Build);
+    page(&circus::CircusPageScene::Build);
+    page(&professions::ProfessionsPageScene::Build);
+    // The map finds the mini-game pages built above by their game names.
+    deferred.Steps.push_back([&scene, art, play = Ref<orvanta::UIButtonNavigateTo>(play)](SceneObject& appObject) {
         LevelSelectionPage& map = LevelMapScene::Build(scene, appObject, art);
         if (play) play->TargetPanel = &map.GetSceneObject();
         PlimoShopPage& shop = PlimoShopScene::Build(scene, appObject, art);
         if (map.CoinsWidget) map.CoinsWidget->TargetPage = &shop;
-        GrownUpsScene::Build(appObject, art);
-    };
+    });
+    page(&GrownUpsScene::Build);
     return app;
 }
 

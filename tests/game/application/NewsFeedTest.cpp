@@ -12,6 +12,7 @@
 #include "game/application/Application.h"
 #include "game/levels-map/LevelSelectionPage.h"
 #include "game/options/OptionsProvider.h"
+#include "game/scene/DeferredPages.h"
 #include "game/scene/GameScene.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/TestWorld.h"
@@ -89,6 +90,7 @@ public:
     }
 
     Outcome ShowMap() {
+        if (auto* deferred = app->GetSceneObject().GetComponent<game::DeferredPages>()) deferred->BuildNow();
         auto* map = app->GetSceneObject().GetComponentInChildren<game::LevelSelectionPage>(true);
         EXPECT_NE(map, nullptr);
         if (!map) return {};

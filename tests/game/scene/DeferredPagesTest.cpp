@@ -1,5 +1,6 @@
-// The pages behind the start menu are built after the first frame, whole before anything of
-// them wakes, and hidden until navigated to; something that needs them sooner builds them at once.
+// The pages behind the start menu are built after the first frame, one a frame, whole before
+// anything of them wakes, and hidden until navigated to; a pointer going down or something that
+// needs them sooner builds the rest at once.
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "framework/pages/NavigationControl.h"
@@ -28,20 +29,22 @@ protected:
 struct Fixture {
     std::vector<std::string> woke; // outlives the scene
     int builds = 0;
+    int shops = 0;
     test::TestWorld world{test::TestWorld::Loading::Deferred};
     engine::SceneObject& app = world.Scene().CreateObject("Application");
     game::DeferredPages& pages = app.AddComponent<game::DeferredPages>();
     ProbePage* built = nullptr;
 
     Fixture() {
-        pages.Build = [this](engine::SceneObject& parent) {
+        pages.Steps.push_back([this](engine::SceneObject& parent) {
             ++builds;
             engine::SceneObject& object = world.Scene().CreateObject("Map", &parent.GetTransform());
             auto& page = object.AddComponent<ProbePage>();
             page.woke = &woke;
             page.Title = "map";
             built = &page;
-        };
+        });
+        pages.Steps.push_back([this](engine::SceneObject&) { ++shops; });
         world.Scene().Load();
     }
 };
@@ -54,6 +57,11 @@ TEST(DeferredPages, AreBuiltAfterTheFirstFrameWholeAndHidden) {
     EXPECT_EQ(f.builds, 0) << "the first frame is drawn before the pages are built";
     f.world.StepFrames(1);
     ASSERT_EQ(f.builds, 1);
+    EXPECT_EQ(f.shops, 0) << "one step a frame";
+    EXPECT_FALSE(f.pages.IsBuilt());
+    EXPECT_TRUE(f.woke.empty());
+    f.world.StepFrames(1);
+    EXPECT_EQ(f.shops, 1);
     ASSERT_TRUE(f.pages.IsBuilt());
     // Nothing woke while it was built; the page waits hidden for its navigation and wakes
     // whole when shown.
@@ -74,4 +82,18 @@ TEST(DeferredPages, BuildNowBuildsBeforeTheFirstFrameAndOnlyOnce) {
     f.pages.BuildNow();
     f.world.StepFrames(3);
     EXPECT_EQ(f.builds, 1);
+    EXPECT_EQ(f.shops, 1);
+}
+
+TEST(DeferredPages, APointerGoingDownBuildsTheRestBeforeAnythingHandlesIt) {
+    for (const int pointer : {0, test::TestWorld::Mouse}) {
+        SCOPED_TRACE(pointer);
+        Fixture f;
+        f.world.StepFrames(1);
+        f.world.Press({100, 100}, pointer);
+        f.world.StepFrames(1);
+        EXPECT_EQ(f.builds, 1);
+        EXPECT_EQ(f.shops, 1);
+        EXPECT_TRUE(f.pages.IsBuilt());
+    }
 }
