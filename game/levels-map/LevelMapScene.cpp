@@ -121,6 +121,8 @@ std::vector<SortingPageBase*> ResolvePages(SceneObject& app, const LevelMapLayou
         for (const std::string& n : missing)
             names += (names.empty() ? "" : ", ") + n;
         log.Info("Level map: no page yet for " + names + (toys ? "; those levels open the toys" : "; those levels open nothing (no toys page either)"));
+    } else {
+        log.Info("Level map: every level opens its own game's page");
     }
     return pages;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "tests/e2e/GameProcess.h"
+#include "tests/e2e/LevelRun.h"
 #include "tests/e2e/StoredOptions.h"
 
 #include <cstdio>
@@ -17,52 +18,23 @@ using e2e::CountOf;
 TEST(AnglesExe, AutoplayFinishesEveryDifficultyThroughRealPointerEventsAndStoresTheProgress) {
     struct Case {
         int difficulty;
-        int level;
-        std::size_t things;
+        int level; // the map's angles rows
+        std::size_t moves;
         const char* seconds;
     };
     for (const Case c : {Case{1, 6, 6, "24"}, Case{2, 19, 16, "40"}, Case{3, 30, 20, "48"}}) {
         SCOPED_TRACE(c.difficulty);
-        const std::string tag = "angles" + std::to_string(c.difficulty);
-        const std::string log = e2e::TempPath(tag + ".log");
-        const std::string prefs = e2e::TempPath(tag + ".db");
-        std::remove(log.c_str());
-        std::remove(prefs.c_str());
-        const std::string level = std::to_string(c.level);
-        const e2e::GameRun run =
-            e2e::RunGame({"--headless", "--size", "800x480", "--seconds", c.seconds, "--seed", "3",
-                          "--game", "angles", "--difficulty", std::to_string(c.difficulty),
-                          "--level", level, "--autoplay", "--prefs", prefs, "--log", log});
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        const std::string text = e2e::ReadFile(log);
-        EXPECT_NE(text.find("Opening the game angles at level " + level), std::string::npos) << text;
-        // Every drag the hand shows stows a thing: no drag is wasted.
-        EXPECT_EQ(CountOf(text, "autoplay: drag "), c.things) << text;
-        EXPECT_NE(text.find("Level " + level + " of angles done"), std::string::npos) << text;
-        EXPECT_EQ(CountOf(text, "[error]"), 0u) << text;
-
-        const e2e::StoredOptions store(prefs);
-        EXPECT_EQ(store.GetInt("CurrencyValue"), 1) << "the first finish pays one coin";
-        EXPECT_EQ(store.GetInt("LevelFlag" + level + "Value"), 1);
-        EXPECT_EQ(store.GetInt("OpenLevelsValue"), 1);
+        const e2e::LevelPlay play{"angles", c.difficulty, c.level, c.seconds, 3};
+        const e2e::LevelRun run = e2e::PlayLevel(play);
+        e2e::ExpectFinished(run, play, c.moves);
+        EXPECT_EQ(run.openLevels, 1);
     }
 }
 
 TEST(AnglesExe, InTapModeAutoplayFinishesTheEasiestLevelByTaps) {
-    const std::string log = e2e::TempPath("anglestap.log");
-    const std::string prefs = e2e::TempPath("anglestap.db");
-    std::remove(log.c_str());
-    std::remove(prefs.c_str());
-    const e2e::GameRun run =
-        e2e::RunGame({"--headless", "--size", "800x480", "--seconds", "28", "--seed", "3", "--game",
-                      "angles", "--difficulty", "1", "--level", "6", "--tap-to-place", "--autoplay",
-                      "--prefs", prefs, "--log", log});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::string text = e2e::ReadFile(log);
-    EXPECT_EQ(CountOf(text, "autoplay: taps "), 6u) << text;
-    EXPECT_NE(text.find("Level 6 of angles done (drops: 6 by tap, 0 by drag)"), std::string::npos) << text;
-    EXPECT_EQ(CountOf(text, "[error]"), 0u) << text;
-    EXPECT_EQ(e2e::StoredOptions(prefs).GetInt("LevelFlag6Value"), 1);
+    const e2e::LevelPlay play{"angles", 1, 6, "28", 3, true};
+    const e2e::LevelRun run = e2e::PlayLevel(play);
+    e2e::ExpectFinished(run, play, 6);
 }
 
 TEST(AnglesExe, TheMapsFirstAnglesRowOpensThePageAndItsFinishIsStored) {

@@ -2,6 +2,7 @@
 // every difficulty; the saved options show the coin and the level's flag. From fresh options
 // the map hands the circus rows to this page.
 #include "tests/e2e/GameProcess.h"
+#include "tests/e2e/LevelRun.h"
 #include "tests/e2e/StoredOptions.h"
 
 #include <cstdio>
@@ -16,65 +17,24 @@ TEST(CircusExe, AutoplayFinishesEveryDifficultyThroughRealPointerEventsAndStores
     struct Case {
         int difficulty;
         int level; // the map's circus rows
-        std::size_t props;
+        std::size_t moves;
         const char* seconds;
     };
     for (const Case c : {Case{1, 8, 12, "26"}, Case{2, 20, 18, "34"}, Case{3, 31, 24, "42"}}) {
         SCOPED_TRACE(c.difficulty);
-        const std::string tag = "circus" + std::to_string(c.difficulty);
-        const std::string log = e2e::TempPath(tag + ".log");
-        const std::string prefs = e2e::TempPath(tag + ".db");
-        std::remove(log.c_str());
-        std::remove(prefs.c_str());
-        const std::string level = std::to_string(c.level);
-        const e2e::GameRun run =
-            e2e::RunGame({"--headless", "--size", "800x480", "--seconds", c.seconds, "--seed", "3",
-                          "--game", "circus", "--difficulty", std::to_string(c.difficulty), "--level",
-                          level, "--autoplay", "--prefs", prefs, "--log", log});
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        const std::string text = e2e::ReadFile(log);
-        EXPECT_NE(text.find("Opening the game circus at level " + level), std::string::npos) << text;
-        // The hand always shows a move the page takes: one drag per prop.
-        EXPECT_EQ(CountOf(text, "autoplay: drag "), c.props) << text;
-        EXPECT_NE(text.find("Level " + level + " of circus done"), std::string::npos) << text;
-        EXPECT_EQ(CountOf(text, "[error]"), 0u) << text;
-        EXPECT_EQ(CountOf(text, "[warning]"), 0u) << text;
-
-        const e2e::StoredOptions store(prefs);
-        EXPECT_EQ(store.GetInt("CurrencyValue"), 1) << "the first finish pays one coin";
-        EXPECT_EQ(store.GetInt("LevelFlag" + level + "Value"), 1);
-        EXPECT_EQ(store.GetInt("OpenLevelsValue"), 1);
+        const e2e::LevelPlay play{"circus", c.difficulty, c.level, c.seconds, 3};
+        const e2e::LevelRun run = e2e::PlayLevel(play);
+        e2e::ExpectFinished(run, play, c.moves);
+        EXPECT_EQ(e2e::CountOf(run.log, "[warning]"), 0u) << run.log;
+        EXPECT_EQ(run.openLevels, 1);
     }
 }
 
 TEST(CircusExe, TapToPlaceFinishesTheEasiestLevel) {
-    const std::string log = e2e::TempPath("circus_tap.log");
-    const std::string prefs = e2e::TempPath("circus_tap.db");
-    std::remove(log.c_str());
-    std::remove(prefs.c_str());
-    const e2e::GameRun run =
-        e2e::RunGame({"--headless", "--size", "800x480", "--seconds", "30", "--seed", "4", "--game",
-                      "circus", "--difficulty", "1", "--level", "8", "--tap-to-place", "--autoplay",
-                      "--prefs", prefs, "--log", log});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::string text = e2e::ReadFile(log);
-    EXPECT_EQ(CountOf(text, "autoplay: taps "), 12u) << text;
-    EXPECT_NE(text.find("Level 8 of circus done"), std::string::npos) << text;
-    EXPECT_EQ(CountOf(text, "[error]"), 0u) << text;
+    const e2e::LevelPlay play{"circus", 1, 8, "30", 4, true};
+    e2e::ExpectFinished(e2e::PlayLevel(play), play, 12);
 }
 
-TEST(CircusExe, FromFreshOptionsTheMapHasAPageForTheCircusRows) {
-    const std::string log = e2e::TempPath("circus_map.log");
-    const std::string prefs = e2e::TempPath("circus_map.db");
-    std::remove(log.c_str());
-    std::remove(prefs.c_str());
-    ASSERT_EQ(e2e::RunGame({"--headless", "--frames", "5", "--prefs", prefs, "--log", log}).exitCode, 0);
-    const std::string text = e2e::ReadFile(log);
-    const auto line = text.find("no page yet for");
-    if (line != std::string::npos) {
-        const std::string missing = text.substr(line, text.find('\n', line) - line);
-        EXPECT_EQ(missing.find("circus"), std::string::npos) << missing;
-    }
-}
+TEST(CircusExe, FromFreshOptionsTheMapHasAPageForTheCircusRows) { e2e::ExpectMapHasPageFor("circus"); }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Runs the real executable on the monkey page and lets the auto player follow the hand through
 // every difficulty; the saved options show the coin and the level's flag.
 #include "tests/e2e/GameProcess.h"
+#include "tests/e2e/LevelRun.h"
 #include "tests/e2e/StoredOptions.h"
 
 #include <cstdio>
@@ -12,48 +13,20 @@ namespace {
 using e2e::CountOf;
 
 TEST(MonkeyExe, AutoplayPlacesEveryObjectAtEachDifficultyAndStoresTheProgress) {
-    // The map has one monkey row (level 7); the game is the same at every difficulty.
+    // The map has one monkey row (level 7); the game is the same at every difficulty: twelve templates, each once.
     for (const int difficulty : {1, 2, 3}) {
         SCOPED_TRACE(difficulty);
-        const std::string tag = "monkey" + std::to_string(difficulty);
-        const std::string log = e2e::TempPath(tag + ".log");
-        const std::string prefs = e2e::TempPath(tag + ".db");
-        std::remove(log.c_str());
-        std::remove(prefs.c_str());
-        const e2e::GameRun run =
-            e2e::RunGame({"--headless", "--size", "800x480", "--seconds", "30", "--seed", "7",
-                          "--game", "monkey", "--difficulty", std::to_string(difficulty), "--level",
-                          "7", "--autoplay", "--prefs", prefs, "--log", log});
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        const std::string text = e2e::ReadFile(log);
-        EXPECT_NE(text.find("Opening the game monkey at level 7"), std::string::npos) << text;
-        // Every drag the hand shows places one object: twelve templates, each once.
-        EXPECT_EQ(CountOf(text, "autoplay: drag "), 12u) << text;
-        EXPECT_NE(text.find("Level 7 of monkey done"), std::string::npos) << text;
-        EXPECT_EQ(CountOf(text, "[error]"), 0u) << text;
-
-        const e2e::StoredOptions store(prefs);
-        EXPECT_EQ(store.GetInt("CurrencyValue"), 1) << "the first finish pays one coin";
-        EXPECT_EQ(store.GetInt("LevelFlag7Value"), 1);
+        const e2e::LevelPlay play{"monkey", difficulty, 7, "30", 7};
+        e2e::ExpectFinished(e2e::PlayLevel(play), play, 12);
     }
 }
 
 // Tap to place: a tap lifts the object, a tap on its monkey gives it there; no drag at all.
 TEST(MonkeyExe, AutoplayInTapToPlaceGivesEveryObjectByTapsAlone) {
-    const std::string log = e2e::TempPath("monkeytap.log");
-    const std::string prefs = e2e::TempPath("monkeytap.db");
-    std::remove(log.c_str());
-    std::remove(prefs.c_str());
-    const e2e::GameRun run =
-        e2e::RunGame({"--headless", "--size", "800x480", "--seconds", "30", "--seed", "11", "--game", "monkey",
-                      "--difficulty", "3", "--level", "7", "--tap-to-place", "--autoplay", "--prefs", prefs,
-                      "--log", log});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::string text = e2e::ReadFile(log);
-    EXPECT_EQ(CountOf(text, "autoplay: drag "), 0u) << text;
-    EXPECT_NE(text.find("Level 7 of monkey done (drops: 12 by tap, 0 by drag)"), std::string::npos) << text;
-    EXPECT_EQ(CountOf(text, "[error]"), 0u) << text;
-    EXPECT_EQ(CountOf(text, "[warning]"), 0u) << text;
+    const e2e::LevelPlay play{"monkey", 3, 7, "30", 11, true};
+    const e2e::LevelRun run = e2e::PlayLevel(play);
+    e2e::ExpectFinished(run, play, 12);
+    EXPECT_EQ(e2e::CountOf(run.log, "[warning]"), 0u) << run.log;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Runs the real executable on the robots page and lets the auto player follow the hand through
 // every difficulty; the saved options show the coin and the level's flag.
 #include "tests/e2e/GameProcess.h"
+#include "tests/e2e/LevelRun.h"
 #include "tests/e2e/StoredOptions.h"
 
 #include "engine/core/Clock.h"
@@ -25,51 +26,24 @@ void ExpectAPageForRobots(const std::string& text) {
 TEST(RobotsExe, AutoplayFinishesEveryDifficultyThroughRealPointerEventsAndStoresTheProgress) {
     struct Case {
         int difficulty;
-        int level;
+        int level; // the map's robots rows
+        std::size_t moves;
+        const char* seconds;
     };
-    for (const Case c : {Case{1, 24}, Case{2, 12}, Case{3, 31}}) {
+    for (const Case c : {Case{1, 24, 12, "40"}, Case{2, 12, 12, "40"}, Case{3, 31, 12, "40"}}) {
         SCOPED_TRACE(c.difficulty);
-        const std::string tag = "robots" + std::to_string(c.difficulty);
-        const std::string log = e2e::TempPath(tag + ".log");
-        const std::string prefs = e2e::TempPath(tag + ".db");
-        std::remove(log.c_str());
-        std::remove(prefs.c_str());
-        const std::string level = std::to_string(c.level);
-        const e2e::GameRun run =
-            e2e::RunGame({"--headless", "--size", "800x480", "--seconds", "40", "--seed", "5",
-                          "--game", "robots", "--difficulty", std::to_string(c.difficulty),
-                          "--level", level, "--autoplay", "--prefs", prefs, "--log", log});
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        const std::string text = e2e::ReadFile(log);
-        EXPECT_NE(text.find("Opening the game robots at level " + level), std::string::npos) << text;
-        // Every drag the hand shows puts a part on its robot: twelve parts, no drag wasted.
-        EXPECT_EQ(CountOf(text, "autoplay: drag "), 12u) << text;
-        EXPECT_NE(text.find("Level " + level + " of robots done"), std::string::npos) << text;
-        EXPECT_EQ(CountOf(text, "[error]"), 0u) << text;
-        ExpectAPageForRobots(text);
-
-        const e2e::StoredOptions store(prefs);
-        EXPECT_EQ(store.GetInt("CurrencyValue"), 1) << "the first finish pays one coin";
-        EXPECT_EQ(store.GetInt("LevelFlag" + level + "Value"), 1);
+        const e2e::LevelPlay play{"robots", c.difficulty, c.level, c.seconds, 5};
+        const e2e::LevelRun run = e2e::PlayLevel(play);
+        e2e::ExpectFinished(run, play, c.moves);
+        ExpectAPageForRobots(run.log);
     }
 }
 
 TEST(RobotsExe, TapToPlaceFinishesTheLevelByTapsAlone) {
-    const std::string log = e2e::TempPath("robots_tap.log");
-    const std::string prefs = e2e::TempPath("robots_tap.db");
-    std::remove(log.c_str());
-    std::remove(prefs.c_str());
-    const e2e::GameRun run = e2e::RunGame({"--headless", "--size", "800x480", "--seconds", "45",
-                                           "--seed", "11", "--game", "robots", "--difficulty", "3",
-                                           "--level", "30", "--tap-to-place", "--autoplay",
-                                           "--prefs", prefs, "--log", log});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::string text = e2e::ReadFile(log);
-    EXPECT_EQ(CountOf(text, "autoplay: drag "), 0u) << text;
-    EXPECT_NE(text.find("Level 30 of robots done (drops: 12 by tap, 0 by drag)"), std::string::npos)
-        << text;
-    EXPECT_EQ(CountOf(text, "[error]"), 0u) << text;
-    EXPECT_EQ(CountOf(text, "[warning]"), 0u) << text;
+    const e2e::LevelPlay play{"robots", 3, 30, "45", 11, true};
+    const e2e::LevelRun run = e2e::PlayLevel(play);
+    e2e::ExpectFinished(run, play, 12);
+    EXPECT_EQ(e2e::CountOf(run.log, "[warning]"), 0u) << run.log;
 }
 
 TEST(RobotsExe, TheMapsRobotsRowOpensThePageAndItsFinishIsStored) {

@@ -2,6 +2,7 @@
 // every difficulty; the saved options show the coin and the level's flag. From fresh options
 // the map hands the ufo rows to this page.
 #include "tests/e2e/GameProcess.h"
+#include "tests/e2e/LevelRun.h"
 #include "tests/e2e/StoredOptions.h"
 
 #include <cstdio>
@@ -47,18 +48,6 @@ TEST(UfoExe, AutoplayFinishesEveryDifficultyThroughRealPointerEventsAndStoresThe
     }
 }
 
-TEST(UfoExe, FromFreshOptionsTheMapHasAPageForTheUfoRows) {
-    const std::string log = e2e::TempPath("ufo_map.log");
-    const std::string prefs = e2e::TempPath("ufo_map.db");
-    std::remove(log.c_str());
-    std::remove(prefs.c_str());
-    ASSERT_EQ(e2e::RunGame({"--headless", "--frames", "5", "--prefs", prefs, "--log", log}).exitCode, 0);
-    const std::string text = e2e::ReadFile(log);
-    const auto line = text.find("no page yet for");
-    if (line != std::string::npos) {
-        const std::string missing = text.substr(line, text.find('\n', line) - line);
-        EXPECT_EQ(missing.find("ufo"), std::string::npos) << missing;
-    }
-}
+TEST(UfoExe, FromFreshOptionsTheMapHasAPageForTheUfoRows) { e2e::ExpectMapHasPageFor("ufo"); }
 
 } // namespace
