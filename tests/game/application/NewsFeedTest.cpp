@@ -178,11 +178,13 @@ TEST(NewsFeed, FramesGoOnWhileTheServerHangs) {
     test::LocalHttpServer server;
     server.Serve(DocumentPath, {200, "", true});
     NewsWorld w(server.Url("/news"));
+    // Long enough that no slow machine reaches it while these frames run.
+    orvanta::NewsHelper::Instance()->DocumentLimits.timeout = std::chrono::seconds(60);
     w.world.StepFrames(2);
     for (int i = 0; i < 100 && server.Requests().empty(); ++i) SDL_Delay(5);
     ASSERT_EQ(server.Requests().size(), 1u) << "the request is out";
-    // A download on the frame's thread would return only with its timeout; these frames pass
-    // while the server still holds the request.
+    // A download on the frame's thread would return only with its timeout (a minute); these
+    // frames pass while the server still holds the request.
     w.world.StepFrames(30);
     EXPECT_FALSE(w.world.LogContains("no answer within"));
     EXPECT_FALSE(w.world.LogContains("News: text notification"));
