@@ -61,8 +61,8 @@ void ProgressBar::LayoutProgressBar() {
     // Measured from the safe area's edge, so no notch or rounded corner hides a star.
     const engine::Rect safe = screen.SafeArea();
     const float edge = YScreenOffset * height;
-    const float screenY = Layout == ProgressBarLayout::BottomOfScreen ? safe.y + edge
-                                                                      : safe.YMax() - edge;
+    const float screenY =
+        Layout == ProgressBarLayout::BottomOfScreen ? safe.y + edge : safe.YMax() - edge;
     // The whole row stays inside the safe area; one wider than it stays in the middle.
     const float half = HalfScreenWidth();
     const float left = safe.x + edge + half;

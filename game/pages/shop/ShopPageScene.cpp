@@ -47,8 +47,9 @@ ShopPage& ShopPageScene::Build(SceneObject& applicationObject, const SceneArt& a
     page.RideGroundY = RideGroundY;
     SceneObject& content = SortingPageScene::Equip(scene, pageObject, page, art);
     // The waiting articles stand along the bottom edge: the stars go along the top one,
-    // above the shelves' signs.
-    SortingPageScene::PlaceProgressBar(page, {.Layout = orvanta::ProgressBarLayout::TopOfScreen, .Scale = 0.8f});
+    // between the outer shelves and above the signs as they jump.
+    SortingPageScene::PlaceProgressBar(
+        page, {.Layout = orvanta::ProgressBarLayout::TopOfScreen, .Scale = 0.7f});
     SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
     if (auto burst = SkeletonData::LoadFile(art.Path(CorrectAnswerBurst::SkeletonPath), *art.log))
         page.ParticleTemplate = CorrectAnswerBurst::MakeTemplate(

@@ -251,7 +251,7 @@ TEST_F(Bar, KeepsItsRowInsideTheSafeAreaWhereverItIsAnchoredAlongTheEdge) {
         float left; // the row's left end on the screen
     };
     const std::vector<Case> cases{
-        {0.5f, 302},        // the middle of the safe area
+        {0.5f, 302},         // the middle of the safe area
         {1, 900 - 16 - 396}, // the right end its edge distance from the safe area's side
         {0, 100 + 16},
         {0.7f, 100 + 560 - 198},
