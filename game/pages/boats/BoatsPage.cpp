@@ -82,7 +82,6 @@ void BoatsPage::CreateBoats() {
 }
 
 void BoatsPage::InitPiers() {
-    _markers = 0;
     for (std::size_t i = 0; i < Piers.size() && i < _piersNumbers.size(); ++i) {
         if (!Piers[i]) continue;
         const int number = _piersNumbers[i];
@@ -98,16 +97,7 @@ void BoatsPage::InitPiers() {
             continue;
         }
         Piers[i]->Init(number, static_cast<Boat&>(**marker));
-        ++_markers;
     }
-}
-
-int BoatsPage::GetProgressSteps() const {
-    return SortingPageBase::GetProgressSteps() - _markers;
-}
-
-int BoatsPage::GetProgressDone() const {
-    return std::max(0, SortingPageBase::GetProgressDone() - _markers);
 }
 
 void BoatsPage::StartGame() {

@@ -35,9 +35,6 @@ public:
     void OnNavigatedTo(const std::any& arg) override;
     void StartGame() override;
     void CheckCorrectPosition() override;
-    // A star for each boat the child moors: the markers came moored.
-    int GetProgressSteps() const override;
-    int GetProgressDone() const override;
     std::string GetGameName() const override { return "boats"; }
     std::string GetBackgroundMusicName() const override { return "sea_ambience"; }
     void OnNavigatedFrom() override;
@@ -59,7 +56,6 @@ private:
     std::vector<int> _levelLifebuoys;
     std::vector<int> _piersNumbers;
     int _itemsCount = 0;
-    int _markers = 0; // boats moored at the start, one a pier
     engine::Ref<Boat> _currentItem;
     engine::Subscription _hintFadeTick;
     engine::Subscription _hintFadeCompleted;

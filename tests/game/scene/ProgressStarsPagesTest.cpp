@@ -1,17 +1,20 @@
-// The progress stars on the pages whose bottom edge's middle is taken (tower, ufo, boats,
-// shop), each played by a child's drags through its own world: the stars fill with right
-// drops only, the last lights with the last item before the level's finish, a page opened
-// again starts empty, and at every screen size the row stays on the screen without covering
-// a waiting item or a target.
+// The progress stars on the pages that place them away from the bottom edge's middle (tower,
+// ufo, boats, shop, wardrobe) and on one more page with markers (animals), each played by a
+// child's drags through its own world: the stars fill with right drops only (markers in place
+// from the start are no step), the last lights with the last item before the level's finish,
+// a page opened again starts empty, and at every screen size the row stays on the screen
+// without covering a waiting item or a target.
 #include "engine/platform/Screen.h"
 #include "engine/ui/UISprite.h"
 #include "framework/progress-tools/ProgressBar.h"
 #include "framework/progress-tools/ProgressSegment.h"
 #include "framework/progress-tools/ProgressStar.h"
+#include "tests/game/pages/animals/AnimalsWorld.h"
 #include "tests/game/pages/boats/BoatsWorld.h"
 #include "tests/game/pages/shop/ShopWorld.h"
 #include "tests/game/pages/tower/TowerWorld.h"
 #include "tests/game/pages/ufo/UfoWorld.h"
+#include "tests/game/pages/wardrobe/WardrobeWorld.h"
 #include "tests/game/support/ScreenBox.h"
 
 #include <functional>
@@ -157,6 +160,54 @@ struct ShopDriver final : Driver, shoptest::ShopWorld {
     }
 };
 
+struct WardrobeDriver final : Driver, wardrobetest::WardrobeWorld {
+    test::TestWorld& World() override { return world; }
+    game::SortingPageBase& Page() override { return *page; }
+    void Open() override { WardrobeWorld::Open(3); }
+    void WrongDrop() override {
+        game::WardrobeItem* p = Waiting().front();
+        const auto other = static_cast<wardrobetest::Name>((static_cast<int>(p->ItemName) + 1) % 4);
+        DragTo(*p, Spots(other).back());
+    }
+    bool RightDrop() override {
+        if (Waiting().empty()) return false;
+        world.StepSeconds(0.5);
+        PutAway(*Waiting().front());
+        return true;
+    }
+    // The pieces waiting and those in their places, the markers among them.
+    std::vector<const engine::SceneObject*> Keep() override {
+        std::vector<const engine::SceneObject*> keep;
+        for (auto* p : All())
+            if (p->GetShow()) keep.push_back(&p->GetSceneObject());
+        return keep;
+    }
+};
+
+struct AnimalsDriver final : Driver, animalstest::AnimalsWorld {
+    test::TestWorld& World() override { return world; }
+    game::SortingPageBase& Page() override { return *page; }
+    void Open() override { AnimalsWorld::Open(2); }
+    void WrongDrop() override {
+        game::Animal* a = Waiting().front();
+        for (game::Animal* other : AllAnimals())
+            if (other->AnimalType != a->AnimalType) return DragTo(*a, Spots(*other).back());
+        FAIL() << "every animal is of one kind";
+    }
+    bool RightDrop() override {
+        if (Waiting().empty()) return false;
+        world.StepSeconds(0.5);
+        SendHome(*Waiting().front());
+        return true;
+    }
+    std::vector<const engine::SceneObject*> Keep() override {
+        std::vector<const engine::SceneObject*> keep;
+        for (auto* a : AllAnimals())
+            if (a->GetShow()) keep.push_back(&a->GetSceneObject());
+        return keep;
+    }
+};
+
 struct Case {
     const char* game;
     std::function<std::unique_ptr<Driver>()> make;
@@ -291,7 +342,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Case{"tower", [] { return std::make_unique<TowerDriver>(); }},
                     Case{"ufo", [] { return std::make_unique<UfoDriver>(); }},
                     Case{"boats", [] { return std::make_unique<BoatsDriver>(); }},
-                    Case{"shop", [] { return std::make_unique<ShopDriver>(); }}),
+                    Case{"shop", [] { return std::make_unique<ShopDriver>(); }},
+                    Case{"wardrobe", [] { return std::make_unique<WardrobeDriver>(); }},
+                    Case{"animals", [] { return std::make_unique<AnimalsDriver>(); }}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.game); });
 
 } // namespace
