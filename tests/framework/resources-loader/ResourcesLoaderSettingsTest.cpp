@@ -65,6 +65,14 @@ struct PageArt : ::testing::Test {
         s.SetSpriteName(name);
         s.SetDimensions(60, 60);
     }
+    // The pictures of the atlases and the cache made on one worker thread.
+    std::shared_ptr<WorkerPool> OneWorker() {
+        auto workers = std::make_shared<WorkerPool>(1);
+        atlas->SetWorkers(workers);
+        shared->SetWorkers(workers);
+        cache->SetWorkers(workers);
+        return workers;
+    }
     std::vector<std::uint32_t> Frame() {
         view.Step();
         const SDL_Surface* s = view.Surface();
@@ -120,10 +128,7 @@ TEST_F(PageArt, AnAtlasSharedByTwoPagesStaysWhileEitherShows) {
 }
 
 TEST_F(PageArt, APicturePreparedOnAWorkerIsNeverDrawnHalfMade) {
-    auto workers = std::make_shared<WorkerPool>(1);
-    atlas->SetWorkers(workers);
-    shared->SetWorkers(workers);
-    cache->SetWorkers(workers);
+    auto workers = OneWorker();
     SceneObject& page = Page("Page", atlas);
     const std::vector<std::uint32_t> shown = Frame();
     page.SetActive(false);
@@ -197,10 +202,7 @@ TEST_F(PageArt, APageShownForTheFirstTimeHasItsArtMadeOnAWorkerWhileItWaitsUnsee
 }
 
 TEST_F(PageArt, ANewScaleIsPackedOnAWorkerWhileThePackingThereIsStaysDrawn) {
-    auto workers = std::make_shared<WorkerPool>(1);
-    atlas->SetWorkers(workers);
-    shared->SetWorkers(workers);
-    cache->SetWorkers(workers);
+    auto workers = OneWorker();
     SceneObject& page = Page("Page", atlas);
     Frame();
     ASSERT_TRUE(engine::test::Near(view.At(-50, -20), 255, 0, 0));
