@@ -62,14 +62,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(catalogue.GetRelatedApps());
         Check(catalogue.GetOtherApps());
         (void)catalogue.GetId();
-        const auto& apps = catalogue.GetAllApps();
-        for (std::size_t i = 0; i < apps.size() && i < 16; ++i) {
-            const orvanta::AppData& app = apps[i];
-            (void)catalogue.GetAnyVersionId(app.ShortName);
-            (void)catalogue.GetFullVersionId(app.ShortName);
-            if (auto ownData = catalogue.GetAppBuildData(app.ShortName))
-                (void)catalogue.GetLanguages(ownData->Id, each);
-            Check(catalogue.GetApps(app.ShortName, each, [](const orvanta::AppBuildData& d) { return d.Promo; }));
+        // Copied: a query may read the catalogue again, which replaces the list.
+        std::vector<std::string> apps;
+        for (const auto& app : catalogue.GetAllApps())
+            if (apps.size() < 16) apps.push_back(app.ShortName);
+        for (const std::string& app : apps) {
+            (void)catalogue.GetAnyVersionId(app);
+            (void)catalogue.GetFullVersionId(app);
+            if (auto ownData = catalogue.GetAppBuildData(app)) (void)catalogue.GetLanguages(ownData->Id, each);
+            Check(catalogue.GetApps(app, each, [](const orvanta::AppBuildData& d) { return d.Promo; }));
         }
     }
     return 0;
