@@ -11,7 +11,6 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -191,18 +190,24 @@ TEST(SoakExe, EveryMiniGameAndEveryPopupHasAStart) {
     std::stringstream levels;
     levels << levelsFile.rdbuf();
     const std::string table = levels.str();
-    const std::regex game("\"game\"\\s*:\\s*\"([a-z]+)\"");
+    // Every "game": "NAME" of the table.
     std::set<std::string> games;
-    for (auto it = std::sregex_iterator(table.begin(), table.end(), game); it != std::sregex_iterator(); ++it)
-        games.insert((*it)[1]);
+    for (std::size_t at = table.find("\"game\""); at != std::string::npos; at = table.find("\"game\"", at + 1)) {
+        const std::size_t open = table.find('"', table.find(':', at) + 1);
+        const std::size_t close = table.find('"', open + 1);
+        if (open == std::string::npos || close == std::string::npos) break;
+        games.insert(table.substr(open + 1, close - open - 1));
+    }
     EXPECT_EQ(games.size(), 15u);
     for (const std::string& name : games) EXPECT_TRUE(started.count(name)) << name << " has no start";
 
     const e2e::GameRun help = e2e::RunGame({"--help"});
-    const std::regex list("--popup TEXT:\\{([^}]*)\\}");
-    std::smatch found;
-    ASSERT_TRUE(std::regex_search(help.out, found, list)) << help.out;
-    std::stringstream popups(found[1].str());
+    // The help lists the names: --popup TEXT:{a,b,...}
+    const std::string marker = "--popup TEXT:{";
+    const std::size_t from = help.out.find(marker);
+    ASSERT_NE(from, std::string::npos) << help.out;
+    const std::size_t to = help.out.find('}', from);
+    std::stringstream popups(help.out.substr(from + marker.size(), to - from - marker.size()));
     std::string popup;
     int count = 0;
     while (std::getline(popups, popup, ',')) {
