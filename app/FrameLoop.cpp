@@ -1,8 +1,10 @@
 #include "app/FrameLoop.h"
 
+#include "engine/core/WorkerPool.h"
 #include "engine/platform/Backend.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 namespace app {
@@ -64,10 +66,24 @@ long long FrameLoop::Run() {
         _scene.Step(dt, _events);
         _backend.Present();
         const Clock::time_point end = Clock::now();
-        if (_settings.bench)
-            _stats.Add(std::chrono::duration<double>(_drawStart - begin).count(),
-                       std::chrono::duration<double>(end - _drawStart).count());
+        if (_settings.bench) {
+            const double update = std::chrono::duration<double>(_drawStart - begin).count();
+            const double render = std::chrono::duration<double>(end - _drawStart).count();
+            _stats.Add(update, render);
+            // Named where it happens, so the log lines around it tell what the frame did.
+            if (update + render > FrameStats::SlowFrameSeconds && _slowFramesLogged < MaxSlowFramesLogged) {
+                ++_slowFramesLogged;
+                char line[160];
+                std::snprintf(line, sizeof line, "bench: frame %lld took %.1f ms (update %.1f, render %.1f)", frames,
+                              (update + render) * 1e3, update * 1e3, render * 1e3);
+                _log.Info(line);
+            }
+        }
         if (_settings.bench && frames == 0) _stats.SetFirstFrame(FrameStats::SecondsSinceProcessStart());
+        // A simulated frame lasts as long as the pictures being made beside it take: the run
+        // then plays the same however fast the machine is (a windowed frame waits for nothing).
+        if (headless)
+            if (engine::WorkerPool* workers = _scene.GetWorkers()) workers->WaitIdle();
         ++frames;
 
         if (_scene.GetApplication().HasQuit()) break;

@@ -65,6 +65,8 @@ private:
     engine::Subscription _drawStarted;
     Instant _drawStart{};
     FrameStats _stats;
+    static constexpr int MaxSlowFramesLogged = 500;
+    int _slowFramesLogged = 0;
 };
 
 } // namespace app

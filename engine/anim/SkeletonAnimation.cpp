@@ -310,12 +310,33 @@ bool SkeletonAnimation::TryGetBoneWorld(std::string_view bone, Vector3& position
 
 namespace engine {
 
+bool SkeletonAnimation::IsOffScreen(const Matrix4x4& toWorld) {
+    Rect pose;
+    if (!TryGetPoseBounds(pose)) return true;
+    const Screen& screen = GetScene().GetScreen();
+    const auto w = static_cast<float>(screen.Width()), h = static_cast<float>(screen.Height());
+    float x0 = std::numeric_limits<float>::max(), y0 = x0;
+    float x1 = std::numeric_limits<float>::lowest(), y1 = x1;
+    for (const Vector3 corner : {Vector3{pose.x, pose.y, 0}, {pose.XMax(), pose.y, 0},
+                                 {pose.x, pose.YMax(), 0}, {pose.XMax(), pose.YMax(), 0}}) {
+        const Vector3 p = toWorld.MultiplyPoint(corner);
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return x1 <= -w / 2 || x0 >= w / 2 || y1 <= -h / 2 || y0 >= h / 2;
+}
+
 void SkeletonAnimation::Draw(DrawList& list) {
     if (!_atlas || _drawn.empty() || _color.a <= 0) return;
     const Matrix4x4 toWorld = GetTransform().GetLocalToWorldMatrix();
     // Every skeleton on the atlas has asked for its scale when it was posed; the first one
     // drawn settles the atlas on the largest (later calls find nothing new to apply).
     _atlas->ApplyRequestedScale();
+    // Out of sight (a page waiting to slide in) while its first packing is made on a worker:
+    // nothing to wait for.
+    if (!_atlas->HasPacking() && _atlas->IsPreparing() && IsOffScreen(toWorld)) return;
     for (const auto& d : _drawn) {
         if (d.color.a <= 0) continue;
         const Sprite* sprite = _atlas->GetSprite(d.sprite);

@@ -105,6 +105,7 @@ protected:
     void OnDisable() override;
 
 private:
+    bool IsOffScreen(const Matrix4x4& toWorld);
     struct BoneState {
         float x, y, rotation, scaleX, scaleY;
     };

@@ -19,6 +19,8 @@
 
 namespace engine {
 
+class WorkerPool;
+
 class Prefab;
 
 // The world: every scene object, the frame loop and the per-frame services.
@@ -68,6 +70,10 @@ public:
     Random& GetRandom() { return _random; }
     Screen& GetScreen() { return _screen; }
     Application& GetApplication() { return _application; }
+    // The threads pictures are made on (none: made where they are wanted). A headless run waits
+    // for them between frames, so its simulated time does not depend on the machine's speed.
+    void SetWorkers(std::shared_ptr<WorkerPool> workers) { _workers = std::move(workers); }
+    WorkerPool* GetWorkers() const { return _workers.get(); }
 
     // Hooks the engine's systems attach to (toolkit, physics, animation, renderer, audio).
     Event<double> FixedStepped;
@@ -123,6 +129,7 @@ private:
     Random _random;
     Screen _screen;
     Application _application;
+    std::shared_ptr<WorkerPool> _workers;
 
     std::unique_ptr<SceneObject> _root;    // parent of the top-level objects; always active
     std::unique_ptr<SceneObject> _staging; // inactive holder for trees being built

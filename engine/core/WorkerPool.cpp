@@ -18,6 +18,7 @@ WorkerPool::~WorkerPool() {
         _queue.clear();
     }
     _wake.notify_all();
+    _idle.notify_all();
     for (std::thread& t : _threads)
         t.join();
 }
@@ -36,6 +37,11 @@ std::size_t WorkerPool::Pending() const {
     return _queue.size() + _running;
 }
 
+void WorkerPool::WaitIdle() const {
+    std::unique_lock lock(_mutex);
+    _idle.wait(lock, [&] { return _stopping || (_queue.empty() && _running == 0); });
+}
+
 void WorkerPool::Run() {
     for (;;) {
         std::function<void()> job;
@@ -51,6 +57,7 @@ void WorkerPool::Run() {
         job = nullptr; // what the job held goes here, off the lock
         std::lock_guard lock(_mutex);
         --_running;
+        if (_running == 0 && _queue.empty()) _idle.notify_all();
     }
 }
 

@@ -23,12 +23,15 @@ public:
     void Post(std::function<void()> job);
     // Jobs queued or running now.
     std::size_t Pending() const;
+    // Returns once nothing is queued or running (jobs posted meanwhile included).
+    void WaitIdle() const;
 
 private:
     void Run();
 
     mutable std::mutex _mutex;
     std::condition_variable _wake;
+    mutable std::condition_variable _idle;
     std::deque<std::function<void()>> _queue;
     std::size_t _running = 0;
     bool _stopping = false;

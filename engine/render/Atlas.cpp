@@ -264,12 +264,27 @@ void Atlas::RequestScale(float scale) {
 }
 
 void Atlas::ApplyRequestedScale() {
+    ChooseScale();
+    PrepareAhead();
+}
+
+void Atlas::ChooseScale() {
+    // A packing made ahead is taken as soon as it is ready, so there is one to draw from.
+    if (_preparing && _preparing->Ready() && !HasPackingAt(_preparingScale)) {
+        _packings.push_back(Adopt(std::move(_preparing->Get(*_log)), _preparingScale));
+        _preparing.reset();
+        _packedOnce = true;
+        if (_packings.size() > KeptScales) _packings.erase(_packings.begin());
+    }
     if (_sheet) _requested = 0; // a sheet has one scale
     if (_requested <= 0) return;
     const float want = Texture::QuantiseScale(_requested);
     _requested = 0;
-    // Once a frame while drawn: earlier packings nobody has wanted for a while are let go.
+    // Once a frame while drawn: earlier packings nobody has wanted for a while are let go,
+    // but not the one still drawn while the current scale is being packed.
+    const bool currentPacked = HasPackingAt(_scale);
     std::erase_if(_packings, [&](const auto& p) {
+        if (!currentPacked) return false;
         if (p->scale == _scale) {
             p->unusedFrames = 0;
             return false;
@@ -308,6 +323,12 @@ void Atlas::ApplyRequestedScale() {
         _pendingFrames = 0;
         return;
     }
+    // A little smaller is drawn from the packing there is: a scale swaying back and forth
+    // (a bobbing character) would otherwise pack again with every swing.
+    if (want < _scale && want >= _scale * KeptDownscale && currentPacked && !_workers.expired()) {
+        _pendingFrames = 0;
+        return;
+    }
     if (_packings.empty()) { // nothing drawn yet: take it at once
         SetScale(want);
         return;
@@ -329,6 +350,13 @@ Atlas::Packing& Atlas::Current() {
     auto it = std::find_if(_packings.begin(), _packings.end(),
                            [&](const auto& p) { return p->scale == _scale; });
     if (it == _packings.end()) {
+        // With workers a new scale is packed there, and the packing there is stays drawn
+        // (its quads scaled) until the new one is ready: no frame waits for it.
+        if (!_packings.empty() && !_workers.expired() &&
+            !(_preparing && _preparingScale == _scale && _preparing->Ready())) {
+            StartPreparing(_scale);
+            return *_packings.back();
+        }
         if (_preparing && _preparingScale == _scale) {
             _packings.push_back(Adopt(std::move(_preparing->Get(*_log)), _scale));
         } else {
@@ -483,6 +511,28 @@ void Atlas::StartPreparing(float scale) {
             return PackSurfaces(entries, scale, name, log);
         },
         workers.get());
+}
+
+bool Atlas::HasPackingAt(float scale) const {
+    return std::any_of(_packings.begin(), _packings.end(),
+                       [&](const auto& p) { return p->scale == scale; });
+}
+
+void Atlas::PrepareAhead() {
+    if (_sheet || _entries.empty() || HasPackingAt(_scale) || _workers.expired()) return;
+    StartPreparing(_scale);
+}
+
+void Atlas::PrepareAt(float scale) {
+    if (_sheet || _entries.empty() || HasPacking() || _preparing || _workers.expired() ||
+        !(scale > 0) || !std::isfinite(scale))
+        return;
+    SetScale(scale * _zoom);
+    StartPreparing(_scale);
+}
+
+bool Atlas::HasPacking() const {
+    return _sheet || !_packings.empty();
 }
 
 bool Atlas::IsPreparing() const {

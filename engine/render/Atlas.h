@@ -80,6 +80,11 @@ public:
     void SetWorkers(std::weak_ptr<WorkerPool> workers) { _workers = std::move(workers); }
     // True while a packing made ahead of need is not finished yet.
     bool IsPreparing() const;
+    // True once something can be drawn without waiting for a packing.
+    bool HasPacking() const;
+    // Before a first showing, with workers: packed there at the scale its page expects to
+    // draw it at (times the zoom). The scale drawn then still decides what is kept.
+    void PrepareAt(float scale);
     // Pixel bytes of the packings kept now.
     std::size_t LiveBytes() const;
     // From now on the atlas draws these sprites, cut from a sheet decoded elsewhere, at every
@@ -91,6 +96,8 @@ public:
     static constexpr int SettleFrames = 4;
     static constexpr int UnusedPackingFrames = 600;
     static constexpr std::size_t KeptPreviousBytes = 2u << 20;
+    // With workers, a requested scale down to this fraction of the packed one is drawn from it.
+    static constexpr float KeptDownscale = 0.8f;
 
     // How many pictures have been rasterised from SVG so far.
     int RasterisationCount() const { return _rasterisations; }
@@ -114,6 +121,10 @@ private:
                                const std::string& name, Log& log);
     std::unique_ptr<Packing> Adopt(Packed packed, float scale);
     void StartPreparing(float scale);
+    void ChooseScale();
+    // With workers, the chosen scale is packed there as soon as it is chosen.
+    void PrepareAhead();
+    bool HasPackingAt(float scale) const;
     static SurfacePtr Rasterise(const Entry& entry, float scale, Log& log);
 
     std::string _folder;

@@ -41,6 +41,7 @@ public:
     // The cache keeps the pool (jobs never hold the cache, so the pool is never let go on one
     // of its own threads).
     void SetWorkers(std::shared_ptr<WorkerPool> workers) { _workers = std::move(workers); }
+    bool HasWorkers() const { return _workers != nullptr; }
 
     int RasterisationCount() const { return _rasterisations; }
     // Pictures alive now and their pixel bytes (decoded or rasterised, not yet freed).

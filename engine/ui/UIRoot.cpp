@@ -124,7 +124,9 @@ void UIRoot::Layout() {
         context.pixelScale = std::abs(w.GetTransform().GetLossyScale().x);
         w._geometry.Clear();
         w.ConsumeChanged();
-        w.OnFill(w._geometry, context);
+        // A panel nobody sees (a page waiting for its art) makes its pictures but waits for none.
+        if (e.panel < 0 || _panels[static_cast<std::size_t>(e.panel)]->GetFinalAlpha() > 0)
+            w.OnFill(w._geometry, context);
         if (!w._geometry.Empty() &&
             (e.panel != lastPanel || w._geometry.GetTexture() != lastTexture || call < 0)) {
             ++call;

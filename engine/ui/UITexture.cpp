@@ -75,17 +75,44 @@ void UITexture::OnPrepare(const UIFillContext& context) {
         return;
     }
     if (_previous && ++_previousFrames > Atlas::UnusedPackingFrames) _previous.reset();
+    _fillScale = 0;
     if (_texture && _texture->Scale() == want) {
         _pendingFrames = 0;
         return;
     }
-    if (_texture && want == _pendingScale) {
-        if (++_pendingFrames < Atlas::SettleFrames) return;
-    } else if (_texture) {
-        _pendingScale = want;
-        _pendingFrames = 1;
+    const bool ahead = _cache->HasWorkers();
+    if (_texture) {
+        // A little smaller is drawn from the picture there is: a swaying scale would
+        // otherwise rasterise again with every swing.
+        if (ahead && want < _texture->Scale() && want >= _texture->Scale() * Atlas::KeptDownscale) {
+            _pendingFrames = 0;
+            return;
+        }
+        if (want == _pendingScale) {
+            if (++_pendingFrames < Atlas::SettleFrames) return;
+        } else {
+            _pendingScale = want;
+            _pendingFrames = 1;
+            return;
+        }
+        // Made on a worker while the picture there is stays drawn, its quad scaled.
+        if (ahead && !(_previous && _previous->Scale() == want)) {
+            _cache->PrepareSvg(_svgPath, want);
+            _lastScale = want;
+            if (_cache->IsPreparing(_svgPath, want)) return;
+        }
+    } else if (ahead) {
+        // Nothing to draw yet: started now and taken in the fill, so the pictures a frame
+        // first shows are made side by side with the atlases it packs.
+        _cache->PrepareSvg(_svgPath, want);
+        _lastScale = want;
+        _fillScale = want;
         return;
     }
+    Take(want);
+}
+
+void UITexture::Take(float want) {
     std::shared_ptr<Texture> next = _previous && _previous->Scale() == want
                                         ? std::move(_previous)
                                         : _cache->LoadSvg(_svgPath, want);
@@ -110,7 +137,10 @@ void UITexture::MakePixelPerfect() {
 }
 
 void UITexture::OnFill(UIGeometry& geometry, const UIFillContext&) {
-    if (!_texture || _offScreen) return;
+    if (_offScreen) return;
+    if (!_texture && _fillScale > 0) Take(_fillScale);
+    _fillScale = 0;
+    if (!_texture) return;
     geometry.SetTexture(_texture.get());
     const auto c = GetLocalCorners();
     geometry.AddQuad(c[0].XY(), c[2].XY(), {_uvRect.x, _uvRect.y},

@@ -63,7 +63,9 @@ private:
     float _lastScale = 0; // of the last picture made, to prepare the next showing
     int _holds = 0;
     bool _offScreen = false;
+    float _fillScale = 0; // a first picture started in the prepare phase, taken in the fill
     void LetGo();
+    void Take(float scale);
 };
 
 } // namespace engine

@@ -152,8 +152,7 @@ void NavigationController::Slide(NavigationControl& current, NavigationControl& 
         }
     });
     // The page slides in once its art is ready; until then the shown page goes on as it was.
-    if (ResourcesLoaderSettingsBase* settings = next.GetResourcesLoaderSettings();
-        settings && settings->IsPreparing())
+    if (next.GetResourcesLoaderSettings())
         next.StartRoutine(BeginWhenArtIsReady(next, storyboard));
     else
         storyboard.Begin();
@@ -161,13 +160,34 @@ void NavigationController::Slide(NavigationControl& current, NavigationControl& 
 
 engine::Routine NavigationController::BeginWhenArtIsReady(engine::Ref<NavigationControl> page,
                                                           engine::Ref<Storyboard> storyboard) {
-    // Bounded, so art that never finishes cannot hold the navigation.
+    // While it waits the page is not drawn (a wide page reaches into the screen before it
+    // slides): its pictures are asked for at the scale they are drawn at, and nothing waits.
+    // (Put back however the wait ends: a routine stopped with its page ends here too.)
+    struct Hidden {
+        engine::Ref<engine::UIPanel> panel;
+        float alpha = 1;
+        ~Hidden() {
+            if (engine::UIPanel* own = panel.Get()) own->SetAlpha(alpha);
+        }
+    } hidden;
+    if (NavigationControl* p = page.Get())
+        if (auto* own = p->GetSceneObject().GetComponent<engine::UIPanel>()) {
+            hidden.panel = *own;
+            hidden.alpha = own->GetAlpha();
+            own->SetAlpha(0);
+        }
+    // A page shown for the first time asks for its art in its first frame, so that frame is
+    // waited for before the art is asked about. Bounded, so art that never finishes cannot
+    // hold the navigation.
+    co_await engine::NextFrame();
     for (int frame = 0; frame < MaxArtWaitFrames; ++frame) {
         NavigationControl* p = page.Get();
         ResourcesLoaderSettingsBase* settings = p ? p->GetResourcesLoaderSettings() : nullptr;
         if (!settings || !settings->IsPreparing()) break;
         co_await engine::NextFrame();
     }
+    if (engine::UIPanel* own = hidden.panel.Get()) own->SetAlpha(hidden.alpha);
+    hidden.panel = {};
     if (Storyboard* s = storyboard.Get()) s->Begin();
 }
 
@@ -191,8 +211,18 @@ void NavigationController::ChangeBehindLoadingScreen(NavigationControl& current,
         c->GetSceneObject().SetActive(false);
         n->GetTransform().SetLocalPosition({0, 0, 0});
         n->GetSceneObject().SetActive(true);
+        // Under the cover the page asks for its pictures but draws nothing until they are
+        // ready, so no frame of the cover's animation waits for one.
+        engine::Ref<engine::UIPanel> panel;
+        float alpha = 1;
+        if (auto* own = n->GetSceneObject().GetComponent<engine::UIPanel>()) {
+            panel = *own;
+            alpha = own->GetAlpha();
+            own->SetAlpha(0);
+        }
         n->OnNavigatedTo(args);
-        _pageLoaded = n->OnPageLoaded.Subscribe([this](NavigationControl* page, const engine::EventArgs&) {
+        _pageLoaded = n->OnPageLoaded.Subscribe([this, panel, alpha](NavigationControl* page, const engine::EventArgs&) {
+            if (engine::UIPanel* own = panel.Get()) own->SetAlpha(alpha);
             page->OnNavigatedToCompleted();
             LogShown(*page);
             if (engine::SceneObject* l = EntryPointBase::Loading.Get()) l->SetActive(false);

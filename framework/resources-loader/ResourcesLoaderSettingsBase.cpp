@@ -10,9 +10,11 @@
 #include "engine/ui/UITexture.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/resources-loader/ReflectionLoader.h"
+#include "framework/layout/Scaler.h"
 #include "framework/resources-loader/ResourcesLoaderBase.h"
 
 #include <algorithm>
+#include <cmath>
 #include <typeinfo>
 
 namespace orvanta {
@@ -157,8 +159,19 @@ void ResourcesLoaderSettingsBase::LoadMaterials() {
                 continue;
             }
             o.Material->Hold();
+            // Shown for the first time: packed on a worker at the page's scale while the
+            // page waits to come in, not on the frame that first draws it.
+            if (const float scale = ExpectedScale(); scale > 0) o.Material->PrepareAt(scale);
         }
     }
+}
+
+float ResourcesLoaderSettingsBase::ExpectedScale() const {
+    const Scaler* scaler = GetSceneObject().GetComponentInChildren<Scaler>(true);
+    if (!scaler) return 0;
+    const engine::Transform* parent = scaler->GetTransform().GetParent();
+    const float outer = parent ? std::abs(parent->GetLossyScale().x) : 1.0f;
+    return outer * std::abs(scaler->ScaledSize().x);
 }
 
 void ResourcesLoaderSettingsBase::ResetMaterials() {

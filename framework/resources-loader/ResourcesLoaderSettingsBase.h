@@ -79,6 +79,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // The page's scale on screen, from its scaler (0 without one).
+    float ExpectedScale() const;
     void LoadMaterials();
     void LoadImages();
     void ResetMaterials();

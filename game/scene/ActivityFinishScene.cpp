@@ -22,9 +22,11 @@ namespace {
 constexpr engine::Vector3 TapBoxSize{460, 560, 1};
 } // namespace
 
-std::shared_ptr<const engine::Prefab> ActivityFinishScene::Build(const SceneArt& art) {
+std::shared_ptr<const engine::Prefab> ActivityFinishScene::Build(const SceneArt& art,
+                                                                 std::shared_ptr<engine::Atlas>* atlasOut) {
     auto data = engine::SkeletonData::LoadFile(art.Path(SkeletonPath), *art.log);
     auto atlas = art.MakeAtlas(std::vector<std::string>{PartsFolder, MascotFolder, HatsFolder});
+    if (atlasOut) *atlasOut = atlas;
     return MakeTemplate(std::move(data), std::move(atlas));
 }
 

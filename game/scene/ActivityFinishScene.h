@@ -24,7 +24,9 @@ public:
     static constexpr int SortingOrder = 100;
 
     // From the ride skeleton and its pictures among the resources.
-    static std::shared_ptr<const engine::Prefab> Build(const SceneArt& art);
+    // atlas, when given, receives the ride's atlas (packed ahead of a level's finish).
+    static std::shared_ptr<const engine::Prefab> Build(const SceneArt& art,
+                                                       std::shared_ptr<engine::Atlas>* atlas = nullptr);
     static std::shared_ptr<const engine::Prefab>
     MakeTemplate(std::shared_ptr<const engine::SkeletonData> data,
                  std::shared_ptr<engine::Atlas> atlas);

@@ -65,8 +65,10 @@
 #include "game/sorting-core/CoinsWidget.h"
 #include "game/start-menu/StartMenuPage.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <tuple>
 #include <vector>
@@ -185,14 +187,16 @@ Application& GameScene::Build(Scene& scene, KeyValueStore& store, AudioDeviceKin
     art.files = files;
     art.log = &log;
     art.textures = std::make_shared<TextureCache>(files, log);
-    art.workers = std::make_shared<WorkerPool>(2);
+    // Pictures are made beside the main thread: two workers, three where the cores allow.
+    art.workers = std::make_shared<WorkerPool>(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 3, 4) - 1);
     art.textures->SetWorkers(art.workers);
+    scene.SetWorkers(art.workers);
     art.gallery = art.MakeAtlas("Gallery");
     art.buttons = art.MakeAtlas(Application::ButtonsAtlasPath);
     art.childLock = art.MakeAtlas("Art/ChildLock");
     art.popups = art.MakeAtlas("Art/Popups");
     art.particles = art.MakeAtlas(CorrectAnswerBurst::AtlasFolder);
-    art.activityFinish = ActivityFinishScene::Build(art);
+    art.activityFinish = ActivityFinishScene::Build(art, &art.activityFinishAtlas);
     art.hatsPopup = HatsPopupScene::Build(art);
     art.rewardPopup = RewardPopupScene::Build(art);
 

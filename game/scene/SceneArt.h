@@ -33,6 +33,8 @@ struct SceneArt {
     std::shared_ptr<engine::Atlas> particles;
     // The mascot's celebration at the end of a level (null until it exists).
     std::shared_ptr<const engine::Prefab> activityFinish;
+    // Its pictures, packed ahead while a level's last cheer plays.
+    std::shared_ptr<engine::Atlas> activityFinishAtlas;
     // The level map's hats popup and the shop's reward popup (null until they exist).
     std::shared_ptr<const engine::Prefab> hatsPopup;
     std::shared_ptr<const engine::Prefab> rewardPopup;

@@ -140,6 +140,7 @@ SceneObject& SortingPageScene::Equip(Scene& scene, SceneObject& pageObject, Sort
     page.HomeButton = home.GetSceneObject();
     page.SortingGameTasksManager = std::make_shared<SortingGameTasksManager>();
     page.ActivityFinishTemplate = art.activityFinish;
+    page.ActivityFinishAtlas = art.activityFinishAtlas;
     MakeProgressBar(scene, content, page, art);
     return content;
 }

@@ -1,6 +1,7 @@
 #include "game/sorting-core/SortingPageBase.h"
 
 #include "engine/core/Prefab.h"
+#include "engine/render/Atlas.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Saturating.h"
@@ -19,6 +20,7 @@
 #include "game/sorting-core/SortingGameTasksManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace game {
@@ -365,6 +367,18 @@ void SortingPageBase::GoBack(float delay) {
     _timerTick = timer.Tick.Subscribe(
         [this](orvanta::DispatcherTimer*, const engine::EventArgs&) { ShowCelebration(); });
     timer.Begin();
+    // The ride's pictures are packed on a worker while the last cheer plays, at the scale the
+    // page is drawn at, so its first frame does not wait for them.
+    if (ActivityFinishAtlas && !_rideArtHeld) {
+        _rideArtHeld = ActivityFinishAtlas;
+        _rideArtHeld->Hold();
+        if (Scaler) _rideArtHeld->PrepareAt(std::abs(Scaler->GetTransform().GetLossyScale().x));
+    }
+}
+
+void SortingPageBase::LetGoOfRideArt() {
+    if (_rideArtHeld) _rideArtHeld->Release();
+    _rideArtHeld.reset();
 }
 
 void SortingPageBase::ShowCelebration() {
@@ -380,6 +394,7 @@ void SortingPageBase::ShowCelebration() {
     engine::Transform* parent = Scaler ? &Scaler->GetTransform() : &GetTransform();
     engine::SceneObject& object = ActivityFinishTemplate->Instantiate(GetScene(), parent);
     object.GetTransform().SetLocalScale({1, 1, 1});
+    LetGoOfRideArt(); // the ride holds its own pictures now
     auto* finish = object.GetComponent<ActivityFinish>();
     if (!finish) {
         GetScene().GetLog().Error("The level-finish template has no ActivityFinish; ending the "
@@ -444,6 +459,7 @@ void SortingPageBase::OnNavigatedFrom() {
     // game again later from wherever the player has gone.
     if (_timer) GetScene().Destroy(*_timer);
     _timerTick.Release();
+    LetGoOfRideArt();
     if (_celebration) GetScene().Destroy(*_celebration);
     _celebration.Reset();
     StopAllRoutines();

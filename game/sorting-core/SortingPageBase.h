@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace engine {
+class Atlas;
 class Prefab;
 class SceneObject;
 class Transform;
@@ -66,6 +67,8 @@ public:
     std::shared_ptr<const engine::Prefab> ParticleTemplate;
     // The mascot's ride at the end of a level (an ActivityFinish on its root).
     std::shared_ptr<const engine::Prefab> ActivityFinishTemplate;
+    // Its pictures: held and packed on a worker from the last drop until the ride shows.
+    std::shared_ptr<engine::Atlas> ActivityFinishAtlas;
     bool PlimoMustFly = false;
     // The floor the level-finish rides run along, as a y of the scaled content (layout units,
     // origin at the centre, y up); unset, they cross the middle of the screen.
@@ -137,6 +140,8 @@ protected:
     std::shared_ptr<game::MediaPlayer> MediaPlayer;
 
 private:
+    void LetGoOfRideArt();
+    std::shared_ptr<engine::Atlas> _rideArtHeld;
     engine::Ref<Application> _application;
     std::shared_ptr<OptionsProvider> _optionsProvider;
     float _scaleCoeff = 1;

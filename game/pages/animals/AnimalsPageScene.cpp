@@ -94,6 +94,7 @@ AnimalsPage& AnimalsPageScene::Build(SceneObject& applicationObject, const Scene
     page.BirdsPositions = layout.BirdsPositions;
     page.RabbitsPositions = layout.RabbitsPositions;
     page.FishPositions = layout.FishPositions;
+    SceneKit::ListPageArt(pageObject);
     return page;
 }
 

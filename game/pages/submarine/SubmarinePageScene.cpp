@@ -108,6 +108,7 @@ SubmarinePage& SubmarinePageScene::Build(SceneObject& applicationObject, const S
     page.RideGroundY = layout.GroundY;
     page.EasyShapesPositions = layout.EasyShapesPositions;
     page.HardShapesPositions = layout.HardShapesPositions;
+    SceneKit::ListPageArt(pageObject);
     return page;
 }
 

@@ -147,6 +147,96 @@ TEST_F(PageArt, APicturePreparedOnAWorkerIsNeverDrawnHalfMade) {
     EXPECT_EQ(Frame(), shown);
 }
 
+// A job on the only worker that holds it until released, so what is queued behind it waits.
+struct BlockedWorker {
+    explicit BlockedWorker(WorkerPool& pool) : _blocked(_unblock.get_future().share()) {
+        pool.Post([blocked = _blocked] { blocked.wait(); });
+    }
+    ~BlockedWorker() { Release(); }
+    void Release() {
+        if (!_released) _unblock.set_value();
+        _released = true;
+    }
+
+private:
+    std::promise<void> _unblock;
+    std::shared_future<void> _blocked;
+    bool _released = false;
+};
+
+TEST_F(PageArt, APageShownForTheFirstTimeHasItsArtMadeOnAWorkerWhileItWaitsUnseen) {
+    SceneObject& reference = Page("Reference", atlas);
+    const std::vector<std::uint32_t> shown = Frame();
+    view.scene.DestroyImmediate(reference);
+    const std::vector<std::uint32_t> empty = Frame();
+    ASSERT_NE(shown, empty);
+
+    // The same page again, never drawn, with its pictures made on a worker that is busy.
+    auto workers = std::make_shared<WorkerPool>(1);
+    BlockedWorker busy(*workers);
+    auto own = std::make_shared<Atlas>("art", files, view.log);
+    shared = std::make_shared<Atlas>("shared", files, view.log);
+    cache = std::make_shared<TextureCache>(files, view.log);
+    own->SetWorkers(workers);
+    shared->SetWorkers(workers);
+    cache->SetWorkers(workers);
+    SceneObject& page = Page("Page", own);
+    auto& settings = *page.GetComponent<ResourcesLoaderSettingsUi>();
+    auto& panel = *page.GetComponent<UIPanel>();
+    panel.SetAlpha(0); // waiting to come in
+    EXPECT_EQ(Frame(), empty) << "unseen while it waits";
+    EXPECT_TRUE(own->IsPreparing()) << "asked for at the scale it is drawn at, and not made on the frame";
+    EXPECT_TRUE(shared->IsPreparing());
+    EXPECT_TRUE(settings.IsPreparing()) << "so a navigation waits for it";
+
+    busy.Release();
+    workers->WaitIdle();
+    EXPECT_FALSE(settings.IsPreparing());
+    panel.SetAlpha(1);
+    EXPECT_EQ(Frame(), shown) << "shown whole from its first visible frame";
+}
+
+TEST_F(PageArt, ANewScaleIsPackedOnAWorkerWhileThePackingThereIsStaysDrawn) {
+    auto workers = std::make_shared<WorkerPool>(1);
+    atlas->SetWorkers(workers);
+    shared->SetWorkers(workers);
+    cache->SetWorkers(workers);
+    SceneObject& page = Page("Page", atlas);
+    Frame();
+    ASSERT_TRUE(engine::test::Near(view.At(-50, -20), 255, 0, 0));
+    const auto drawFor = [&](float scale) {
+        page.GetTransform().SetLocalScale({scale, scale, 1});
+        for (int i = 0; i < Atlas::SettleFrames + 2; ++i)
+            Frame();
+    };
+
+    {
+        BlockedWorker busy(*workers);
+        drawFor(1.5f);
+        EXPECT_EQ(atlas->GetScale(), 1.5f) << "the new scale is taken once it holds";
+        EXPECT_TRUE(atlas->IsPreparing()) << "and packed on the worker: no frame waited for it";
+        EXPECT_TRUE(engine::test::Near(view.At(-80, -30), 255, 0, 0))
+            << "meanwhile the packing there is is drawn, its quads scaled";
+    }
+    workers->WaitIdle();
+    Frame();
+    EXPECT_FALSE(atlas->IsPreparing());
+    ASSERT_TRUE(atlas->GetSprite("split"));
+    EXPECT_EQ(atlas->GetSprite("split")->GetRect().width, 60) << "drawn from the new packing";
+    EXPECT_TRUE(engine::test::Near(view.At(-80, -30), 255, 0, 0));
+
+    // A little smaller (a swaying scale) is drawn from the packing there is.
+    drawFor(1.3f);
+    EXPECT_EQ(atlas->GetScale(), 1.5f);
+    EXPECT_FALSE(atlas->IsPreparing());
+    // Much smaller is packed again.
+    drawFor(0.75f);
+    workers->WaitIdle();
+    Frame();
+    EXPECT_EQ(atlas->GetScale(), 0.75f);
+    EXPECT_EQ(atlas->GetSprite("split")->GetRect().width, 30);
+}
+
 TEST_F(PageArt, ATextureThatFailsToLoadLogsOneLineAndThePageStillShows) {
     SceneObject& page = Page("Page", atlas);
     auto& settings = *page.GetComponent<ResourcesLoaderSettingsUi>();
