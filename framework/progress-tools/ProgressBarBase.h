@@ -26,6 +26,9 @@ public:
     float XItemOffset = 0.4f;    // gap between stars, as a fraction of a star's width
     float XItemPadding = 0.32f;  // a segment is 2 x this x a star's width
     float YScreenOffset = 0.02f; // distance from the screen edge, as a fraction of its height
+    // Where along its edge the bar's centre sits, as a fraction of the safe area's width (0.5:
+    // the middle); the row is kept inside the safe area, YScreenOffset from its sides.
+    float XScreenAnchor = 0.5f;
     ProgressBarLayout Layout = ProgressBarLayout::TopOfScreen;
     // Templates: each builds an object with a star (or a segment) component on its root.
     std::shared_ptr<const engine::Prefab> ProgressItemTemplate;

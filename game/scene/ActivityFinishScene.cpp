@@ -26,6 +26,9 @@ std::shared_ptr<const engine::Prefab> ActivityFinishScene::Build(const SceneArt&
                                                                  std::shared_ptr<engine::Atlas>* atlasOut) {
     auto data = engine::SkeletonData::LoadFile(art.Path(SkeletonPath), *art.log);
     auto atlas = art.MakeAtlas(std::vector<std::string>{PartsFolder, MascotFolder, HatsFolder});
+    // The mascot sways up to about 1.07 times its size on the ride: packed once with room for
+    // it, the swaying scales quads instead of packing again.
+    atlas->SetZoom(1.1f);
     if (atlasOut) *atlasOut = atlas;
     return MakeTemplate(std::move(data), std::move(atlas));
 }

@@ -46,7 +46,7 @@ constexpr const char* ProgressAtlas = "Art/Progress";
 constexpr Vector2 StarSize{90, 90};
 constexpr float SegmentHeight = 20;
 
-// Stars along the bottom edge, below every page's targets and buttons.
+// Stars along the bottom edge, below most pages' targets; a page may place them elsewhere.
 void MakeProgressBar(Scene& scene, SceneObject& content, SortingPageBase& page,
                      const SceneArt& art) {
     SceneObject& object = scene.CreateObject("Progress", &content.GetTransform());
@@ -97,6 +97,16 @@ void MakeProgressBar(Scene& scene, SceneObject& content, SortingPageBase& page,
 void SortingPageScene::LeaveOutProgressBar(SortingPageBase& page) {
     if (page.ProgressBar) page.GetScene().DestroyImmediate(page.ProgressBar->GetSceneObject());
     page.ProgressBar.Reset();
+}
+
+void SortingPageScene::PlaceProgressBar(SortingPageBase& page, const ProgressBarPlace& place) {
+    orvanta::ProgressBarBase* bar = page.ProgressBar.Get();
+    if (!bar) return;
+    bar->Layout = place.Layout;
+    bar->XScreenAnchor = place.XScreenAnchor;
+    bar->GetTransform().SetLocalScale({place.Scale, place.Scale, 1});
+    if (auto* toolkit = dynamic_cast<orvanta::ProgressBar*>(bar)) toolkit->ItemDepth = place.Depth;
+    bar->GetTransform().SetLocalPosition({place.Position.x, place.Position.y, 0});
 }
 
 SceneObject& SortingPageScene::Equip(Scene& scene, SceneObject& pageObject, SortingPageBase& page,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/math/Vector2.h"
+#include "framework/progress-tools/ProgressBarLayout.h"
+
 namespace engine {
 class Scene;
 class SceneObject;
@@ -16,14 +19,25 @@ struct SceneArt;
 // tasks manager and the level-finish template.
 class SortingPageScene {
 public:
+    // Where a page's progress stars go: along the bottom edge's middle unless the page says
+    // otherwise.
+    struct ProgressBarPlace {
+        orvanta::ProgressBarLayout Layout = orvanta::ProgressBarLayout::BottomOfScreen;
+        float XScreenAnchor = 0.5f; // along the edge: 0 the left end, 1 the right end
+        float Scale = 1;            // of the stars and segments
+        engine::Vector2 Position{}; // the line's middle in layout units, for InPlace
+        int Depth = 36;             // below a character that walks across the stars' edge
+    };
+
     // The hand hint is drawn above everything on the page.
     static constexpr int HandDepth = 60;
 
     // Equips the page on `pageObject` (which carries the page's UIPanel) and answers the
     // scaled content, in layout units, for the game's own objects.
-    // For a page whose pictures reach both screen edges: no progress stars until it has a
-    // place for them.
+    // For a page with no room anywhere for the stars (prefer PlaceProgressBar).
     static void LeaveOutProgressBar(SortingPageBase& page);
+    // For a page whose bottom edge's middle is taken.
+    static void PlaceProgressBar(SortingPageBase& page, const ProgressBarPlace& place);
     static engine::SceneObject& Equip(engine::Scene& scene, engine::SceneObject& pageObject,
                                       SortingPageBase& page, const SceneArt& art);
 };

@@ -82,6 +82,13 @@ void SortingPageBase::OnNavigatedTo(const std::any& arg) {
     SortingGameTasksManager->SetNavigationButtons(buttons, GetScene(), orvanta::Position::LeftTop);
 }
 
+namespace {
+int PlacedItems(const std::vector<engine::Ref<ItemBase>>& items) {
+    return static_cast<int>(std::count_if(
+        items.begin(), items.end(), [](const engine::Ref<ItemBase>& i) { return i && i->IsSnap; }));
+}
+} // namespace
+
 void SortingPageBase::OnNavigatedToCompleted() {
     orvanta::PageBase::OnNavigatedToCompleted();
     if (MediaPlayer) {
@@ -97,6 +104,8 @@ void SortingPageBase::OnNavigatedToCompleted() {
     const Vector2 screen = orvanta::Stretch::ScreenSize(GetScene().GetScreen());
     _scaledScreenSize = {screen.x / _scaleCoeff, screen.y / _scaleCoeff};
     StartGame();
+    // A page's markers stand in their places from the start: they are no step of the child's.
+    _placedAtStart = PlacedItems(Items);
     const bool showBar = !_optionsProvider || _optionsProvider->GetShowProgressBar();
     if (ProgressBar) {
         ProgressBar->GetSceneObject().SetActive(showBar);
@@ -106,12 +115,11 @@ void SortingPageBase::OnNavigatedToCompleted() {
 }
 
 int SortingPageBase::GetProgressSteps() const {
-    return static_cast<int>(Items.size());
+    return static_cast<int>(Items.size()) - _placedAtStart;
 }
 
 int SortingPageBase::GetProgressDone() const {
-    return static_cast<int>(std::count_if(
-        Items.begin(), Items.end(), [](const engine::Ref<ItemBase>& i) { return i && i->IsSnap; }));
+    return std::max(0, PlacedItems(Items) - _placedAtStart);
 }
 
 void SortingPageBase::UpdateProgress(bool animate) {

@@ -46,8 +46,9 @@ class SortingGameTasksManager;
 // next tapped point and calls CheckCorrectPosition there, so judge the drop from ActiveItem's
 // local position as a drag leaves it, show hints through HintController's hand, and never read
 // the pointers yourself. Override IsDropPlace so that taps beside your targets put the item back.
-// The progress stars count placed items of Items; a page that sorts in waves overrides
-// GetProgressSteps and GetProgressDone.
+// The progress stars count the items of Items the child places (not those placed as the game
+// starts, such as a page's markers); a page that sorts in waves overrides GetProgressSteps and
+// GetProgressDone.
 class SortingPageBase : public orvanta::PageBase, public IModule {
 public:
     static constexpr float QuietMusicVolume = 0.07f;
@@ -86,8 +87,9 @@ public:
     // Tap to place: whether a tap at this layout point tries the lifted item there; elsewhere
     // it goes straight back. Every point by default, so a miss goes back as a wrong drop does.
     virtual bool IsDropPlace(engine::Vector2 point) const;
-    // The progress bar's steps and how many are done: placed items of all the page's items by
-    // default; a page that sorts in waves may count waves instead.
+    // The progress bar's steps and how many are done: the items the child places, of all the
+    // page's items but those in place as the game started, by default; a page that sorts in
+    // waves may count waves instead.
     virtual int GetProgressSteps() const;
     virtual int GetProgressDone() const;
 
@@ -156,6 +158,7 @@ private:
     bool _pressWasLifted = false; // the holding finger came down on the lifted item
     orvanta::TapTracker _taps;
     int _tapDrops = 0;
+    int _placedAtStart = 0; // items in place before the child's first drop
     int _dragDrops = 0;
     engine::Vector2 _delta{};
     int _currentLevel = 0;

@@ -102,6 +102,7 @@ void AnimalsPage::InitEnableItems() {
         GetScene().GetLog().Warning("Animals page has only " +
                                         std::to_string(_enableItems.size()) + " animals to place",
                                     GetName());
+    _toPlace = static_cast<int>(_enableItems.size());
     orvanta::ListExtendedMethods::Shuffle(_enableItems, GetScene().GetRandom());
     for (std::size_t i = 0; i < StartItemsPositions.size() && i < _enableItems.size(); ++i) {
         Animal& animal = *_enableItems[i];

@@ -37,6 +37,8 @@ public:
     void OnNavigatedTo(const std::any& arg) override;
     void StartGame() override;
     void CheckCorrectPosition() override;
+    // A step for each animal of this visit's game: the page holds more than it plays.
+    int GetProgressSteps() const override { return _toPlace; }
     std::string GetGameName() const override { return "animals"; }
     std::string GetBackgroundMusicName() const override { return "river_ambience"; }
     void OnNavigatedFrom() override;
@@ -59,6 +61,7 @@ private:
     std::vector<engine::Ref<Animal>> _markers;
     std::vector<engine::Vector2> _disablePositions;
     engine::Ref<Animal> _currentItem;
+    int _toPlace = 0; // animals this visit's game plays
     engine::Subscription _hintFadeTick;
     engine::Subscription _hintFadeCompleted;
 };

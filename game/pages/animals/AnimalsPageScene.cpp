@@ -67,6 +67,8 @@ AnimalsPage& AnimalsPageScene::Build(SceneObject& applicationObject, const Scene
     auto& page = pageObject.AddComponent<AnimalsPage>();
     page.RideGroundY = RideGroundY;
     SceneObject& content = SortingPageScene::Equip(scene, pageObject, page, art);
+    // The waiting rabbits stand low at wide screens: stars a little smaller stay below their feet.
+    SortingPageScene::PlaceProgressBar(page, {.Scale = 0.9f});
     SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
     if (auto burst = SkeletonData::LoadFile(art.Path(CorrectAnswerBurst::SkeletonPath), *art.log))
         page.ParticleTemplate = CorrectAnswerBurst::MakeTemplate(

@@ -115,8 +115,9 @@ BoatsPage& BoatsPageScene::Build(SceneObject& applicationObject, const SceneArt&
     pageObject.AddComponent<UIPanel>();
     auto& page = pageObject.AddComponent<BoatsPage>();
     SceneObject& content = SortingPageScene::Equip(scene, pageObject, page, art);
-    // At wide screens the lowest pier reaches the bottom edge.
-    SortingPageScene::LeaveOutProgressBar(page);
+    // At wide screens the lowest pier reaches the bottom edge: the stars go right of it,
+    // below the waiting boats.
+    SortingPageScene::PlaceProgressBar(page, {.XScreenAnchor = 1, .Scale = 0.9f});
     SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
     // The burst of a right answer shows over the boat that has just moored.
     if (auto data = SkeletonData::LoadFile(art.Path(CorrectAnswerBurst::SkeletonPath), *art.log))

@@ -46,8 +46,10 @@ ShopPage& ShopPageScene::Build(SceneObject& applicationObject, const SceneArt& a
     auto& page = pageObject.AddComponent<ShopPage>();
     page.RideGroundY = RideGroundY;
     SceneObject& content = SortingPageScene::Equip(scene, pageObject, page, art);
-    // The waiting articles stand along the bottom edge, where the bar would go.
-    SortingPageScene::LeaveOutProgressBar(page);
+    // The waiting articles stand along the bottom edge: the stars go along the top one,
+    // between the outer shelves and above the signs as they jump.
+    SortingPageScene::PlaceProgressBar(
+        page, {.Layout = orvanta::ProgressBarLayout::TopOfScreen, .Scale = 0.7f});
     SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
     if (auto burst = SkeletonData::LoadFile(art.Path(CorrectAnswerBurst::SkeletonPath), *art.log))
         page.ParticleTemplate = CorrectAnswerBurst::MakeTemplate(

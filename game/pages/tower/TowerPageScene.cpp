@@ -58,8 +58,9 @@ TowerPage& TowerPageScene::Build(SceneObject& applicationObject, const SceneArt&
     pageObject.AddComponent<UIPanel>();
     auto& page = pageObject.AddComponent<TowerPage>();
     SceneObject& content = SortingPageScene::Equip(scene, pageObject, page, art);
-    // The tower stands from the top edge down to the bottom one.
-    SortingPageScene::LeaveOutProgressBar(page);
+    // The tower stands from the top edge down to the bottom one: the stars go right of it,
+    // below the figures, drawn under the mouse that walks along the floor.
+    SortingPageScene::PlaceProgressBar(page, {.XScreenAnchor = 1, .Depth = BackgroundDepth + 5});
     UITexture& background = SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
 
     // The comet crosses the sky behind everything but the sky itself.

@@ -104,8 +104,10 @@ UfoPage& UfoPageScene::Build(SceneObject& applicationObject, const SceneArt& art
     page.PlimoMustFly = true; // no road in space: the mascot flies off
     page.RideGroundY = RideGroundY;
     SceneObject& content = SortingPageScene::Equip(scene, pageObject, page, art);
-    // The ships fill the top edge and the waiting aliens the bottom one.
-    SortingPageScene::LeaveOutProgressBar(page);
+    // The ships fill the top edge and the waiting aliens the bottom one: the stars run along
+    // the horizon between them.
+    SortingPageScene::PlaceProgressBar(
+        page, {.Layout = orvanta::ProgressBarLayout::InPlace, .Position = {0, 120}});
     SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
     if (auto burst = SkeletonData::LoadFile(art.Path(CorrectAnswerBurst::SkeletonPath), *art.log))
         page.ParticleTemplate = CorrectAnswerBurst::MakeTemplate(

@@ -37,6 +37,9 @@ WardrobePage& WardrobePageScene::Build(SceneObject& applicationObject, const Sce
     pageObject.AddComponent<UIPanel>();
     auto& page = pageObject.AddComponent<WardrobePage>();
     SceneObject& content = SortingPageScene::Equip(scene, pageObject, page, art);
+    // At wide screens the tray of waiting clothes reaches the bottom edge: the stars go under
+    // the wardrobe, left of the tray.
+    SortingPageScene::PlaceProgressBar(page, {.XScreenAnchor = 0.35f});
     SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
 
     // The templates wait, inactive, for the page to copy them.

@@ -6,11 +6,13 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/UISprite.h"
 #include "framework/progress-tools/ProgressSegment.h"
 #include "framework/progress-tools/ProgressStar.h"
 #include "tests/support/TestWorld.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -105,6 +107,21 @@ struct Bar : testing::Test {
             ->Marked->GetWidth();
     }
     int ZoomsOf(std::size_t i) { return zooms[&Star(i).GetSceneObject()]; }
+    // The row's left and right ends and its bottom, in screen pixels (y up from the bottom).
+    struct Row {
+        float left, right, bottom;
+    };
+    Row OnScreen() {
+        const engine::Screen& screen = world.Scene().GetScreen();
+        Row row{1e9f, -1e9f, 1e9f};
+        for (std::size_t i = 0; i < bar->ProgressItems.size(); ++i)
+            for (const engine::Vector3& c : Star(i).Background->GetWorldCorners()) {
+                row.left = std::min(row.left, c.x + screen.Width() / 2.0f);
+                row.right = std::max(row.right, c.x + screen.Width() / 2.0f);
+                row.bottom = std::min(row.bottom, c.y + screen.Height() / 2.0f);
+            }
+        return row;
+    }
 };
 
 TEST_F(Bar, FourStepsGiveFiveStarsFourSegmentsTheFirstLitAndTheLastMarked) {
@@ -222,6 +239,73 @@ TEST_F(Bar, SitsItsOffsetFromTheChosenEdgeOfTheSafeArea) {
     Build(2);
     EXPECT_FLOAT_EQ(bar->GetTransform().GetLocalPosition().y, -400 + 50 + 16);
     EXPECT_FLOAT_EQ(Star(0).GetTransform().GetLocalPosition().y, 30) << "stands above the line";
+}
+
+TEST_F(Bar, KeepsItsRowInsideTheSafeAreaWhereverItIsAnchoredAlongTheEdge) {
+    // Four steps: a row 4 x 84 + 60 = 396 wide; the edge distance is 0.02 x 800 = 16.
+    world.Scene().GetScreen().SetSize(1000, 800);
+    world.Scene().GetScreen().SetSafeArea(engine::Rect{100, 0, 800, 800});
+    bar->Layout = orvanta::ProgressBarLayout::BottomOfScreen;
+    struct Case {
+        float anchor;
+        float left; // the row's left end on the screen
+    };
+    const std::vector<Case> cases{
+        {0.5f, 302},         // the middle of the safe area
+        {1, 900 - 16 - 396}, // the right end its edge distance from the safe area's side
+        {0, 100 + 16},
+        {0.7f, 100 + 560 - 198},
+        {0.95f, 900 - 16 - 396}, // past the side: held inside
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.anchor);
+        bar->XScreenAnchor = c.anchor;
+        Build(4);
+        const Row row = OnScreen();
+        EXPECT_NEAR(row.left, c.left, 0.01f);
+        EXPECT_NEAR(row.right - row.left, 396, 0.01f);
+        EXPECT_NEAR(row.bottom, 16, 0.01f);
+    }
+    // A row wider than the safe area stays in its middle, whatever the anchor.
+    bar->XScreenAnchor = 1;
+    Build(8); // 8 x 84 + 60 = 732 of the 800 minus two edge distances
+    world.Scene().GetScreen().SetSafeArea(engine::Rect{300, 0, 400, 800});
+    bar->LayoutProgressBar();
+    EXPECT_NEAR((OnScreen().left + OnScreen().right) / 2, 500, 0.01f);
+}
+
+TEST_F(Bar, InPlaceItStaysWhereItsSceneSetItWithTheStarsCentredOnItsLine) {
+    bar->Layout = orvanta::ProgressBarLayout::InPlace;
+    bar->GetTransform().SetLocalPosition({120, -40, 0});
+    Build(2);
+    world.Scene().GetScreen().SetSize(800, 600);
+    world.StepFrames(2);
+    EXPECT_FLOAT_EQ(bar->GetTransform().GetLocalPosition().x, 120);
+    EXPECT_FLOAT_EQ(bar->GetTransform().GetLocalPosition().y, -40);
+    EXPECT_FLOAT_EQ(Star(0).GetTransform().GetLocalPosition().y, 0);
+}
+
+TEST_F(Bar, FollowsTheSafeAreaWhenTheScreenIsResizedEvenWhileHidden) {
+    engine::Screen& screen = world.Scene().GetScreen();
+    screen.SetSize(1000, 800);
+    bar->Layout = orvanta::ProgressBarLayout::BottomOfScreen;
+    bar->XScreenAnchor = 1;
+    Build(4);
+    ASSERT_NEAR(OnScreen().right, 1000 - 16, 0.01f);
+    screen.SetSafeArea(engine::Rect{40, 30, 1500, 540});
+    screen.SetSize(1600, 600);
+    world.StepFrames(1);
+    EXPECT_NEAR(OnScreen().right, 1540 - 12, 0.01f) << "0.02 x 600 from the safe area's side";
+    EXPECT_NEAR(OnScreen().bottom, 30 + 12, 0.01f);
+    // Resized while the bar is hidden: placed again as it shows.
+    bar->GetSceneObject().SetActive(false);
+    screen.SetSafeArea(std::nullopt);
+    screen.SetSize(700, 500);
+    world.StepFrames(1);
+    bar->GetSceneObject().SetActive(true);
+    world.StepFrames(1);
+    EXPECT_NEAR(OnScreen().right, 700 - 10, 0.01f);
+    EXPECT_NEAR(OnScreen().bottom, 10, 0.01f);
 }
 
 } // namespace

@@ -181,7 +181,7 @@ TEST(NewsFeed, FramesGoOnWhileTheServerHangs) {
     // Long enough that no slow machine reaches it while these frames run.
     orvanta::NewsHelper::Instance()->DocumentLimits.timeout = std::chrono::seconds(60);
     w.world.StepFrames(2);
-    for (int i = 0; i < 100 && server.Requests().empty(); ++i) SDL_Delay(5);
+    for (int i = 0; i < 2000 && server.Requests().empty(); ++i) SDL_Delay(5); // up to 10 s on a busy machine
     ASSERT_EQ(server.Requests().size(), 1u) << "the request is out";
     // A download on the frame's thread would return only with its timeout (a minute); these
     // frames pass while the server still holds the request.
