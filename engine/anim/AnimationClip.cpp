@@ -97,7 +97,13 @@ std::shared_ptr<const AnimationClip> AnimationClip::Parse(const Json& doc,
                     continue;
                 }
                 Track track;
-                track.path = t.value("path", std::string());
+                if (const auto p = t.find("path"); p != t.end()) {
+                    if (!p->is_string()) {
+                        Warn(log, source, where + "\"path\" must be text; left out");
+                        continue;
+                    }
+                    track.path = p->get<std::string>();
+                }
                 const FieldAccessor* accessor = nullptr;
                 if (const auto p = t.find("property"); p != t.end() && p->is_string()) {
                     track.property = p->get<std::string>();

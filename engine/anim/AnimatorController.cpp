@@ -43,7 +43,13 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const Json& 
             if (s.is_string())
                 clipName = s.get<std::string>();
             else if (s.is_object()) {
-                clipName = s.value("clip", name);
+                if (const auto clip = s.find("clip"); clip != s.end()) {
+                    if (!clip->is_string()) {
+                        Warn(log, source, "state \"" + name + "\": \"clip\" must be a clip name; left out");
+                        continue;
+                    }
+                    clipName = clip->get<std::string>();
+                }
                 if (const auto loop = s.find("loop"); loop != s.end()) {
                     if (loop->is_boolean())
                         state.wrap = loop->get<bool>() ? WrapMode::Loop : WrapMode::Once;

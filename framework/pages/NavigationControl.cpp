@@ -52,6 +52,7 @@ template <class T> T* NavigationControl::AddPopUp(const engine::Prefab* templ, c
         return nullptr;
     }
     PopUps.emplace_back(popup);
+    GetScene().GetLog().Info("popup shown: " + copy.GetName() + " over " + GetName());
     return popup;
 }
 
@@ -133,9 +134,16 @@ void NavigationControl::Update() {
     if (!app || !nav) return;
     // Only the shown page answers the key (during a slide two pages are active).
     if (nav->ActivePage() != this) return;
+    // Every button of the exit offer ends the app; a second back does too. (The offer once
+    // turned the key off for good, so no page answered it again.)
+    if (_exitOffer) {
+        nav->QuitApplication();
+        return;
+    }
     if (!nav->CanGoBack() && (app->ShowPromotion || app->ShowCorvilloPromo)) {
-        app->BackNavigationByEscape = false;
+        const std::size_t before = PopUps.size();
         OfferPromotion();
+        if (PopUps.size() > before) _exitOffer = PopUps.back();
         return;
     }
     if (app->BackNavigationByEscape) GoBackByEscape();

@@ -142,6 +142,7 @@ void NavigationController::Slide(NavigationControl& current, NavigationControl& 
         if (NavigationControl* n = nxt.Get()) {
             n->GetTransform().SetLocalPosition({0, 0, 0});
             n->OnNavigatedToCompleted();
+            LogShown(*n);
             if (auto* panel = n->GetSceneObject().GetComponent<engine::UIPanel>()) panel->SetDirty();
         }
         if (NavigationControl* c = cur.Get()) {
@@ -223,6 +224,7 @@ void NavigationController::ChangeBehindLoadingScreen(NavigationControl& current,
         _pageLoaded = n->OnPageLoaded.Subscribe([this, panel, alpha](NavigationControl* page, const engine::EventArgs&) {
             if (engine::UIPanel* own = panel.Get()) own->SetAlpha(alpha);
             page->OnNavigatedToCompleted();
+            LogShown(*page);
             if (engine::SceneObject* l = EntryPointBase::Loading.Get()) l->SetActive(false);
             IsNavigationRan = false;
             _pageLoaded.Release();

@@ -47,7 +47,16 @@ void NavigationControllerBase::QuitApplication() {
 }
 
 void NavigationControllerBase::RunStartPage() {
-    if (NavigationControl* page = ActivePage()) page->OnNavigatedToCompleted();
+    if (NavigationControl* page = ActivePage()) {
+        page->OnNavigatedToCompleted();
+        LogShown(*page);
+    }
+}
+
+void NavigationControllerBase::LogShown(NavigationControl& page) {
+    if (_lastShown.Get() == &page) return;
+    _lastShown = &page;
+    page.GetScene().GetLog().Info("page shown: " + page.GetName());
 }
 
 void NavigationControllerBase::InitStartPage(NavigationControl& startPage) { startPage.OnNavigatedTo(std::any{}); }

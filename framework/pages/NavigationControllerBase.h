@@ -42,7 +42,11 @@ public:
 
 protected:
     static LoadPage DefaultLoadType();
+    // One log line each time a page has come fully into view, so a run's path can be read back
+    // (the start page's late start, after a page opened over it came back, is not a second one).
+    void LogShown(NavigationControl& page);
     engine::Ref<NavigationControl> _startPageLink;
+    engine::Ref<NavigationControl> _lastShown;
 };
 
 } // namespace orvanta

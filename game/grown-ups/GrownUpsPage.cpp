@@ -240,6 +240,7 @@ void GrownUpsPage::Relayout() {
 }
 
 void GrownUpsPage::Update() {
+    PageBase::Update(); // the back key
     if (_relayoutFrames <= 0) return;
     --_relayoutFrames;
     Relayout();

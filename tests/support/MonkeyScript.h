@@ -10,11 +10,12 @@ namespace test {
 
 // A seeded script of random input for the game (docs/script-format.md): taps, drags, two- and
 // three-finger gestures, the back key, resizes, focus and pause changes, spread over `seconds`
-// from the second second on. After it, the back key every 1.5 s, `backs` times: from any page
+// from second `from` on (the second second unless a scripted walk comes first). After it, the back key every 1.5 s, `backs` times: from any page
 // and popup that walks back to the start menu, whose back ends the run ("quit" in the log).
 // Without `randomBacks` the random input holds no back key, so no back on the start menu ends
 // the run before its time.
-inline std::string MonkeyScript(std::uint64_t seed, double seconds, int backs = 16, bool randomBacks = true) {
+inline std::string MonkeyScript(std::uint64_t seed, double seconds, int backs = 16, bool randomBacks = true,
+                                double from = 1) {
     engine::Random random(seed);
     std::string script = "# monkey, seed " + std::to_string(seed) + "\n";
     char line[160];
@@ -22,7 +23,7 @@ inline std::string MonkeyScript(std::uint64_t seed, double seconds, int backs = 
     int height = 720;
     const auto x = [&] { return random.Range(0, width); };
     const auto y = [&] { return random.Range(0, height); };
-    for (double t = 1; t < seconds; t += random.Range(0.05f, 0.6f)) {
+    for (double t = from; t < seconds; t += random.Range(0.05f, 0.6f)) {
         const int pick = random.Range(0, 100);
         if (pick < 40) {
             std::snprintf(line, sizeof line, "at %.3f tap finger 0 %d %d\n", t, x(), y());

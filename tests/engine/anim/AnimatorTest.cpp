@@ -136,6 +136,13 @@ TEST(Animator, AControllerNamingMissingClipsOrStatesLogsAndKeepsTheRest) {
     EXPECT_EQ(c->GetStates().size(), 1u);
     EXPECT_EQ(c->GetEntryState(), "A");
     EXPECT_TRUE(c->GetTransitions().empty());
+    // A clip named by something other than text is left out, as a missing clip is logged (it ended
+    // the program once).
+    auto odd = AnimatorController::Parse(std::string_view(R"({"states": {"A": {"clip": 7}, "B": "b"}})"), none,
+                                         w.log, "odd.json");
+    EXPECT_TRUE(w.log.Contains("odd.json: state \"A\": \"clip\" must be a clip name; left out"));
+    ASSERT_EQ(odd->GetStates().size(), 1u);
+    EXPECT_EQ(odd->GetEntryState(), "B");
     auto broken = AnimatorController::Parse(std::string_view("{"), none, w.log, "broken.json");
     EXPECT_TRUE(broken->GetStates().empty());
     EXPECT_TRUE(w.log.Contains("broken.json: not valid JSON"));

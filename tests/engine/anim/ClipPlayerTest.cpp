@@ -227,6 +227,10 @@ TEST(AnimationClip, BadFilesAndTracksAreOneLogLineEachAndNeverFatal) {
          "the curve must be", 0},
         {R"({"duration": 0.5, "events": [[0.75, "Late"]], "tracks": [{"property": "rotation", "keys": [[0, 1]]}]})",
          "event \"Late\" at 0.750000 s comes after the end", 1},
+        // Found by the clip fuzz target: a path that was not text ended the program.
+        {R"({"tracks": [{"path": ["Seat"], "property": "position", "keys": [[0, [0, 0]]]},
+                        {"path": "Seat", "property": "rotation", "keys": [[0, 1]]}]})",
+         "track 0: \"path\" must be text; left out", 1},
     };
     for (const auto& c : cases) {
         AnimWorld w;

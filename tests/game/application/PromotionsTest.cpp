@@ -181,6 +181,21 @@ TEST(Promotions, TheFirstAppNeitherInstalledNorAnsweredIsOfferedAndLaterKeepsItP
     }
 }
 
+// The back key brings an offer up on the start menu; a second back leaves as every button of
+// the offer does. (The first offer once turned the key off for the rest of the run.)
+TEST(Promotions, ASecondBackOnAnExitOfferEndsTheApp) {
+    for (const bool banner : {true, false}) {
+        SCOPED_TRACE(banner ? "the companion app's banner" : "another app's picture");
+        PromoWorld w(banner, banner ? std::vector<std::string>{} : std::vector<std::string>{"tobbar"});
+        w.Escape();
+        EXPECT_TRUE(banner ? w.Banner() != nullptr : w.OfferPicture() == "tobbar");
+        EXPECT_FALSE(w.Quit());
+        w.Escape();
+        EXPECT_TRUE(w.Quit());
+        EXPECT_TRUE(w.world.LogContains("quit"));
+    }
+}
+
 TEST(Promotions, TheRatingSourceAsksFromTheFourthLaunchUntilAnswered) {
     orvanta::EntryPointBase::ResetRegistry();
     test::TestWorld w;
