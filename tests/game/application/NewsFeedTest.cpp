@@ -20,6 +20,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -65,7 +66,9 @@ struct Outcome {
 // shows the map and looks for the news popup over it.
 class NewsWorld {
 public:
-    explicit NewsWorld(const std::string& newsUrl, bool acted = false) {
+    // timeout: how long the feed waits for the document (the request goes out as the scene loads).
+    explicit NewsWorld(const std::string& newsUrl, bool acted = false,
+                       std::chrono::milliseconds timeout = std::chrono::milliseconds(500)) {
         orvanta::EntryPointBase::ResetRegistry();
         world.Scene().GetScreen().SetSize(1024, 768);
         if (acted) {
@@ -76,7 +79,7 @@ public:
         app = &game::GameScene::Build(world.Scene(), world.Store(), engine::AudioDeviceKind::Silent,
                                       SORTING_GAME_RESOURCES);
         app->NewsUrl = newsUrl;
-        orvanta::NewsHelper::Instance()->DocumentLimits.timeout = std::chrono::milliseconds(500);
+        orvanta::NewsHelper::Instance()->DocumentLimits.timeout = timeout;
         world.Scene().Load();
     }
     ~NewsWorld() { orvanta::EntryPointBase::ResetRegistry(); }
@@ -177,9 +180,8 @@ TEST(NewsFeed, WithoutAnAddressNothingIsRequestedAndAFollowedNotificationIsNotSh
 TEST(NewsFeed, FramesGoOnWhileTheServerHangs) {
     test::LocalHttpServer server;
     server.Serve(DocumentPath, {200, "", true});
-    NewsWorld w(server.Url("/news"));
     // Long enough that no slow machine reaches it while these frames run.
-    orvanta::NewsHelper::Instance()->DocumentLimits.timeout = std::chrono::seconds(60);
+    NewsWorld w(server.Url("/news"), false, std::chrono::seconds(60));
     w.world.StepFrames(2);
     for (int i = 0; i < 2000 && server.Requests().empty(); ++i) SDL_Delay(5); // up to 10 s on a busy machine
     ASSERT_EQ(server.Requests().size(), 1u) << "the request is out";
