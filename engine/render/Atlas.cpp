@@ -270,12 +270,7 @@ void Atlas::ApplyRequestedScale() {
 
 void Atlas::ChooseScale() {
     // A packing made ahead is taken as soon as it is ready, so there is one to draw from.
-    if (_preparing && _preparing->Ready() && !HasPackingAt(_preparingScale)) {
-        _packings.push_back(Adopt(std::move(_preparing->Get(*_log)), _preparingScale));
-        _preparing.reset();
-        _packedOnce = true;
-        if (_packings.size() > KeptScales) _packings.erase(_packings.begin());
-    }
+    if (_preparing && _preparing->Ready() && !HasPackingAt(_preparingScale)) KeepPrepared();
     if (_sheet) _requested = 0; // a sheet has one scale
     if (_requested <= 0) return;
     const float want = Texture::QuantiseScale(_requested);
@@ -325,7 +320,7 @@ void Atlas::ChooseScale() {
     }
     // A little smaller is drawn from the packing there is: a scale swaying back and forth
     // (a bobbing character) would otherwise pack again with every swing.
-    if (want < _scale && want >= _scale * KeptDownscale && currentPacked && !_workers.expired()) {
+    if (DrawnFromLarger(want, _scale) && currentPacked && !_workers.expired()) {
         _pendingFrames = 0;
         return;
     }
@@ -358,14 +353,12 @@ Atlas::Packing& Atlas::Current() {
             return *_packings.back();
         }
         if (_preparing && _preparingScale == _scale) {
-            _packings.push_back(Adopt(std::move(_preparing->Get(*_log)), _scale));
+            KeepPrepared();
         } else {
             if (_preparing) _preparing->Cancel();
-            _packings.push_back(Pack(_scale));
+            _preparing.reset();
+            Keep(Pack(_scale));
         }
-        _preparing.reset();
-        _packedOnce = true;
-        if (_packings.size() > KeptScales) _packings.erase(_packings.begin());
         return *_packings.back();
     }
     if (it != _packings.end() - 1) std::rotate(it, it + 1, _packings.end());
@@ -511,6 +504,17 @@ void Atlas::StartPreparing(float scale) {
             return PackSurfaces(entries, scale, name, log);
         },
         workers.get());
+}
+
+void Atlas::Keep(std::unique_ptr<Packing> packing) {
+    _packings.push_back(std::move(packing));
+    _packedOnce = true;
+    if (_packings.size() > KeptScales) _packings.erase(_packings.begin());
+}
+
+void Atlas::KeepPrepared() {
+    Keep(Adopt(std::move(_preparing->Get(*_log)), _preparingScale));
+    _preparing.reset();
 }
 
 bool Atlas::HasPackingAt(float scale) const {

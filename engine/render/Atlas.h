@@ -98,6 +98,9 @@ public:
     static constexpr std::size_t KeptPreviousBytes = 2u << 20;
     // With workers, a requested scale down to this fraction of the packed one is drawn from it.
     static constexpr float KeptDownscale = 0.8f;
+    static bool DrawnFromLarger(float want, float packed) {
+        return want < packed && want >= packed * KeptDownscale;
+    }
 
     // How many pictures have been rasterised from SVG so far.
     int RasterisationCount() const { return _rasterisations; }
@@ -125,6 +128,9 @@ private:
     // With workers, the chosen scale is packed there as soon as it is chosen.
     void PrepareAhead();
     bool HasPackingAt(float scale) const;
+    // Keeps a new packing (the oldest goes past KeptScales); KeepPrepared takes the one made ahead.
+    void Keep(std::unique_ptr<Packing> packing);
+    void KeepPrepared();
     static SurfacePtr Rasterise(const Entry& entry, float scale, Log& log);
 
     std::string _folder;

@@ -84,7 +84,7 @@ void UITexture::OnPrepare(const UIFillContext& context) {
     if (_texture) {
         // A little smaller is drawn from the picture there is: a swaying scale would
         // otherwise rasterise again with every swing.
-        if (ahead && want < _texture->Scale() && want >= _texture->Scale() * Atlas::KeptDownscale) {
+        if (ahead && Atlas::DrawnFromLarger(want, _texture->Scale())) {
             _pendingFrames = 0;
             return;
         }

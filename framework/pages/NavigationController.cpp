@@ -9,10 +9,36 @@
 #include "framework/pages/NavigationControl.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace orvanta {
 
 namespace {
+
+// A page that is not drawn (its panel's alpha 0) while its pictures are made; shown again by
+// Show or, however the wait ends, when this goes.
+class UnseenWhileItsArtIsMade {
+public:
+    explicit UnseenWhileItsArtIsMade(NavigationControl* page) {
+        if (auto* own = page ? page->GetSceneObject().GetComponent<engine::UIPanel>() : nullptr) {
+            _panel = *own;
+            _alpha = own->GetAlpha();
+            own->SetAlpha(0);
+        }
+    }
+    ~UnseenWhileItsArtIsMade() { Show(); }
+    UnseenWhileItsArtIsMade(const UnseenWhileItsArtIsMade&) = delete;
+    UnseenWhileItsArtIsMade& operator=(const UnseenWhileItsArtIsMade&) = delete;
+    void Show() {
+        if (engine::UIPanel* own = _panel.Get()) own->SetAlpha(_alpha);
+        _panel = {};
+    }
+
+private:
+    engine::Ref<engine::UIPanel> _panel;
+    float _alpha = 1;
+};
+
 void CloseAndDestroy(PopUpBase& popup) {
     engine::Ref<PopUpBase> ref(popup);
     popup.Close([ref] {
@@ -162,20 +188,7 @@ engine::Routine NavigationController::BeginWhenArtIsReady(engine::Ref<Navigation
                                                           engine::Ref<Storyboard> storyboard) {
     // While it waits the page is not drawn (a wide page reaches into the screen before it
     // slides): its pictures are asked for at the scale they are drawn at, and nothing waits.
-    // (Put back however the wait ends: a routine stopped with its page ends here too.)
-    struct Hidden {
-        engine::Ref<engine::UIPanel> panel;
-        float alpha = 1;
-        ~Hidden() {
-            if (engine::UIPanel* own = panel.Get()) own->SetAlpha(alpha);
-        }
-    } hidden;
-    if (NavigationControl* p = page.Get())
-        if (auto* own = p->GetSceneObject().GetComponent<engine::UIPanel>()) {
-            hidden.panel = *own;
-            hidden.alpha = own->GetAlpha();
-            own->SetAlpha(0);
-        }
+    UnseenWhileItsArtIsMade hidden(page.Get());
     // A page shown for the first time asks for its art in its first frame, so that frame is
     // waited for before the art is asked about. Bounded, so art that never finishes cannot
     // hold the navigation.
@@ -186,8 +199,7 @@ engine::Routine NavigationController::BeginWhenArtIsReady(engine::Ref<Navigation
         if (!settings || !settings->IsPreparing()) break;
         co_await engine::NextFrame();
     }
-    if (engine::UIPanel* own = hidden.panel.Get()) own->SetAlpha(hidden.alpha);
-    hidden.panel = {};
+    hidden.Show();
     if (Storyboard* s = storyboard.Get()) s->Begin();
 }
 
@@ -213,16 +225,10 @@ void NavigationController::ChangeBehindLoadingScreen(NavigationControl& current,
         n->GetSceneObject().SetActive(true);
         // Under the cover the page asks for its pictures but draws nothing until they are
         // ready, so no frame of the cover's animation waits for one.
-        engine::Ref<engine::UIPanel> panel;
-        float alpha = 1;
-        if (auto* own = n->GetSceneObject().GetComponent<engine::UIPanel>()) {
-            panel = *own;
-            alpha = own->GetAlpha();
-            own->SetAlpha(0);
-        }
+        auto hidden = std::make_shared<UnseenWhileItsArtIsMade>(n);
         n->OnNavigatedTo(args);
-        _pageLoaded = n->OnPageLoaded.Subscribe([this, panel, alpha](NavigationControl* page, const engine::EventArgs&) {
-            if (engine::UIPanel* own = panel.Get()) own->SetAlpha(alpha);
+        _pageLoaded = n->OnPageLoaded.Subscribe([this, hidden](NavigationControl* page, const engine::EventArgs&) {
+            hidden->Show();
             page->OnNavigatedToCompleted();
             LogShown(*page);
             if (engine::SceneObject* l = EntryPointBase::Loading.Get()) l->SetActive(false);

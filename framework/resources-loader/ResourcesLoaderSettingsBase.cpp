@@ -150,6 +150,7 @@ bool ResourcesLoaderSettingsBase::IsPreparing() const {
 
 void ResourcesLoaderSettingsBase::LoadMaterials() {
     _loadedMaterials = MaterialsToLoad.size();
+    const float scale = ExpectedScale();
     for (AssetToLoad& entry : MaterialsToLoad) {
         if (entry.Path.empty()) continue;
         // An atlas makes its own pages; a loaded texture is only for materials of other kinds.
@@ -161,7 +162,7 @@ void ResourcesLoaderSettingsBase::LoadMaterials() {
             o.Material->Hold();
             // Shown for the first time: packed on a worker at the page's scale while the
             // page waits to come in, not on the frame that first draws it.
-            if (const float scale = ExpectedScale(); scale > 0) o.Material->PrepareAt(scale);
+            if (scale > 0) o.Material->PrepareAt(scale);
         }
     }
 }
