@@ -387,26 +387,29 @@ Atlas::Packed Atlas::PackSurfaces(const std::vector<std::shared_ptr<Entry>>& ent
     Packed packed;
     struct Item {
         std::size_t entry;
-        SurfacePtr surface;
+        int w = 0, h = 0;
         int page = 0, x = 0, y = 0;
     };
+    // Placed by the sizes the pictures will have, then rasterised one at a time straight into
+    // their page: the pictures are never all held beside the page they go to.
+    const float pixelScale = scale > 0 ? scale : 1;
     std::vector<Item> items;
     items.reserve(entries.size());
     long long area = 0;
     int widest = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        Item item{i, nullptr};
-        item.surface = Rasterise(*entries[i], scale, log);
-        if (entries[i]->svg) ++packed.rasterised;
-        if (!item.surface) continue;
-        area += static_cast<long long>(item.surface->w + Padding) * (item.surface->h + Padding);
-        widest = std::max(widest, item.surface->w + Padding);
-        items.push_back(std::move(item));
+        const Entry& entry = *entries[i];
+        if (!entry.svg && !entry.pixels) continue;
+        Item item{i};
+        item.w = std::max(1, static_cast<int>(std::lround(entry.size.x * pixelScale)));
+        item.h = std::max(1, static_cast<int>(std::lround(entry.size.y * pixelScale)));
+        area += static_cast<long long>(item.w + Padding) * (item.h + Padding);
+        widest = std::max(widest, item.w + Padding);
+        items.push_back(item);
     }
     // Shelf packing, tallest first.
     std::sort(items.begin(), items.end(), [&entries](const Item& a, const Item& b) {
-        return a.surface->h != b.surface->h ? a.surface->h > b.surface->h
-                                            : entries[a.entry]->name < entries[b.entry]->name;
+        return a.h != b.h ? a.h > b.h : entries[a.entry]->name < entries[b.entry]->name;
     });
     const int pageWidth = std::min(
         MaxPageSize,
@@ -415,7 +418,7 @@ Atlas::Packed Atlas::PackSurfaces(const std::vector<std::shared_ptr<Entry>>& ent
     std::vector<int> pageHeights{0};
     int x = Padding, y = Padding, shelf = 0;
     for (Item& item : items) {
-        const int w = item.surface->w, h = item.surface->h;
+        const int w = item.w, h = item.h;
         if (x + w + Padding > pageWidth && x > Padding) {
             x = Padding;
             y += shelf + Padding;
@@ -437,8 +440,7 @@ Atlas::Packed Atlas::PackSurfaces(const std::vector<std::shared_ptr<Entry>>& ent
     for (std::size_t i = 0; i < pageHeights.size(); ++i) {
         int width = 0;
         for (const Item& item : items)
-            if (item.page == static_cast<int>(i))
-                width = std::max(width, item.x + item.surface->w + Padding);
+            if (item.page == static_cast<int>(i)) width = std::max(width, item.x + item.w + Padding);
         SurfacePtr page(SDL_CreateRGBSurfaceWithFormat(
             0, std::max(width, 1), std::max(pageHeights[i], 1), 32, SDL_PIXELFORMAT_ARGB8888));
         if (!page) {
@@ -449,9 +451,12 @@ Atlas::Packed Atlas::PackSurfaces(const std::vector<std::shared_ptr<Entry>>& ent
         packed.pages.push_back(std::move(page));
     }
     for (const Item& item : items) {
-        CopyInto(*packed.pages[static_cast<std::size_t>(item.page)], *item.surface, item.x, item.y);
-        packed.places.push_back(
-            {item.entry, item.page, item.x, item.y, item.surface->w, item.surface->h});
+        const SurfacePtr surface = Rasterise(*entries[item.entry], scale, log);
+        if (entries[item.entry]->svg) ++packed.rasterised;
+        // A picture that fails leaves its place empty and gets no sprite (it was logged).
+        if (!surface || surface->w != item.w || surface->h != item.h) continue;
+        CopyInto(*packed.pages[static_cast<std::size_t>(item.page)], *surface, item.x, item.y);
+        packed.places.push_back({item.entry, item.page, item.x, item.y, item.w, item.h});
     }
     return packed;
 }

@@ -32,6 +32,20 @@ bool AllOpaque(const SDL_Surface& s) {
 SurfacePtr ToArgb(SDL_Surface* raw) {
     SurfacePtr surface(raw);
     if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+    if (surface->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_MUSTLOCK(surface)) {
+        // The SVG rasteriser's byte order: swap red and blue where they are and look at the
+        // same pixels as ARGB, rather than hold a second copy of a screen-sized picture.
+        for (int y = 0; y < surface->h; ++y) {
+            auto* row = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+            for (int x = 0; x < surface->w; ++x)
+                std::swap(row[4 * x], row[4 * x + 2]);
+        }
+        SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, surface->w, surface->h, 32,
+                                                           surface->pitch, SDL_PIXELFORMAT_ARGB8888));
+        if (!view) return nullptr;
+        view->userdata = surface.release(); // freed with the view (SdlDeleters)
+        return view;
+    }
     return SurfacePtr(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
@@ -211,12 +225,14 @@ SurfacePtr Texture::RasteriseSvgSurface(std::span<const std::uint8_t> bytes, flo
     const int w = std::max(1, static_cast<int>(std::lround(size->x * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(size->y * scale)));
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SurfacePtr s(IMG_LoadSizedSVG_RW(rw, w, h));
+    SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
-    if (!s) {
+    if (!raw) {
         log.Error("SVG " + name + " could not be rasterised: " + IMG_GetError());
         return nullptr;
     }
+    SurfacePtr s = raw->w == w && raw->h == h ? ToArgb(raw) : SurfacePtr(raw);
+    if (!s) return nullptr;
     // nanosvg keeps the aspect ratio; make sure the result has exactly the size asked for.
     if (s->w != w || s->h != h || s->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SurfacePtr exact(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));

@@ -98,13 +98,25 @@ void UIRoot::Layout() {
 
     UIFillContext context;
     context.defaultFont = _defaultFont.get();
+    Rect screenRect;
     {
         const Screen& screen = GetScene().GetScreen();
         const auto w = static_cast<float>(screen.Width()), h = static_cast<float>(screen.Height());
-        context.screen = {-w / 2, -h / 2, w, h};
+        screenRect = {-w / 2, -h / 2, w, h};
     }
+    // What a widget can show is its panel's clip, the page's own view: a page waiting to slide
+    // in makes what it will show in place, and what reaches past a page (a map wider than the
+    // screen) is neither made nor drawn while the page slides.
+    _visible.assign(_panels.size(), std::nullopt);
+    const auto visibleTo = [&](int panel) -> const Rect& {
+        if (panel < 0) return screenRect;
+        std::optional<Rect>& cached = _visible[static_cast<std::size_t>(panel)];
+        if (!cached) cached = _panels[static_cast<std::size_t>(panel)]->GetWorldClip().value_or(screenRect);
+        return *cached;
+    };
     for (Entry& e : _entries) {
         context.pixelScale = std::abs(e.widget->GetTransform().GetLossyScale().x);
+        context.screen = visibleTo(e.panel);
         e.widget->OnPrepare(context);
         if (Atlas* a = e.widget->GetAtlas();
             a && std::find(_atlases.begin(), _atlases.end(), a) == _atlases.end())
@@ -122,6 +134,7 @@ void UIRoot::Layout() {
     for (Entry& e : _entries) {
         UIWidget& w = *e.widget;
         context.pixelScale = std::abs(w.GetTransform().GetLossyScale().x);
+        context.screen = visibleTo(e.panel);
         w._geometry.Clear();
         w.ConsumeChanged();
         // A panel nobody sees (a page waiting for its art) makes its pictures but waits for none.

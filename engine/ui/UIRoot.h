@@ -3,7 +3,10 @@
 #include "engine/core/Event.h"
 #include "engine/render/Drawable.h"
 
+#include "engine/math/Rect.h"
+
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -56,6 +59,7 @@ private:
     std::vector<UIElement*> _orders;
     std::vector<Atlas*> _atlases;
     std::vector<int> _clipIndex;
+    std::vector<std::optional<Rect>> _visible; // per panel, this layout
     int _drawCalls = 0;
     long long _layoutFrame = -1;
 };

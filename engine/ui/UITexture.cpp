@@ -66,7 +66,7 @@ void UITexture::OnPrepare(const UIFillContext& context) {
         _offScreen = true;
         const Rect& s = context.screen;
         const Rect near{s.x - s.width / 2, s.y - s.height / 2, s.width * 2, s.height * 2};
-        if (!Overlaps(corners, near)) {
+        if (!_preparedNear || !Overlaps(corners, near)) {
             LetGo();
         } else if (!_texture || _texture->Scale() != want) {
             _cache->PrepareSvg(_svgPath, want);

@@ -40,6 +40,9 @@ public:
     bool IsPreparing() const;
     // Off the screen this frame (nothing drawn).
     bool IsOffScreen() const { return _offScreen; }
+    // Off the screen but near it, the picture is made ahead (a scrolled map's next tile);
+    // a page that will not scroll for a while (it slides in or out) lets it go instead.
+    void SetPreparedNearScreen(bool prepared) { _preparedNear = prepared; }
     // Normalised, x and y of the top-left corner and the extent (v down).
     Rect GetUVRect() const { return _uvRect; }
     void SetUVRect(Rect uv) { _uvRect = uv; }
@@ -63,6 +66,7 @@ private:
     float _lastScale = 0; // of the last picture made, to prepare the next showing
     int _holds = 0;
     bool _offScreen = false;
+    bool _preparedNear = true;
     float _fillScale = 0; // a first picture started in the prepare phase, taken in the fill
     void LetGo();
     void Take(float scale);

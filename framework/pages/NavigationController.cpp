@@ -190,13 +190,16 @@ engine::Routine NavigationController::BeginWhenArtIsReady(engine::Ref<Navigation
     // slides): its pictures are asked for at the scale they are drawn at, and nothing waits.
     UnseenWhileItsArtIsMade hidden(page.Get());
     // A page shown for the first time asks for its art in its first frame, so that frame is
-    // waited for before the art is asked about. Bounded, so art that never finishes cannot
-    // hold the navigation.
+    // waited for before the art is asked about; and the art must be ready two frames running,
+    // since a page's parts place themselves when they start (a frame later), which can bring
+    // more of it into view. Bounded, so art that never finishes cannot hold the navigation.
     co_await engine::NextFrame();
-    for (int frame = 0; frame < MaxArtWaitFrames; ++frame) {
+    for (int frame = 0, readyFrames = 0; frame < MaxArtWaitFrames; ++frame) {
         NavigationControl* p = page.Get();
         ResourcesLoaderSettingsBase* settings = p ? p->GetResourcesLoaderSettings() : nullptr;
-        if (!settings || !settings->IsPreparing()) break;
+        if (!settings) break;
+        readyFrames = settings->IsPreparing() ? 0 : readyFrames + 1;
+        if (readyFrames >= 2) break;
         co_await engine::NextFrame();
     }
     hidden.Show();

@@ -176,6 +176,7 @@ LevelSelectionPage& LevelMapScene::Build(Scene& scene, SceneObject& app, const S
         picture.SetSvg(art.textures, art.Path(tile.file));
         picture.SetDimensions(tile.width, tile.height);
         picture.SetDepth(0);
+        picture.SetPreparedNearScreen(false); // until the map can scroll
     }
     Transform& icons = scene.CreateObject("Icons", &background.GetTransform()).GetTransform();
     icons.SetLocalPosition({IconsFrame, 0, 0});

@@ -3,6 +3,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIWidget.h"
 #include "framework/animations/DoubleAnimation.h"
 #include "framework/animations/Storyboard.h"
@@ -50,7 +51,18 @@ void MapController::OnDisable() {
     _manipulated.Release();
 }
 
+void MapController::PrepareTilesNearScreen(bool prepared) {
+    if (!Background) return;
+    std::vector<engine::UITexture*> tiles;
+    Background->GetSceneObject().GetComponentsInChildren(tiles, true);
+    for (engine::UITexture* tile : tiles)
+        tile->SetPreparedNearScreen(prepared);
+}
+
 void MapController::EnableMap() {
+    // Only a map that can scroll makes its next tiles ahead; while it slides in or out it
+    // holds the tiles on screen alone.
+    PrepareTilesNearScreen(true);
     if (!ManipulationReporter) return;
     _manipulated = ManipulationReporter->Manipulated.Subscribe(
         [this](orvanta::PointerManipulationReporterBase*, const std::vector<orvanta::Pointer>& p) {
@@ -59,6 +71,7 @@ void MapController::EnableMap() {
 }
 
 void MapController::DisableMap() {
+    PrepareTilesNearScreen(false);
     _manipulated.Release();
 }
 

@@ -60,6 +60,7 @@ public:
     float ScrollRange() const;
 
 protected:
+    void PrepareTilesNearScreen(bool prepared);
     void Start() override;
     void Update() override;
     void OnDisable() override;
