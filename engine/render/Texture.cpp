@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <cstdio>
 #include <charconv>
 #include <cmath>
 #include <tuple>
@@ -149,6 +150,41 @@ std::optional<Vector2> Texture::SvgSize(std::string_view svg) {
     return std::nullopt;
 }
 
+std::string Texture::SvgPartDocument(std::string_view svg, Vector2 size, PicturePart part) {
+    // The root element is given a view box over the part alone, and the part's size.
+    const std::size_t start = svg.find("<svg");
+    if (start == std::string_view::npos) return {};
+    const std::size_t end = svg.find('>', start);
+    if (end == std::string_view::npos) return {};
+    std::string tag(svg.substr(start + 4, end - start - 4));
+    float box[4] = {0, 0, size.x, size.y};
+    if (float v[4] = {}; Numbers(Attribute(tag, "viewBox"), v, 4) == 4 && v[2] > 0 && v[3] > 0)
+        std::copy(v, v + 4, box);
+    // Drop the old view box and size (the attribute, its value and its quotes).
+    for (const char* name : {"viewBox", "width", "height", "preserveAspectRatio"}) {
+        const std::string_view value = Attribute(tag, name);
+        if (value.data() == nullptr) continue;
+        const std::size_t valueAt = static_cast<std::size_t>(value.data() - tag.data());
+        const std::size_t nameAt = tag.rfind(name, valueAt);
+        if (nameAt == std::string::npos) return {};
+        tag.erase(nameAt, valueAt + value.size() + 1 - nameAt);
+    }
+    const float x = box[0] + box[2] * part.Left(), y = box[1] + box[3] * part.Top();
+    const float w = box[2] * part.Width(), h = box[3] * part.Height();
+    const float width = size.x * part.Width(), height = size.y * part.Height();
+    char attributes[256];
+    std::snprintf(attributes, sizeof attributes,
+                  " viewBox=\"%.4f %.4f %.4f %.4f\" width=\"%.4f\" height=\"%.4f\" preserveAspectRatio=\"none\"", x, y,
+                  w, h, width, height);
+    std::string out;
+    out.reserve(svg.size() + 128);
+    out.append(svg.substr(0, start + 4));
+    out.append(attributes);
+    out.append(tag);
+    out.append(svg.substr(end));
+    return out;
+}
+
 std::optional<std::string> Texture::SvgDamage(std::string_view s) {
     constexpr std::size_t npos = std::string_view::npos;
     auto nameOf = [](std::string_view tag) {
@@ -214,14 +250,24 @@ float Texture::QuantiseScale(float scale) {
 }
 
 SurfacePtr Texture::RasteriseSvgSurface(std::span<const std::uint8_t> bytes, float scale,
-                                        const std::string& name, Log& log) {
+                                        const std::string& name, Log& log, PicturePart part) {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    const std::optional<Vector2> size = SvgSize(text);
+    std::optional<Vector2> size = SvgSize(text);
     if (!size) {
         log.Error("SVG " + name + " has no viewBox or size");
         return nullptr;
     }
     if (!(scale > 0)) scale = 1;
+    std::string partDocument;
+    if (!part.IsWhole()) {
+        partDocument = SvgPartDocument(text, *size, part);
+        if (partDocument.empty()) {
+            log.Error("SVG " + name + ": the part to draw cannot be marked in its root element");
+            return nullptr;
+        }
+        size = Vector2{size->x * part.Width(), size->y * part.Height()};
+        bytes = {reinterpret_cast<const std::uint8_t*>(partDocument.data()), partDocument.size()};
+    }
     const int w = std::max(1, static_cast<int>(std::lround(size->x * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(size->y * scale)));
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
+#include "engine/render/PicturePart.h"
 #include "engine/render/SurfacePtr.h"
 
 #include <cstdint>
@@ -20,6 +21,7 @@ class Log;
 struct RenderTarget;
 
 enum class FilterMode { Point, Bilinear };
+
 enum class WrapMode { Clamp, Repeat };
 
 // Pixels for drawing. The pixels live in a surface until the first draw uploads them to the
@@ -45,9 +47,12 @@ public:
     static SurfacePtr DecodeSurface(std::span<const std::uint8_t> bytes, const std::string& name,
                                     Log& log);
     static SurfacePtr RasteriseSvgSurface(std::span<const std::uint8_t> bytes, float scale,
-                                          const std::string& name, Log& log);
+                                          const std::string& name, Log& log, PicturePart part = {});
     // Layout size of an SVG document: its viewBox, else its width and height attributes.
     static std::optional<Vector2> SvgSize(std::string_view svg);
+    // The document with its root element's view box narrowed to the part (of a picture whose
+    // layout size is size); empty when the root element cannot be read.
+    static std::string SvgPartDocument(std::string_view svg, Vector2 size, PicturePart part);
     // What keeps an SVG document from being whole (it ends inside a tag, an element is never
     // closed ...), or nothing. The rasteriser draws what it can of such a file without a word.
     static std::optional<std::string> SvgDamage(std::string_view svg);

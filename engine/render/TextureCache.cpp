@@ -28,8 +28,8 @@ void TextureCache::Clear() {
     _failed.clear();
 }
 
-void TextureCache::PrepareSvg(const std::string& path, float scale) {
-    const Key key = std::make_pair(path, Texture::QuantiseScale(scale));
+void TextureCache::PrepareSvg(const std::string& path, float scale, PicturePart part) {
+    const Key key{path, Texture::QuantiseScale(scale), part};
     const std::shared_ptr<WorkerPool>& workers = _workers;
     if (!workers || !_files || _failed.contains(key) || _preparing.contains(key)) return;
     if (auto it = _textures.find(key); it != _textures.end() && !it->second.expired()) return;
@@ -42,19 +42,19 @@ void TextureCache::PrepareSvg(const std::string& path, float scale) {
             _log->Warning("SVG " + path + " is not whole (" + *damage + "); what could be read is shown");
         }
     _preparing.emplace(key, Prepared<SurfacePtr>::Start(
-                                [bytes = std::move(*bytes), scale = key.second, path](Log& log) {
-                                    return Texture::RasteriseSvgSurface(bytes, scale, path, log);
+                                [bytes = std::move(*bytes), scale = std::get<1>(key), path, part](Log& log) {
+                                    return Texture::RasteriseSvgSurface(bytes, scale, path, log, part);
                                 },
                                 workers.get()));
 }
 
-bool TextureCache::IsPreparing(const std::string& path, float scale) const {
-    const auto it = _preparing.find(std::make_pair(path, Texture::QuantiseScale(scale)));
+bool TextureCache::IsPreparing(const std::string& path, float scale, PicturePart part) const {
+    const auto it = _preparing.find(Key{path, Texture::QuantiseScale(scale), part});
     return it != _preparing.end() && !it->second->Ready();
 }
 
-void TextureCache::CancelPreparing(const std::string& path, float scale) {
-    const auto it = _preparing.find(std::make_pair(path, Texture::QuantiseScale(scale)));
+void TextureCache::CancelPreparing(const std::string& path, float scale, PicturePart part) {
+    const auto it = _preparing.find(Key{path, Texture::QuantiseScale(scale), part});
     if (it == _preparing.end()) return;
     it->second->Cancel();
     _preparing.erase(it);
@@ -64,12 +64,12 @@ std::shared_ptr<Texture> TextureCache::Load(const std::string& path) {
     return IsSvg(path) ? Get(path, 1, true) : Get(path, 0, false);
 }
 
-std::shared_ptr<Texture> TextureCache::LoadSvg(const std::string& path, float scale) {
-    return Get(path, Texture::QuantiseScale(scale), true);
+std::shared_ptr<Texture> TextureCache::LoadSvg(const std::string& path, float scale, PicturePart part) {
+    return Get(path, Texture::QuantiseScale(scale), true, part);
 }
 
-std::shared_ptr<Texture> TextureCache::Get(const std::string& path, float scale, bool svg) {
-    const Key key = std::make_pair(path, scale);
+std::shared_ptr<Texture> TextureCache::Get(const std::string& path, float scale, bool svg, PicturePart part) {
+    const Key key{path, scale, part};
     if (_failed.contains(key)) return nullptr;
     if (auto it = _textures.find(key); it != _textures.end()) {
         if (auto alive = it->second.lock()) return alive;
@@ -93,16 +93,17 @@ std::shared_ptr<Texture> TextureCache::Get(const std::string& path, float scale,
                 _log->Warning("SVG " + path + " is not whole (" + *damage + "); what could be read is shown");
             }
         ++_rasterisations;
-        texture = Texture::RasteriseSvg(*bytes, scale, path, *_log);
+        if (SurfacePtr surface = Texture::RasteriseSvgSurface(*bytes, scale, path, *_log, part))
+            texture = std::make_shared<Texture>(std::move(surface), path, scale);
     } else {
         texture = Texture::Decode(*bytes, path, *_log);
     }
     if (texture) {
         // Read from the file again only if another renderer needs the pixels.
-        texture->SetReload([files = _files, log = _log, path, scale, svg]() -> SurfacePtr {
+        texture->SetReload([files = _files, log = _log, path, scale, svg, part]() -> SurfacePtr {
             auto again = files->Read(path);
             if (!again) return nullptr;
-            return svg ? Texture::RasteriseSvgSurface(*again, scale, path, *log)
+            return svg ? Texture::RasteriseSvgSurface(*again, scale, path, *log, part)
                        : Texture::DecodeSurface(*again, path, *log);
         });
     }

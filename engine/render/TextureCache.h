@@ -5,9 +5,11 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/render/SurfacePtr.h"
+#include "engine/render/PicturePart.h"
 
 namespace engine {
 
@@ -30,14 +32,14 @@ public:
     std::shared_ptr<Texture> Load(const std::string& path);
     // The SVG at path rasterised at the (quantised) scale; one being prepared is finished (or
     // waited for) first, so it is never handed out half-made.
-    std::shared_ptr<Texture> LoadSvg(const std::string& path, float scale);
+    std::shared_ptr<Texture> LoadSvg(const std::string& path, float scale, PicturePart part = {});
     // Starts rasterising the SVG on a worker, ahead of the LoadSvg that will want it. Nothing
     // when it is alive already or no workers are set.
-    void PrepareSvg(const std::string& path, float scale);
+    void PrepareSvg(const std::string& path, float scale, PicturePart part = {});
     // True while the picture is being prepared and not finished yet.
-    bool IsPreparing(const std::string& path, float scale) const;
+    bool IsPreparing(const std::string& path, float scale, PicturePart part = {}) const;
     // Drops preparations nobody took (their page was left before showing them).
-    void CancelPreparing(const std::string& path, float scale);
+    void CancelPreparing(const std::string& path, float scale, PicturePart part = {});
     // The cache keeps the pool (jobs never hold the cache, so the pool is never let go on one
     // of its own threads).
     void SetWorkers(std::shared_ptr<WorkerPool> workers) { _workers = std::move(workers); }
@@ -50,11 +52,11 @@ public:
     void Clear();
 
 private:
-    std::shared_ptr<Texture> Get(const std::string& path, float scale, bool svg);
+    std::shared_ptr<Texture> Get(const std::string& path, float scale, bool svg, PicturePart part = {});
 
     std::shared_ptr<const FileSource> _files;
     Log* _log;
-    using Key = std::pair<std::string, float>;
+    using Key = std::tuple<std::string, float, PicturePart>;
     std::map<Key, std::weak_ptr<Texture>> _textures;
     std::set<Key> _failed; // logged once; not read again
     std::map<Key, std::shared_ptr<Prepared<SurfacePtr>>> _preparing;

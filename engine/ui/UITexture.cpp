@@ -5,6 +5,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -17,7 +18,7 @@ void UITexture::SetSvg(std::shared_ptr<TextureCache> cache, std::string path) {
 
 void UITexture::LetGo() {
     if (!_cache || _svgPath.empty()) return;
-    if (_lastScale > 0) _cache->CancelPreparing(_svgPath, _lastScale);
+    if (_lastScale > 0) _cache->CancelPreparing(_svgPath, _lastScale, _lastPart);
     _texture.reset();
     _previous.reset();
     _pendingFrames = 0;
@@ -31,7 +32,7 @@ void UITexture::OnDisable() {
 void UITexture::Hold() {
     if (_holds++ > 0) return;
     if (_cache && !_svgPath.empty() && !_texture && _lastScale > 0)
-        _cache->PrepareSvg(_svgPath, _lastScale);
+        _cache->PrepareSvg(_svgPath, _lastScale, _lastPart);
 }
 
 void UITexture::Release() {
@@ -41,7 +42,7 @@ void UITexture::Release() {
 
 bool UITexture::IsPreparing() const {
     return _cache && !_svgPath.empty() && _lastScale > 0 && !_texture &&
-           _cache->IsPreparing(_svgPath, _lastScale);
+           _cache->IsPreparing(_svgPath, _lastScale, _lastPart);
 }
 
 namespace {
@@ -57,10 +58,32 @@ bool Overlaps(const std::array<Vector3, 4>& corners, const Rect& r) {
 }
 } // namespace
 
+PicturePart UITexture::PartInView(const UIFillContext& context) const {
+    const PicturePart fixed = _fixedPart;
+    if (_uvRect.x != 0 || _uvRect.y != 0 || _uvRect.width != 1 || _uvRect.height != 1) return fixed;
+    // Upright and unflipped only: the local top is the world top.
+    const auto c = GetWorldCorners();
+    if (std::abs(c[0].x - c[1].x) > 0.01f || !(c[1].y > c[0].y)) return fixed;
+    const float bottom = c[0].y, top = c[1].y, height = top - bottom;
+    const Rect& view = context.screen;
+    if (!(top > view.YMax() && bottom < view.y) || height <= 0) return fixed;
+    // In whole steps of the picture, outwards, so the part holds the view and a small move
+    // keeps it.
+    const float whole = PicturePart::Whole;
+    const float from = (top - view.YMax()) / height, to = (top - view.y) / height; // of the widget
+    const int cutTop = static_cast<int>(std::floor((fixed.Top() + from * fixed.Height()) * whole));
+    const int cutBottom = static_cast<int>(std::ceil((fixed.Top() + to * fixed.Height()) * whole));
+    PicturePart part = fixed;
+    part.top = std::max(fixed.top, cutTop);
+    part.bottom = std::min(fixed.bottom, cutBottom);
+    return part.bottom > part.top ? part : fixed;
+}
+
 void UITexture::OnPrepare(const UIFillContext& context) {
     _offScreen = false;
     if (!_cache || _svgPath.empty()) return;
     const float want = Texture::QuantiseScale(context.pixelScale);
+    const PicturePart part = PartInView(context);
     const auto corners = GetWorldCorners();
     if (!Overlaps(corners, context.screen)) {
         _offScreen = true;
@@ -68,15 +91,16 @@ void UITexture::OnPrepare(const UIFillContext& context) {
         const Rect near{s.x - s.width / 2, s.y - s.height / 2, s.width * 2, s.height * 2};
         if (!_preparedNear || !Overlaps(corners, near)) {
             LetGo();
-        } else if (!_texture || _texture->Scale() != want) {
-            _cache->PrepareSvg(_svgPath, want);
+        } else if (!_texture || _texture->Scale() != want || _madePart != part) {
+            _cache->PrepareSvg(_svgPath, want, part);
             _lastScale = want;
+            _lastPart = part;
         }
         return;
     }
     if (_previous && ++_previousFrames > Atlas::UnusedPackingFrames) _previous.reset();
     _fillScale = 0;
-    if (_texture && _texture->Scale() == want) {
+    if (_texture && _texture->Scale() == want && _madePart == part) {
         _pendingFrames = 0;
         return;
     }
@@ -84,7 +108,7 @@ void UITexture::OnPrepare(const UIFillContext& context) {
     if (_texture) {
         // A little smaller is drawn from the picture there is: a swaying scale would
         // otherwise rasterise again with every swing.
-        if (ahead && Atlas::DrawnFromLarger(want, _texture->Scale())) {
+        if (ahead && _madePart == part && Atlas::DrawnFromLarger(want, _texture->Scale())) {
             _pendingFrames = 0;
             return;
         }
@@ -96,36 +120,41 @@ void UITexture::OnPrepare(const UIFillContext& context) {
             return;
         }
         // Made on a worker while the picture there is stays drawn, its quad scaled.
-        if (ahead && !(_previous && _previous->Scale() == want)) {
-            _cache->PrepareSvg(_svgPath, want);
+        if (ahead && !(_previous && _previous->Scale() == want && _previousPart == part)) {
+            _cache->PrepareSvg(_svgPath, want, part);
             _lastScale = want;
-            if (_cache->IsPreparing(_svgPath, want)) return;
+            _lastPart = part;
+            if (_cache->IsPreparing(_svgPath, want, part)) return;
         }
     } else if (ahead) {
         // Nothing to draw yet: started now and taken in the fill, so the pictures a frame
         // first shows are made side by side with the atlases it packs.
-        _cache->PrepareSvg(_svgPath, want);
+        _cache->PrepareSvg(_svgPath, want, part);
         _lastScale = want;
+        _lastPart = part;
         _fillScale = want;
+        _fillPart = part;
         return;
     }
-    Take(want);
+    Take(want, part);
 }
 
-void UITexture::Take(float want) {
-    std::shared_ptr<Texture> next = _previous && _previous->Scale() == want
-                                        ? std::move(_previous)
-                                        : _cache->LoadSvg(_svgPath, want);
+void UITexture::Take(float want, PicturePart part) {
+    const bool fromPrevious = _previous && _previous->Scale() == want && _previousPart == part;
+    std::shared_ptr<Texture> next = fromPrevious ? std::move(_previous) : _cache->LoadSvg(_svgPath, want, part);
     if (next) {
         _lastScale = want;
+        _lastPart = part;
         // A large picture is not worth keeping at two scales.
         if (_texture && static_cast<std::size_t>(_texture->Width()) *
                                 static_cast<std::size_t>(_texture->Height()) * 4 >
                             Atlas::KeptPreviousBytes)
             _texture.reset();
         _previous = std::move(_texture);
+        _previousPart = _madePart;
         _previousFrames = 0;
         _texture = std::move(next);
+        _madePart = part;
     }
     _pendingFrames = 0;
 }
@@ -133,18 +162,32 @@ void UITexture::Take(float want) {
 void UITexture::MakePixelPerfect() {
     if (!_texture) return;
     const Vector2 size = _texture->Size();
-    SetDimensions(size.x * _uvRect.width, size.y * _uvRect.height);
+    // The widget is the fixed part; the texture may be less of it (cut to the view).
+    const float w = _fixedPart.Width() / std::max(_madePart.Width(), 1e-3f);
+    const float h = _fixedPart.Height() / std::max(_madePart.Height(), 1e-3f);
+    SetDimensions(size.x * w * _uvRect.width, size.y * h * _uvRect.height);
 }
 
 void UITexture::OnFill(UIGeometry& geometry, const UIFillContext&) {
     if (_offScreen) return;
-    if (!_texture && _fillScale > 0) Take(_fillScale);
+    if (!_texture && _fillScale > 0) Take(_fillScale, _fillPart);
     _fillScale = 0;
     if (!_texture) return;
     geometry.SetTexture(_texture.get());
     const auto c = GetLocalCorners();
-    geometry.AddQuad(c[0].XY(), c[2].XY(), {_uvRect.x, _uvRect.y},
-                     {_uvRect.XMax(), _uvRect.YMax()});
+    if (_madePart == _fixedPart) {
+        geometry.AddQuad(c[0].XY(), c[2].XY(), {_uvRect.x, _uvRect.y}, {_uvRect.XMax(), _uvRect.YMax()});
+        return;
+    }
+    // The widget shows the fixed part; what was made of it covers its share, from the top.
+    const PicturePart& fixed = _fixedPart;
+    const float left = (_madePart.Left() - fixed.Left()) / fixed.Width();
+    const float right = left + _madePart.Width() / fixed.Width();
+    const float top = (_madePart.Top() - fixed.Top()) / fixed.Height();
+    const float bottom = top + _madePart.Height() / fixed.Height();
+    const Vector2 min = c[0].XY(), max = c[2].XY();
+    const float w = max.x - min.x, h = max.y - min.y;
+    geometry.AddQuad({min.x + w * left, max.y - h * bottom}, {min.x + w * right, max.y - h * top}, {0, 0}, {1, 1});
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Rect.h"
+#include "engine/render/PicturePart.h"
 #include "engine/ui/UIWidget.h"
 
 #include <memory>
@@ -32,6 +33,12 @@ public:
         _cache.reset();
     }
     void SetSvg(std::shared_ptr<TextureCache> cache, std::string path);
+    // The widget shows only this part of the SVG, stretched over it (half of a map tile).
+    // Beside it, a picture that reaches past its view at the top and the bottom is made only
+    // as tall as the view (a background drawn taller than a wide screen).
+    void SetPart(PicturePart part) { _fixedPart = part; }
+    // The part of the picture made for the current drawing.
+    PicturePart GetMadePart() const { return _madePart; }
     const std::string& GetSvgPath() const { return _svgPath; }
     void Hold();
     void Release();
@@ -64,12 +71,18 @@ private:
     float _pendingScale = 0;
     int _pendingFrames = 0;
     float _lastScale = 0; // of the last picture made, to prepare the next showing
+    PicturePart _lastPart{};
+    PicturePart _fixedPart{};
+    PicturePart _madePart{};     // of _texture
+    PicturePart _previousPart{}; // of _previous
+    PicturePart _fillPart{};
+    PicturePart PartInView(const UIFillContext& context) const;
     int _holds = 0;
     bool _offScreen = false;
     bool _preparedNear = true;
     float _fillScale = 0; // a first picture started in the prepare phase, taken in the fill
     void LetGo();
-    void Take(float scale);
+    void Take(float scale, PicturePart part);
 };
 
 } // namespace engine

@@ -169,15 +169,20 @@ LevelSelectionPage& LevelMapScene::Build(Scene& scene, SceneObject& app, const S
     background.SetPivot(UIPivot::Left);
     background.SetDimensions(layout.mapWidth, layout.mapHeight);
     map.Background = background;
-    for (const LevelMapLayout::Picture& tile : layout.tiles) {
-        auto& picture = scene.CreateObject("Tile", &background.GetTransform()).AddComponent<UITexture>();
-        picture.GetTransform().SetLocalPosition({tile.position.x, 0, 0});
-        picture.SetPivot(UIPivot::Left);
-        picture.SetSvg(art.textures, art.Path(tile.file));
-        picture.SetDimensions(tile.width, tile.height);
-        picture.SetDepth(0);
-        picture.SetPreparedNearScreen(false); // until the map can scroll
-    }
+    // Each tile is drawn as two halves, so the pictures held are about the screen's width
+    // and not up to three whole tiles.
+    for (const LevelMapLayout::Picture& tile : layout.tiles)
+        for (int half = 0; half < 2; ++half) {
+            auto& picture = scene.CreateObject("Tile", &background.GetTransform()).AddComponent<UITexture>();
+            picture.GetTransform().SetLocalPosition({tile.position.x + tile.width / 2 * static_cast<float>(half), 0, 0});
+            picture.SetPivot(UIPivot::Left);
+            picture.SetSvg(art.textures, art.Path(tile.file));
+            constexpr int Half = PicturePart::Whole / 2;
+            picture.SetPart({half * Half, 0, Half + half * Half, PicturePart::Whole});
+            picture.SetDimensions(tile.width / 2, tile.height);
+            picture.SetDepth(0);
+            picture.SetPreparedNearScreen(false); // until the map can scroll
+        }
     Transform& icons = scene.CreateObject("Icons", &background.GetTransform()).GetTransform();
     icons.SetLocalPosition({IconsFrame, 0, 0});
     auto inFrame = [](Vector2 p) { return Vector2{p.x - IconsFrame, p.y}; };

@@ -307,6 +307,100 @@ TEST_F(Widgets, SvgTextureFollowsTheScaleItIsDrawnAt) {
     EXPECT_EQ(cache->RasterisationCount(), 2);
 }
 
+// Four bands from the top, red, green, blue, white, each 100 high, under a view box that
+// does not start at the origin.
+std::string BandsSvg() {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="400" viewBox="10 20 100 400">)"
+           R"(<rect x="10" y="20" width="100" height="100" fill="#ff0000"/>)"
+           R"(<rect x="10" y="120" width="100" height="100" fill="#00ff00"/>)"
+           R"(<rect x="10" y="220" width="100" height="100" fill="#0000ff"/>)"
+           R"(<rect x="10" y="320" width="100" height="100" fill="#ffffff"/></svg>)";
+}
+
+TEST_F(Widgets, SvgPictureTallerThanTheViewIsMadeOnlyAsTallAsTheView) {
+    files->Add("bands.svg", BandsSvg());
+    auto cache = std::make_shared<TextureCache>(files, view.log);
+    auto& t = Object("background").AddComponent<UITexture>();
+    t.SetSvg(cache, "bands.svg");
+    t.SetDimensions(100, 400); // centred: the 200-high view shows its rows 100 to 300
+    view.Step();
+    ASSERT_TRUE(t.GetMainTexture());
+    EXPECT_EQ(t.GetMadePart().top, 16);
+    EXPECT_EQ(t.GetMadePart().bottom, 48);
+    EXPECT_EQ(t.GetMainTexture()->Height(), 200);
+    EXPECT_EQ(cache->LiveBytes(), 100u * 200u * 4u);
+    EXPECT_TRUE(Near(view.At(0, 90), 0, 255, 0)) << "the top of the view: green";
+    EXPECT_TRUE(Near(view.At(0, 10), 0, 255, 0));
+    EXPECT_TRUE(Near(view.At(0, -10), 0, 0, 255)) << "below the middle: blue";
+    EXPECT_TRUE(Near(view.At(0, -90), 0, 0, 255));
+
+    // Moved up by half a band: the part follows, and the bands stay where the picture has them.
+    t.GetTransform().SetLocalPosition({0, 50, 0});
+    for (int i = 0; i <= Atlas::SettleFrames; ++i)
+        view.Step();
+    EXPECT_EQ(t.GetMadePart().top, 24);
+    EXPECT_EQ(t.GetMadePart().bottom, 56);
+    EXPECT_TRUE(Near(view.At(0, 90), 0, 255, 0));
+    EXPECT_TRUE(Near(view.At(0, -40), 0, 0, 255));
+    EXPECT_TRUE(Near(view.At(0, -90), 255, 255, 255));
+
+    // Within the view it is made whole.
+    t.SetDimensions(50, 200);
+    for (int i = 0; i <= Atlas::SettleFrames; ++i)
+        view.Step();
+    EXPECT_TRUE(t.GetMadePart().IsWhole());
+}
+
+TEST_F(Widgets, SvgPictureGivenAPartMakesAndDrawsThatPartAlone) {
+    files->Add("bands.svg", BandsSvg());
+    auto cache = std::make_shared<TextureCache>(files, view.log);
+    auto& t = Object("band").AddComponent<UITexture>();
+    t.SetSvg(cache, "bands.svg");
+    t.SetPart({32, 16, 64, 32}); // the right half of the green band, over the widget
+    t.SetDimensions(100, 100);
+    view.Step();
+    ASSERT_TRUE(t.GetMainTexture());
+    EXPECT_EQ(t.GetMainTexture()->Width(), 50);
+    EXPECT_EQ(t.GetMainTexture()->Height(), 100);
+    EXPECT_TRUE(Near(view.At(-45, 45), 0, 255, 0));
+    EXPECT_TRUE(Near(view.At(45, -45), 0, 255, 0));
+    EXPECT_TRUE(Near(view.At(0, 60), 0, 0, 0)) << "nothing drawn past it";
+
+    // Taller than the view, the part is cut to it too: rows 8 to 24 of the picture's 64.
+    t.SetPart({0, 0, 64, 32}); // red over green, 400 high
+    t.SetDimensions(100, 400);
+    for (int i = 0; i <= Atlas::SettleFrames; ++i)
+        view.Step();
+    EXPECT_EQ(t.GetMadePart().top, 8);
+    EXPECT_EQ(t.GetMadePart().bottom, 24);
+    EXPECT_TRUE(Near(view.At(0, 50), 255, 0, 0));
+    EXPECT_TRUE(Near(view.At(0, -50), 0, 255, 0));
+}
+
+TEST_F(Widgets, WhatReachesPastAClippedPanelIsNeitherMadeNorDrawn) {
+    // A page sliding out: its own view is half on the screen; the tile beside it is on the
+    // screen but past the page's view.
+    files->Add("red.svg", SolidSvg(100, 100, "#ff0000"));
+    files->Add("green.svg", SolidSvg(100, 100, "#00ff00"));
+    auto cache = std::make_shared<TextureCache>(files, view.log);
+    SceneObject& page = Object("page", {-100, 0});
+    auto& panel = page.AddComponent<UIPanel>();
+    panel.SetClipping(UIClipping::HardClip);
+    panel.SetBaseClipRegion({0, 0}, {200, 200});
+    auto& inside = Object("inside", {50, 0}, &page).AddComponent<UITexture>();
+    inside.SetSvg(cache, "red.svg");
+    inside.SetDimensions(100, 100);
+    auto& past = Object("past", {150, 0}, &page).AddComponent<UITexture>();
+    past.SetSvg(cache, "green.svg");
+    past.SetDimensions(100, 100);
+    view.Step();
+    EXPECT_TRUE(inside.GetMainTexture());
+    EXPECT_TRUE(past.IsOffScreen());
+    EXPECT_FALSE(past.GetMainTexture()) << "past the page's view: not made";
+    EXPECT_TRUE(Near(view.At(-50, 0), 255, 0, 0));
+    EXPECT_TRUE(Near(view.At(50, 0), 0, 0, 0));
+}
+
 TEST_F(Widgets, SvgPicturesOffTheScreenAreNotDrawnAndFarOnesAreLetGo) {
     // Three 200-wide tiles of a strip on a 200-wide screen: in view, beside it, far away.
     files->Add("red.svg", SolidSvg(200, 100, "#ff0000"));
@@ -349,17 +443,18 @@ TEST_F(Widgets, SvgPicturesOffTheScreenAreNotDrawnAndFarOnesAreLetGo) {
 }
 
 TEST_F(Widgets, LargeSvgTextureDoesNotKeepItsEarlierScale) {
-    files->Add("big.svg", SolidSvg(1000, 600, "#00ff00")); // 2.4 MB of pixels at scale 1
+    // Lower than the screen, so it is made whole: 2.3 MB of pixels at scale 1.
+    files->Add("big.svg", SolidSvg(3000, 190, "#00ff00"));
     auto cache = std::make_shared<TextureCache>(files, view.log);
     SceneObject& page = Object("page");
     auto& t = Object("background", {}, &page).AddComponent<UITexture>();
     t.SetSvg(cache, "big.svg");
-    t.SetDimensions(1000, 600);
+    t.SetDimensions(3000, 190);
     view.Step();
     page.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
     for (int i = 0; i <= Atlas::SettleFrames; ++i)
         view.Step();
-    ASSERT_EQ(t.GetMainTexture()->Width(), 500);
+    ASSERT_EQ(t.GetMainTexture()->Width(), 1500);
     EXPECT_EQ(cache->LiveCount(), 1) << "the full-size picture went at once";
     EXPECT_TRUE(Near(view.At(20, 0), 0, 255, 0));
 }
