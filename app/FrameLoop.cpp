@@ -79,7 +79,11 @@ long long FrameLoop::Run() {
                 _log.Info(line);
             }
         }
-        if (_settings.bench && frames == 0) _stats.SetFirstFrame(FrameStats::SecondsSinceProcessStart());
+        // The first frame that draws the first page (it may wait unseen for its art).
+        if (_settings.bench && !_firstFrameTaken && _scene.GetApplication().IsFirstPageShown()) {
+            _firstFrameTaken = true;
+            _stats.SetFirstFrame(FrameStats::SecondsSinceProcessStart());
+        }
         // A simulated frame lasts as long as the pictures being made beside it take: the run
         // then plays the same however fast the machine is (a windowed frame waits for nothing).
         if (headless)

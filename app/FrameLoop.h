@@ -67,6 +67,7 @@ private:
     FrameStats _stats;
     static constexpr int MaxSlowFramesLogged = 500;
     int _slowFramesLogged = 0;
+    bool _firstFrameTaken = false;
 };
 
 } // namespace app

@@ -29,6 +29,9 @@ public:
     // One step down, never below the lowest level.
     void DecreaseQualityLevel() { SetQualityLevel(_qualityLevel - 1); }
 
+    // False while the first page waits unseen for its art: the frames before draw nothing.
+    bool IsFirstPageShown() const { return _firstPageShown; }
+    void SetFirstPageShown(bool shown) { _firstPageShown = shown; }
     // Opens the address through the platform's handler; every address is also kept in order.
     void OpenURL(const std::string& url);
     const std::vector<std::string>& OpenedUrls() const { return _openedUrls; }
@@ -40,6 +43,7 @@ private:
     bool _hasQuit = false;
     bool _focused = true;
     bool _paused = false;
+    bool _firstPageShown = true;
     int _targetFrameRate = -1;
     int _qualityLevel = 3;
     std::vector<std::string> _openedUrls;

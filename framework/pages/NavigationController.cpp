@@ -56,6 +56,13 @@ NavigationController::NavigationController(NavigationControl& startPageLink)
     Pages.emplace_back(&startPageLink);
     startPageLink.GetSceneObject().SetActive(true);
     InitStartPage(startPageLink);
+    // The first page too is drawn once its art is ready: its first frames draw nothing and
+    // wait for nothing, rather than one first frame waiting for all of its pictures. (Without
+    // workers its pictures are made on the frame that draws them anyway.)
+    if (startPageLink.GetResourcesLoaderSettings() && startPageLink.GetScene().GetWorkers()) {
+        startPageLink.GetScene().GetApplication().SetFirstPageShown(false);
+        startPageLink.StartRoutine(BeginWhenArtIsReady(startPageLink, {}));
+    }
 }
 
 void NavigationController::RemoveFromStack(NavigationControl& page) {
@@ -203,6 +210,7 @@ engine::Routine NavigationController::BeginWhenArtIsReady(engine::Ref<Navigation
         co_await engine::NextFrame();
     }
     hidden.Show();
+    if (NavigationControl* p = page.Get()) p->GetScene().GetApplication().SetFirstPageShown(true);
     if (Storyboard* s = storyboard.Get()) s->Begin();
 }
 

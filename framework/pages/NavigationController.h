@@ -43,6 +43,8 @@ private:
     void ChangeBehindLoadingScreen(NavigationControl& current, NavigationControl& next,
                                    NaivgationDirection direction, const std::any& args);
     static void RemoveFromStack(NavigationControl& page);
+    // Shows the page once its art is ready (made on workers while it is not drawn), then
+    // begins the storyboard, if any.
     static engine::Routine BeginWhenArtIsReady(engine::Ref<NavigationControl> page,
                                                engine::Ref<Storyboard> storyboard);
     static constexpr int MaxArtWaitFrames = 60;

@@ -1,5 +1,7 @@
 #include "tests/support/TestWorld.h"
 
+#include "engine/core/WorkerPool.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -30,6 +32,9 @@ void TestWorld::StepFrames(int frames, double dt) {
         std::vector<InputEvent> events;
         events.swap(_events);
         _scene.Step(dt, events);
+        // As a headless run does: a simulated frame lasts as long as the pictures being made
+        // beside it, so what a test sees does not depend on the machine's speed.
+        if (engine::WorkerPool* workers = _scene.GetWorkers()) workers->WaitIdle();
     }
 }
 

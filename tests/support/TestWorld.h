@@ -21,7 +21,8 @@ namespace test {
 //
 //  - StepFrames(n, dt) / StepSeconds(s) run frames of dt and advance the clock's real time by
 //    dt before each one; Clock() gives AdvanceRealtime (callable inside a callback)
-//    and SetLocalNow. Loading::Deferred leaves Scene::Load to the test.
+//    and SetLocalNow. Loading::Deferred leaves Scene::Load to the test. After each frame
+//    the scene's picture workers are waited for, as in a headless run.
 //  - Press / Move / Release queue pointer events for the next frame; Tap and Drag step frames
 //    themselves. A pointer is a finger id (0, 1, ...) or Mouse (-1). Positions are screen
 //    pixels, origin at the lower-left corner, y up.
