@@ -54,7 +54,9 @@ bool Overlaps(const std::array<Vector3, 4>& corners, const Rect& r) {
         y0 = std::min(y0, c.y);
         y1 = std::max(y1, c.y);
     }
-    return x1 > r.x && x0 < r.XMax() && y1 > r.y && y0 < r.YMax();
+    // Less than half a unit in view (a tile whose edge meets the view's) is not in view.
+    constexpr float least = 0.5f;
+    return x1 > r.x + least && x0 < r.XMax() - least && y1 > r.y + least && y0 < r.YMax() - least;
 }
 } // namespace
 
