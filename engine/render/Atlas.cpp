@@ -292,13 +292,15 @@ void Atlas::ChooseScale() {
     });
     if (_holds > 0 && _zoom > 1) {
         // Held with a zoom: packed once at the first asked scale times the zoom, then only
-        // ever up, so the zoom and its way back scale quads instead of packing again.
+        // ever up, so the zoom and its way back scale quads instead of packing again. A scale
+        // asked for that the packing already covers (a zoomed item asks for its zoomed scale)
+        // is drawn from it: zoomed again, it packed a little larger with every pick-up.
         const float held = Texture::QuantiseScale(want * _zoom);
         if (_packings.empty()) {
             if (!_preparing || held > _preparingScale) SetScale(held);
             return;
         }
-        if (held <= _scale) {
+        if (want <= _scale) {
             _pendingFrames = 0;
             return;
         }
