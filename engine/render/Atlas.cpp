@@ -370,8 +370,7 @@ Atlas::Packing& Atlas::Current() {
 SurfacePtr Atlas::Rasterise(const Entry& entry, float scale, Log& log) {
     if (entry.svg) return Texture::RasteriseSvgSurface(entry.bytes, scale, entry.path, log);
     if (!entry.pixels) return nullptr;
-    const int w = std::max(1, static_cast<int>(std::lround(entry.size.x * scale)));
-    const int h = std::max(1, static_cast<int>(std::lround(entry.size.y * scale)));
+    const int w = Texture::PixelLength(entry.size.x, scale), h = Texture::PixelLength(entry.size.y, scale);
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (surface) {
         std::lock_guard lock(const_cast<Entry&>(entry).pixelsInUse);
@@ -394,7 +393,6 @@ Atlas::Packed Atlas::PackSurfaces(const std::vector<std::shared_ptr<Entry>>& ent
     };
     // Placed by the sizes the pictures will have, then rasterised one at a time straight into
     // their page: the pictures are never all held beside the page they go to.
-    const float pixelScale = scale > 0 ? scale : 1;
     std::vector<Item> items;
     items.reserve(entries.size());
     long long area = 0;
@@ -403,8 +401,8 @@ Atlas::Packed Atlas::PackSurfaces(const std::vector<std::shared_ptr<Entry>>& ent
         const Entry& entry = *entries[i];
         if (!entry.svg && !entry.pixels) continue;
         Item item{i};
-        item.w = std::max(1, static_cast<int>(std::lround(entry.size.x * pixelScale)));
-        item.h = std::max(1, static_cast<int>(std::lround(entry.size.y * pixelScale)));
+        item.w = Texture::PixelLength(entry.size.x, scale);
+        item.h = Texture::PixelLength(entry.size.y, scale);
         area += static_cast<long long>(item.w + Padding) * (item.h + Padding);
         widest = std::max(widest, item.w + Padding);
         items.push_back(item);

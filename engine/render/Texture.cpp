@@ -6,9 +6,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
-#include <cstdio>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <tuple>
 #include <vector>
 
@@ -244,6 +244,11 @@ std::optional<std::string> Texture::SvgDamage(std::string_view s) {
     return std::nullopt;
 }
 
+int Texture::PixelLength(float units, float scale) {
+    if (!(scale > 0)) scale = 1;
+    return std::max(1, static_cast<int>(std::lround(units * scale)));
+}
+
 float Texture::QuantiseScale(float scale) {
     if (!(scale > 0) || !std::isfinite(scale)) return 1;
     return std::clamp(std::round(scale * 64.0f) / 64.0f, 1.0f / 64.0f, 16.0f);
@@ -257,7 +262,6 @@ SurfacePtr Texture::RasteriseSvgSurface(std::span<const std::uint8_t> bytes, flo
         log.Error("SVG " + name + " has no viewBox or size");
         return nullptr;
     }
-    if (!(scale > 0)) scale = 1;
     std::string partDocument;
     if (!part.IsWhole()) {
         partDocument = SvgPartDocument(text, *size, part);
@@ -268,8 +272,7 @@ SurfacePtr Texture::RasteriseSvgSurface(std::span<const std::uint8_t> bytes, flo
         size = Vector2{size->x * part.Width(), size->y * part.Height()};
         bytes = {reinterpret_cast<const std::uint8_t*>(partDocument.data()), partDocument.size()};
     }
-    const int w = std::max(1, static_cast<int>(std::lround(size->x * scale)));
-    const int h = std::max(1, static_cast<int>(std::lround(size->y * scale)));
+    const int w = PixelLength(size->x, scale), h = PixelLength(size->y, scale);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);

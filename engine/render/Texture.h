@@ -21,7 +21,6 @@ class Log;
 struct RenderTarget;
 
 enum class FilterMode { Point, Bilinear };
-
 enum class WrapMode { Clamp, Repeat };
 
 // Pixels for drawing. The pixels live in a surface until the first draw uploads them to the
@@ -56,6 +55,9 @@ public:
     // What keeps an SVG document from being whole (it ends inside a tag, an element is never
     // closed ...), or nothing. The rasteriser draws what it can of such a file without a word.
     static std::optional<std::string> SvgDamage(std::string_view svg);
+    // Pixels along a side of this many layout units at scale (at least one; a scale that is not
+    // positive counts as 1): what the rasteriser makes, so packers can place pictures first.
+    static int PixelLength(float units, float scale);
     // Rasterisation scales are rounded so a window size that moves by a pixel reuses the cache.
     static float QuantiseScale(float scale);
 
