@@ -93,7 +93,9 @@ public:
     // names it lacks are returned.
     std::vector<std::string> UseSheet(const std::vector<std::shared_ptr<Sprite>>& sprites);
     bool UsesSheet() const { return _sheet != nullptr; }
-    static constexpr int SettleFrames = 4;
+    // About 130 ms: the turning point of an animation (a popup's bounce, a pulse) stays within
+    // one scale step for four or five frames, and is not worth a packing.
+    static constexpr int SettleFrames = 8;
     static constexpr int UnusedPackingFrames = 600;
     static constexpr std::size_t KeptPreviousBytes = 2u << 20;
     // With workers, a requested scale down to this fraction of the packed one is drawn from it.

@@ -80,17 +80,23 @@ void ResourcesLoaderSettingsBase::OnDisable() {
     if (UnloadOnDisable) UnloadAssets();
 }
 
-void ResourcesLoaderSettingsBase::ListAtlas(const std::shared_ptr<engine::Atlas>& atlas) {
+void ResourcesLoaderSettingsBase::ListAtlas(const std::shared_ptr<engine::Atlas>& atlas,
+                                            engine::SceneObject* drawnBy) {
     if (!atlas) return;
-    for (const AssetToLoad& entry : MaterialsToLoad)
-        for (const ObjectToAttach& o : entry.ObjectsToLoading)
-            if (o.Material == atlas) return;
-    AssetToLoad entry;
-    entry.Path = atlas->GetFolder();
-    ObjectToAttach receiver;
-    receiver.Material = atlas;
-    entry.ObjectsToLoading.push_back(std::move(receiver));
-    MaterialsToLoad.push_back(std::move(entry));
+    const auto listed = std::find_if(MaterialsToLoad.begin(), MaterialsToLoad.end(), [&](const AssetToLoad& entry) {
+        return std::any_of(entry.ObjectsToLoading.begin(), entry.ObjectsToLoading.end(),
+                           [&](const ObjectToAttach& o) { return o.Material == atlas; });
+    });
+    AssetToLoad* entry = listed != MaterialsToLoad.end() ? &*listed : nullptr;
+    if (!entry) {
+        AssetToLoad added;
+        added.Path = atlas->GetFolder();
+        ObjectToAttach receiver;
+        receiver.Material = atlas;
+        added.ObjectsToLoading.push_back(std::move(receiver));
+        entry = &MaterialsToLoad.emplace_back(std::move(added));
+    }
+    if (drawnBy) entry->AdditionalSceneObjects.emplace_back(*drawnBy);
 }
 
 void ResourcesLoaderSettingsBase::ListPicture(engine::UITexture& picture) {
@@ -150,9 +156,9 @@ bool ResourcesLoaderSettingsBase::IsPreparing() const {
 
 void ResourcesLoaderSettingsBase::LoadMaterials() {
     _loadedMaterials = MaterialsToLoad.size();
-    const float scale = ExpectedScale();
     for (AssetToLoad& entry : MaterialsToLoad) {
         if (entry.Path.empty()) continue;
+        const float scale = ExpectedScale(entry);
         // An atlas makes its own pages; a loaded texture is only for materials of other kinds.
         for (const ObjectToAttach& o : entry.ObjectsToLoading) {
             if (!o.Material) {
@@ -173,6 +179,25 @@ float ResourcesLoaderSettingsBase::ExpectedScale() const {
     const engine::Transform* parent = scaler->GetTransform().GetParent();
     const float outer = parent ? std::abs(parent->GetLossyScale().x) : 1.0f;
     return outer * std::abs(scaler->ScaledSize().x);
+}
+
+float ResourcesLoaderSettingsBase::ExpectedScale(const AssetToLoad& entry) const {
+    const float page = ExpectedScale();
+    if (page <= 0) return 0;
+    const Scaler* scaler = GetSceneObject().GetComponentInChildren<Scaler>(true);
+    const engine::Transform* content = scaler ? &scaler->GetTransform() : nullptr;
+    float largest = 0;
+    for (const engine::Ref<engine::SceneObject>& drawer : entry.AdditionalSceneObjects) {
+        const engine::SceneObject* object = drawer.Get();
+        if (!object) continue;
+        float scale = 1;
+        const engine::Transform* t = &object->GetTransform();
+        for (; t && t != content; t = t->GetParent())
+            scale *= std::abs(t->GetLocalScale().x);
+        // Only what the scaler scales is known before it is laid out.
+        if (t == content) largest = std::max(largest, scale);
+    }
+    return largest > 0 ? page * largest : page;
 }
 
 void ResourcesLoaderSettingsBase::ResetMaterials() {

@@ -13,6 +13,7 @@
 
 namespace engine {
 class FieldRegistry;
+class SceneObject;
 class UITexture;
 } // namespace engine
 
@@ -61,8 +62,10 @@ public:
     bool IsPreparing() const;
 
     // What page builders write: an atlas the page's sprites draw with (shared atlases are
-    // listed by every page that shows them), an SVG picture of the page.
-    void ListAtlas(const std::shared_ptr<engine::Atlas>& atlas);
+    // listed by every page that shows them) and an object that draws with it, an SVG picture
+    // of the page. The objects that draw with an atlas (its AdditionalSceneObjects) tell the
+    // scale it is made at ahead of its first draw.
+    void ListAtlas(const std::shared_ptr<engine::Atlas>& atlas, engine::SceneObject* drawnBy = nullptr);
     void ListPicture(engine::UITexture& picture);
 
 protected:
@@ -81,6 +84,9 @@ protected:
 private:
     // The page's scale on screen, from its scaler (0 without one).
     float ExpectedScale() const;
+    // The scale an atlas will be drawn at: the page's, times the largest scale its objects have
+    // within the page's scaled content (a popup's own animated scale is the scaler's and left out).
+    float ExpectedScale(const AssetToLoad& entry) const;
     void LoadMaterials();
     void LoadImages();
     void ResetMaterials();

@@ -104,11 +104,11 @@ SceneKit::ListPageArt(SceneObject& root, std::initializer_list<std::shared_ptr<A
     std::vector<UISprite*> sprites;
     root.GetComponentsInChildren(sprites, true);
     for (UISprite* s : sprites)
-        settings->ListAtlas(s->GetAtlasShared());
+        settings->ListAtlas(s->GetAtlasShared(), &s->GetSceneObject());
     std::vector<SkeletonAnimation*> skeletons;
     root.GetComponentsInChildren(skeletons, true);
     for (SkeletonAnimation* s : skeletons)
-        settings->ListAtlas(s->GetAtlasShared());
+        settings->ListAtlas(s->GetAtlasShared(), &s->GetSceneObject());
     for (const auto& atlas : more)
         settings->ListAtlas(atlas);
     std::vector<UITexture*> pictures;

@@ -212,6 +212,13 @@ TEST_F(AtlasFixture, RequestedScaleIsTakenOnceItHolds) {
         atlas.ApplyRequestedScale();
     }
     EXPECT_EQ(atlas.GetScale(), 1.5f);
+    // ...nor does a pulse whose top lasts about 80 ms (a popup's card when a hat is earned)...
+    for (float s : {1.6f, 1.64f, 1.64f, 1.64f, 1.64f, 1.64f, 1.6f, 1.5f}) {
+        atlas.RequestScale(s);
+        atlas.ApplyRequestedScale();
+    }
+    EXPECT_EQ(atlas.GetScale(), 1.5f) << "a pulse is drawn from the packing there is";
+    EXPECT_EQ(atlas.RasterisationCount(), 1);
     // ...one that holds does, and the largest request of a frame wins.
     for (int i = 0; i < Atlas::SettleFrames; ++i) {
         atlas.RequestScale(0.5f);

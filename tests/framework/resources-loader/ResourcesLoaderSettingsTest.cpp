@@ -10,6 +10,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "framework/layout/Scaler.h"
 #include "framework/resources-loader/ReflectionLoader.h"
 
 #include <gtest/gtest.h>
@@ -57,13 +58,14 @@ struct PageArt : ::testing::Test {
         settings.LoadAssets();
         return page;
     }
-    void Sprite(SceneObject& page, const std::shared_ptr<Atlas>& from, const char* name, Vector2 at) {
+    SceneObject& Sprite(SceneObject& page, const std::shared_ptr<Atlas>& from, const char* name, Vector2 at) {
         SceneObject& o = view.scene.CreateObject(name, &page.GetTransform());
         o.GetTransform().SetLocalPosition({at.x, at.y, 0});
         auto& s = o.AddComponent<UISprite>();
         s.SetAtlas(from);
         s.SetSpriteName(name);
         s.SetDimensions(60, 60);
+        return o;
     }
     // The pictures of the atlases and the cache made on one worker thread.
     std::shared_ptr<WorkerPool> OneWorker() {
@@ -237,6 +239,39 @@ TEST_F(PageArt, ANewScaleIsPackedOnAWorkerWhileThePackingThereIsStaysDrawn) {
     Frame();
     EXPECT_EQ(atlas->GetScale(), 0.75f);
     EXPECT_EQ(atlas->GetSprite("split")->GetRect().width, 30);
+}
+
+TEST_F(PageArt, AnAtlasIsMadeAheadAtTheScaleItsSpritesHaveWithinThePagesScaledContent) {
+    auto workers = OneWorker();
+    // A popup: its card scaled to the screen (0.5 here) pops in from nothing, and a sprite on
+    // the card is drawn three times its size.
+    SceneObject& popup = view.scene.CreateObject("Popup", &root->GetTransform());
+    popup.AddComponent<UIPanel>();
+    SceneObject& card = view.scene.CreateObject("Card", &popup.GetTransform());
+    auto& scaler = card.AddComponent<Scaler>();
+    scaler.SourceSize = {400, 400};
+    scaler.WorkareaSize = {400, 400};
+    SceneObject& large = view.scene.CreateObject("Large", &card.GetTransform());
+    large.GetTransform().SetLocalScale({3, 3, 1});
+    SceneObject& drawer = Sprite(large, atlas, "split", {0, 0});
+    auto& settings = popup.AddComponent<ResourcesLoaderSettingsUi>();
+    settings.UnloadAssets();
+    settings.ListAtlas(atlas, &drawer);
+    card.GetTransform().SetLocalScale({0, 0, 1});
+    settings.LoadAssets();
+    EXPECT_TRUE(atlas->IsPreparing());
+    EXPECT_EQ(atlas->GetScale(), 1.5f) << "the card's scale times the sprite's, not the card's alone";
+
+    workers->WaitIdle();
+    scaler.Scale();
+    for (int i = 0; i < Atlas::SettleFrames + 2; ++i)
+        Frame();
+    workers->WaitIdle();
+    Frame();
+    EXPECT_EQ(atlas->GetScale(), 1.5f);
+    EXPECT_EQ(atlas->RasterisationCount(), 1) << "packed once, at the scale it is drawn at";
+    EXPECT_TRUE(engine::test::Near(view.At(-30, 0), 255, 0, 0));
+    EXPECT_TRUE(engine::test::Near(view.At(30, 0), 0, 0, 255));
 }
 
 TEST_F(PageArt, ATextureThatFailsToLoadLogsOneLineAndThePageStillShows) {
