@@ -21,6 +21,7 @@ void DrawList::Begin(int screenWidth, int screenHeight) {
     _vertices.clear();
     _indices.clear();
     _clips.clear();
+    _soon.clear();
 }
 
 int DrawList::AddClip(Rect world) {

@@ -70,6 +70,18 @@ void Renderer::Render() {
     _list.Sort();
     Submit();
     NotifyDrawn();
+    UploadSoon();
+}
+
+void Renderer::UploadSoon() {
+    // Fresh pixel memory costs most of an upload (the allocator maps new pages for each large
+    // texture): a few megabytes a frame keep the frame short and still bring a page in soon.
+    std::size_t bytes = 0;
+    for (Texture* t : _list.Soon()) {
+        if (bytes >= SoonBytesPerFrame) break;
+        if (!t || t->IsUploaded()) continue;
+        if (t->GetHandle(_target)) bytes += t->ByteSize();
+    }
 }
 
 void Renderer::Submit() {

@@ -5,6 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/DrawList.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -48,9 +49,13 @@ public:
     const DrawList& GetDrawList() const { return _list; }
     // SDL geometry submissions of the last frame.
     int LastSubmitCount() const { return _submits; }
+    // Of the textures the draw list wants soon, at least one and up to about this many bytes
+    // are uploaded a frame, after the frame is drawn.
+    static constexpr std::size_t SoonBytesPerFrame = 6u << 20;
 
 private:
     void FollowBackend();
+    void UploadSoon();
     void Submit();
     void NotifyDrawn();
 

@@ -22,6 +22,12 @@ float UIPanel::GetFinalAlpha() const {
     return a;
 }
 
+UIPanel* UIPanel::GetMadeAheadPanel() {
+    for (UIPanel* p = this; p; p = p->GetParentPanel())
+        if (p->_madeAhead) return p;
+    return nullptr;
+}
+
 Vector2 UIPanel::GetViewSize() const {
     if (IsClipping()) return _clipSize;
     const Vector3 s = GetTransform().GetLossyScale();

@@ -53,6 +53,19 @@ public:
     // One more than the greatest depth of any panel in the scene, so a new popup is on top.
     static int NextFreeDepth(const Scene& scene);
 
+    // Unseen (alpha 0) but about to show: its widgets are filled with what is ready and their
+    // textures uploaded a few a frame, so the frame that shows it uploads nothing.
+    void SetMadeAhead(bool ahead) {
+        _madeAhead = ahead;
+        _uploadsPending = false;
+    }
+    bool IsMadeAhead() const { return _madeAhead; }
+    // This panel or the nearest enclosing one that is made ahead; null when none is.
+    UIPanel* GetMadeAheadPanel();
+    // While made ahead: some texture its widgets (and those of panels inside it) fill with was
+    // not uploaded when last drawn.
+    bool HasUploadsPending() const { return _uploadsPending; }
+
     // The toolkit rebuilds geometry every frame; this only records the request.
     void SetDirty() { _dirty = true; }
     int GetDrawCallCount() const { return _drawCalls; }
@@ -69,6 +82,8 @@ private:
     Vector2 _clipCenter{};
     Vector2 _clipSize{300, 200};
     bool _dirty = false;
+    bool _madeAhead = false;
+    bool _uploadsPending = false;
     int _drawCalls = 0;
 };
 

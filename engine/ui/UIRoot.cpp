@@ -4,6 +4,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 
@@ -137,9 +138,17 @@ void UIRoot::Layout() {
         context.screen = visibleTo(e.panel);
         w._geometry.Clear();
         w.ConsumeChanged();
-        // A panel nobody sees (a page waiting for its art) makes its pictures but waits for none.
-        if (e.panel < 0 || _panels[static_cast<std::size_t>(e.panel)]->GetFinalAlpha() > 0)
+        // A panel nobody sees makes its pictures but waits for none; one about to show (a page
+        // waiting for its art) is filled with what is ready, so its textures can go up ahead.
+        context.unseen = false;
+        if (e.panel < 0) {
             w.OnFill(w._geometry, context);
+        } else if (_panels[static_cast<std::size_t>(e.panel)]->GetFinalAlpha() > 0) {
+            w.OnFill(w._geometry, context);
+        } else if (_panels[static_cast<std::size_t>(e.panel)]->GetMadeAheadPanel()) {
+            context.unseen = true;
+            w.OnFill(w._geometry, context);
+        }
         if (!w._geometry.Empty() &&
             (e.panel != lastPanel || w._geometry.GetTexture() != lastTexture || call < 0)) {
             ++call;
@@ -158,6 +167,8 @@ void UIRoot::Layout() {
 void UIRoot::Draw(DrawList& list) {
     if (_layoutFrame != GetScene().GetTime().FrameCount()) Layout();
     _clipIndex.assign(_panels.size(), -2);
+    for (UIPanel* p : _panels)
+        if (p->_madeAhead) p->_uploadsPending = false;
     for (const Entry& e : _entries) {
         UIWidget& w = *e.widget;
         if (!w.IsAlive() || !w.IsActiveAndEnabled() || w._geometry.Empty()) continue;
@@ -166,6 +177,16 @@ void UIRoot::Draw(DrawList& list) {
         int sortingOrder = 0;
         if (e.panel >= 0) {
             UIPanel& panel = *_panels[static_cast<std::size_t>(e.panel)];
+            if (panel.GetFinalAlpha() <= 0) {
+                // Unseen: a page about to show has its textures uploaded ahead.
+                UIPanel* ahead = panel.GetMadeAheadPanel();
+                Texture* texture = w._geometry.GetTexture();
+                if (ahead && texture && !texture->IsUploaded()) {
+                    ahead->_uploadsPending = true;
+                    list.AddSoon(texture);
+                }
+                continue;
+            }
             int& cached = _clipIndex[static_cast<std::size_t>(e.panel)];
             if (cached == -2) {
                 const std::optional<Rect> r = panel.GetWorldClip();

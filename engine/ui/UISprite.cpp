@@ -31,9 +31,9 @@ void UISprite::OnPrepare(const UIFillContext& context) {
     _offScreen = !(x1 > s.x && x0 < s.XMax() && y1 > s.y && y0 < s.YMax());
 }
 
-void UISprite::OnFill(UIGeometry& geometry, const UIFillContext&) {
+void UISprite::OnFill(UIGeometry& geometry, const UIFillContext& context) {
     // Out of sight (a page waiting to slide in): no need to wait for a packing on its way.
-    if (_offScreen && _atlas && _atlas->IsPreparing()) return;
+    if ((_offScreen || context.unseen) && _atlas && _atlas->IsPreparing()) return;
     const Sprite* sprite = GetSprite();
     if (!sprite) return;
     geometry.SetTexture(sprite->GetTexture());

@@ -170,9 +170,10 @@ void UITexture::MakePixelPerfect() {
     SetDimensions(size.x * w * _uvRect.width, size.y * h * _uvRect.height);
 }
 
-void UITexture::OnFill(UIGeometry& geometry, const UIFillContext&) {
+void UITexture::OnFill(UIGeometry& geometry, const UIFillContext& context) {
     if (_offScreen) return;
-    if (!_texture && _fillScale > 0) Take(_fillScale, _fillPart);
+    if (!_texture && _fillScale > 0 && !(context.unseen && _cache->IsPreparing(_svgPath, _fillScale, _fillPart)))
+        Take(_fillScale, _fillPart);
     _fillScale = 0;
     if (!_texture) return;
     geometry.SetTexture(_texture.get());

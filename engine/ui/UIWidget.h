@@ -21,6 +21,9 @@ struct UIFillContext {
     float pixelScale = 1; // screen pixels per local unit
     Font* defaultFont = nullptr;
     Rect screen{-960, -540, 1920, 1080}; // the screen in world units (centred on the origin)
+    // Its panel is not drawn this frame but made ahead (a page about to show): fill with what
+    // is ready and wait for nothing.
+    bool unseen = false;
 };
 
 // A rectangle of the toolkit: depth (draw order inside its panel), colour and alpha, size,

@@ -1,6 +1,7 @@
 #include "framework/pages/NavigationControl.h"
 
 #include "engine/core/Scene.h"
+#include "engine/ui/UIPanel.h"
 #include "framework/application/EntryPointBase.h"
 #include "framework/extensions/SceneObjectExtendedMethods.h"
 #include "framework/pages/NavigationControllerBase.h"
@@ -83,9 +84,19 @@ SimpleImagePopUpBase* NavigationControl::CreateSimpleImagePopUp(const engine::Pr
 
 engine::Routine NavigationControl::LoadWait(double seconds) {
     co_await engine::WaitSeconds(seconds);
-    // The page shows when its art is ready (the loading cover stays until then).
-    while (ResourcesLoaderSettingsBase* settings = GetResourcesLoaderSettings()) {
-        if (!settings->IsPreparing()) break;
+    // The page shows when its art is ready and uploaded (the loading cover stays until then).
+    // Art that has just become ready is known to be uploaded once a frame has drawn it, so it
+    // must be ready two frames running. A texture that cannot be uploaded holds it a second
+    // at most.
+    for (int frame = 0, readyFrames = 0;; ++frame) {
+        const ResourcesLoaderSettingsBase* settings = GetResourcesLoaderSettings();
+        if (!settings) break;
+        const engine::UIPanel* panel = GetSceneObject().GetComponent<engine::UIPanel>();
+        const bool uploading = frame < MaxUploadWaitFrames && panel && panel->HasUploadsPending();
+        if (settings->IsPreparing() || uploading)
+            readyFrames = 0;
+        else if (frame == 0 || ++readyFrames >= 2)
+            break;
         co_await engine::NextFrame();
     }
     co_await engine::EndOfFrame();

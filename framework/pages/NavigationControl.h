@@ -59,6 +59,7 @@ private:
     template <class T> T* AddPopUp(const engine::Prefab* templ, const char* what);
     engine::Ref<PopUpBase> _exitOffer; // the promotion the back key brought up on the start page
     engine::Routine LoadWait(double seconds);
+    static constexpr int MaxUploadWaitFrames = 60;
 };
 
 } // namespace orvanta

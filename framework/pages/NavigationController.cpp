@@ -24,14 +24,23 @@ public:
             _panel = *own;
             _alpha = own->GetAlpha();
             own->SetAlpha(0);
+            own->SetMadeAhead(true);
         }
     }
     ~UnseenWhileItsArtIsMade() { Show(); }
     UnseenWhileItsArtIsMade(const UnseenWhileItsArtIsMade&) = delete;
     UnseenWhileItsArtIsMade& operator=(const UnseenWhileItsArtIsMade&) = delete;
     void Show() {
-        if (engine::UIPanel* own = _panel.Get()) own->SetAlpha(_alpha);
+        if (engine::UIPanel* own = _panel.Get()) {
+            own->SetAlpha(_alpha);
+            own->SetMadeAhead(false);
+        }
         _panel = {};
+    }
+    // Textures of the page not uploaded yet (a few go up each frame while it waits).
+    bool UploadsPending() const {
+        const engine::UIPanel* own = _panel.Get();
+        return own && own->HasUploadsPending();
     }
 
 private:
@@ -205,7 +214,7 @@ engine::Routine NavigationController::BeginWhenArtIsReady(engine::Ref<Navigation
         NavigationControl* p = page.Get();
         ResourcesLoaderSettingsBase* settings = p ? p->GetResourcesLoaderSettings() : nullptr;
         if (!settings) break;
-        readyFrames = settings->IsPreparing() ? 0 : readyFrames + 1;
+        readyFrames = settings->IsPreparing() || hidden.UploadsPending() ? 0 : readyFrames + 1;
         if (readyFrames >= 2) break;
         co_await engine::NextFrame();
     }

@@ -485,6 +485,48 @@ TEST_F(Widgets, SvgTextureOfAHiddenPageIsLetGoAndComesBackWhenShown) {
     EXPECT_EQ(cache->RasterisationCount(), drawnOnce + 1) << "nothing more while it is shown";
 }
 
+TEST_F(Widgets, APageAboutToShowHasItsTexturesUploadedAFewAFrameAndAHiddenOneNone) {
+    const auto Page = [&](const char* name, int pictures) {
+        SceneObject& page = Object(name);
+        auto& panel = page.AddComponent<UIPanel>();
+        panel.SetAlpha(0);
+        std::vector<std::shared_ptr<Texture>> textures;
+        for (int i = 0; i < pictures; ++i) {
+            // Each a little under 5 MB, as a full-screen picture is.
+            textures.push_back(Texture::Create(1100, 1100, std::string(name) + std::to_string(i)));
+            SDL_FillRect(textures.back()->GetSurface(), nullptr, 0xff0000ffu); // opaque blue
+            auto& t = Object("picture", {}, &page).AddComponent<UITexture>();
+            t.SetMainTexture(textures.back());
+            t.SetDimensions(50, 50);
+        }
+        return std::pair<UIPanel*, std::vector<std::shared_ptr<Texture>>>{&panel, textures};
+    };
+    const auto [coming, comingTextures] = Page("coming", 3);
+    const auto [hidden, hiddenTextures] = Page("hidden", 1);
+    coming->SetMadeAhead(true);
+    const auto uploaded = [](const std::vector<std::shared_ptr<Texture>>& textures) {
+        return std::count_if(textures.begin(), textures.end(), [](const auto& t) { return t->IsUploaded(); });
+    };
+
+    view.Step();
+    const auto first = uploaded(comingTextures);
+    EXPECT_GE(first, 1) << "uploaded while unseen";
+    EXPECT_LT(first, 3) << "not all on one frame";
+    view.Step();
+    EXPECT_TRUE(coming->HasUploadsPending()) << "known when the next frame draws";
+    for (int i = 0; i < 3; ++i)
+        view.Step();
+    EXPECT_EQ(uploaded(comingTextures), 3);
+    EXPECT_FALSE(coming->HasUploadsPending());
+    EXPECT_EQ(uploaded(hiddenTextures), 0) << "a hidden page that is not about to show costs nothing";
+    EXPECT_FALSE(Near(view.At(0, 0), 0, 0, 255)) << "and neither is drawn";
+
+    coming->SetMadeAhead(false);
+    coming->SetAlpha(1);
+    view.Step();
+    EXPECT_TRUE(Near(view.At(0, 0), 0, 0, 255)) << "shown";
+}
+
 TEST_F(Widgets, ProgressBarClampsAndFillsFromTheLeft) {
     SceneObject& o = Object("bar");
     White(o, {100, 20});
