@@ -152,6 +152,7 @@ int main(int argc, char* argv[]) {
         app::automation::Automation::Attach(loop, application, {options.game, options.level, options.difficulty, options.autoplay, resources});
     }
     loop.Run();
+    if (backend->HasFailed()) return 1;
     // The registry's services hold on to the scene's log and audio; let them go first.
     orvanta::EntryPointBase::ResetRegistry();
     if (!options.audioRecord.empty() && !app::AudioRecordFile::Write(scene, options.audioRecord, log)) return 1;

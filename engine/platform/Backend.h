@@ -39,6 +39,8 @@ public:
 
     // True when frames are simulated (1/60 s each) rather than timed by a real clock.
     virtual bool IsHeadless() const = 0;
+    // The platform could not give what the game needs (a window that would not open).
+    virtual bool HasFailed() const { return false; }
     virtual void OpenURL(const std::string& url) = 0;
 
 protected:

@@ -50,7 +50,16 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const Settings& setti
         return nullptr;
     }
     backend->_videoStarted = true;
+    backend->_settings = settings;
+    // The game starts at the size asked for; the window, when open, reports its own.
+    backend->_events.SetWindowSize(settings.width, settings.height, settings.width, settings.height);
+    return backend;
+}
 
+bool SdlWindowBackend::Open() {
+    SdlWindowBackend* const backend = this;
+    const Settings& settings = _settings;
+    Log& log = _log;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (RendersWithOpenGl()) {
@@ -66,7 +75,7 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const Settings& setti
                                             flags));
     if (!backend->_window) {
         log.Error(std::string("cannot open a window: ") + SDL_GetError());
-        return nullptr;
+        return false;
     }
     backend->_fullscreen = settings.fullscreen;
     backend->_renderer.reset(
@@ -79,8 +88,9 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const Settings& setti
     }
     if (!backend->_renderer) {
         log.Error(std::string("cannot make a renderer: ") + SDL_GetError());
-        return nullptr;
+        return false;
     }
+    RendererReplaced();
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(backend->_renderer.get(), &info) == 0)
         log.Info(std::string("video: ") +
@@ -100,7 +110,9 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const Settings& setti
                           std::max(1, settings.height * h / ph));
         backend->UpdateSizes();
     }
-    return backend;
+    // A window that is not the size asked for (fullscreen) tells the game at once.
+    _sizeToReport = PixelWidth() != settings.width || PixelHeight() != settings.height;
+    return true;
 }
 
 SdlWindowBackend::~SdlWindowBackend() {
@@ -123,6 +135,14 @@ void SdlWindowBackend::UpdateSizes() {
 }
 
 void SdlWindowBackend::PollEvents(std::vector<InputEvent>& out) {
+    if (_failed) {
+        out.push_back(InputEvent{InputEvent::Type::Quit});
+        return;
+    }
+    if (_sizeToReport) {
+        _sizeToReport = false;
+        out.push_back(InputEvent::Size(PixelWidth(), PixelHeight()));
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
@@ -136,6 +156,7 @@ void SdlWindowBackend::PollEvents(std::vector<InputEvent>& out) {
 }
 
 bool SdlWindowBackend::RequestSize(int width, int height) {
+    if (!_window) return false;
     if (_fullscreen || width <= 0 || height <= 0) {
         _log.Warning("ignored a resize to " + std::to_string(width) + "x" + std::to_string(height) +
                      (_fullscreen ? " in fullscreen" : ""));
@@ -152,6 +173,7 @@ bool SdlWindowBackend::RequestSize(int width, int height) {
 }
 
 void SdlWindowBackend::SetFullscreen(bool fullscreen) {
+    if (!_window) return;
     if (SDL_SetWindowFullscreen(_window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) !=
         0) {
         _log.Warning(std::string("cannot change fullscreen: ") + SDL_GetError());
@@ -162,25 +184,33 @@ void SdlWindowBackend::SetFullscreen(bool fullscreen) {
 
 float SdlWindowBackend::Dpi() const {
     float dpi = 0;
-    const int display = SDL_GetWindowDisplayIndex(_window.get());
+    const int display = _window ? SDL_GetWindowDisplayIndex(_window.get()) : 0;
     if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0)
         return dpi;
     int w = 0;
     int h = 0;
-    SDL_GetWindowSize(_window.get(), &w, &h);
+    if (_window) SDL_GetWindowSize(_window.get(), &w, &h);
     return w > 0 ? 96.0f * static_cast<float>(PixelWidth()) / static_cast<float>(w) : 96.0f;
 }
 
 void SdlWindowBackend::BeginFrame() {
+    if (!_renderer) return;
     SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, 255);
     SDL_RenderClear(_renderer.get());
 }
 
 void SdlWindowBackend::Present() {
-    SDL_RenderPresent(_renderer.get());
+    if (_renderer) SDL_RenderPresent(_renderer.get());
 }
 
 void SdlWindowBackend::WaitForNextFrame(int framesPerSecond) {
+    if (!_window && !_failed) {
+        // Opened after the first frame has started the first page's pictures on the workers:
+        // they are made while the window and its driver (Mesa's is slow to load) are set up.
+        _failed = !Open();
+        _nextFrameAt = 0;
+        return;
+    }
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
     const std::uint64_t period =
         frequency / static_cast<std::uint64_t>(std::max(1, framesPerSecond));

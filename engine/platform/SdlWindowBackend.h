@@ -26,7 +26,9 @@ public:
         bool fullscreen = false;
     };
 
-    // Null (with a log line) when there is no video system, window or renderer.
+    // Null (with a log line) when there is no video system. The window and its renderer are
+    // made once the first frame is done; when they cannot be (a log line), the game quits and
+    // HasFailed says so.
     static std::unique_ptr<SdlWindowBackend> Create(const Settings& settings, Log& log);
     explicit SdlWindowBackend(Log& log) : _log(log) {}
     ~SdlWindowBackend() override;
@@ -44,15 +46,20 @@ public:
     void WaitForNextFrame(int framesPerSecond) override;
 
     bool IsHeadless() const override { return false; }
+    bool HasFailed() const override { return _failed; }
     void OpenURL(const std::string& url) override;
 
     bool IsFullscreen() const { return _fullscreen; }
     void SetFullscreen(bool fullscreen);
 
 private:
+    bool Open();
     void UpdateSizes();
 
     Log& _log;
+    Settings _settings;
+    bool _failed = false;
+    bool _sizeToReport = false;
     bool _videoStarted = false;
     std::unique_ptr<SDL_Window, SdlDeleters> _window;
     std::unique_ptr<SDL_Renderer, SdlDeleters> _renderer;

@@ -60,9 +60,15 @@ public:
     static constexpr double SoftwareTileLimit = 2.0e8;
 
     // A texture not drawn this frame but about to be (a page waiting to show): the renderer
-    // uploads a few of these a frame, so the frame that first draws them does not.
-    void AddSoon(Texture* texture) { _soon.push_back(texture); }
-    const std::vector<Texture*>& Soon() const { return _soon; }
+    // uploads a few of these a frame, so the frame that first draws them does not. It sets
+    // the flag (which must live through the frame's drawing) to whether some texture given
+    // with it is still not uploaded.
+    struct Soon {
+        Texture* texture;
+        bool* pending;
+    };
+    void AddSoon(Texture* texture, bool& pending) { _soon.push_back({texture, &pending}); }
+    const std::vector<Soon>& GetSoon() const { return _soon; }
 
     // Orders items by key, then insertion.
     void Sort();
@@ -83,7 +89,7 @@ private:
     int _height = 0;
     double _tileLimit = 0;
     std::vector<DrawItem> _items;
-    std::vector<Texture*> _soon;
+    std::vector<Soon> _soon;
     std::vector<std::uint32_t> _order;
     std::vector<DrawVertex> _vertices;
     std::vector<int> _indices;

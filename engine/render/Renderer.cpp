@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 
 namespace engine {
@@ -76,12 +77,20 @@ void Renderer::Render() {
 void Renderer::UploadSoon() {
     // Fresh pixel memory costs most of an upload (the allocator maps new pages for each large
     // texture): a few megabytes a frame keep the frame short and still bring a page in soon.
+    // A frame that draws nothing (the first page waiting for its art) has nothing to keep
+    // smooth, and uploads all.
+    const std::size_t budget = _list.Items().empty() ? SIZE_MAX : SoonBytesPerFrame;
     std::size_t bytes = 0;
-    for (Texture* t : _list.Soon()) {
-        if (bytes >= SoonBytesPerFrame) break;
+    for (const DrawList::Soon& soon : _list.GetSoon()) {
+        Texture* t = soon.texture;
+        if (bytes >= budget) break;
         if (!t || t->IsUploaded()) continue;
         if (t->GetHandle(_target)) bytes += t->ByteSize();
     }
+    for (const DrawList::Soon& soon : _list.GetSoon())
+        *soon.pending = false;
+    for (const DrawList::Soon& soon : _list.GetSoon())
+        if (soon.texture && !soon.texture->IsUploaded()) *soon.pending = true;
 }
 
 void Renderer::Submit() {

@@ -50,7 +50,7 @@ public:
     // SDL geometry submissions of the last frame.
     int LastSubmitCount() const { return _submits; }
     // Of the textures the draw list wants soon, at least one and up to about this many bytes
-    // are uploaded a frame, after the frame is drawn.
+    // are uploaded a frame, after the frame is drawn (all of them when it draws nothing).
     static constexpr std::size_t SoonBytesPerFrame = 6u << 20;
 
 private:

@@ -63,7 +63,7 @@ public:
     // This panel or the nearest enclosing one that is made ahead; null when none is.
     UIPanel* GetMadeAheadPanel();
     // While made ahead: some texture its widgets (and those of panels inside it) fill with was
-    // not uploaded when last drawn.
+    // not uploaded by the end of the last frame.
     bool HasUploadsPending() const { return _uploadsPending; }
 
     // The toolkit rebuilds geometry every frame; this only records the request.

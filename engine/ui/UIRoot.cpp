@@ -183,7 +183,7 @@ void UIRoot::Draw(DrawList& list) {
                 Texture* texture = w._geometry.GetTexture();
                 if (ahead && texture && !texture->IsUploaded()) {
                     ahead->_uploadsPending = true;
-                    list.AddSoon(texture);
+                    list.AddSoon(texture, ahead->_uploadsPending);
                 }
                 continue;
             }

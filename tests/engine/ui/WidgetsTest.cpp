@@ -501,19 +501,20 @@ TEST_F(Widgets, APageAboutToShowHasItsTexturesUploadedAFewAFrameAndAHiddenOneNon
         }
         return std::pair<UIPanel*, std::vector<std::shared_ptr<Texture>>>{&panel, textures};
     };
-    const auto [coming, comingTextures] = Page("coming", 3);
-    const auto [hidden, hiddenTextures] = Page("hidden", 1);
-    coming->SetMadeAhead(true);
     const auto uploaded = [](const std::vector<std::shared_ptr<Texture>>& textures) {
         return std::count_if(textures.begin(), textures.end(), [](const auto& t) { return t->IsUploaded(); });
     };
+    SceneObject& shown = Object("shown page", {60, 60});
+    White(shown, {20, 20});
+    const auto [coming, comingTextures] = Page("coming", 3);
+    const auto [hidden, hiddenTextures] = Page("hidden", 1);
+    coming->SetMadeAhead(true);
 
     view.Step();
     const auto first = uploaded(comingTextures);
     EXPECT_GE(first, 1) << "uploaded while unseen";
-    EXPECT_LT(first, 3) << "not all on one frame";
-    view.Step();
-    EXPECT_TRUE(coming->HasUploadsPending()) << "known when the next frame draws";
+    EXPECT_LT(first, 3) << "not all on a frame that draws the page shown";
+    EXPECT_TRUE(coming->HasUploadsPending());
     for (int i = 0; i < 3; ++i)
         view.Step();
     EXPECT_EQ(uploaded(comingTextures), 3);
@@ -525,6 +526,15 @@ TEST_F(Widgets, APageAboutToShowHasItsTexturesUploadedAFewAFrameAndAHiddenOneNon
     coming->SetAlpha(1);
     view.Step();
     EXPECT_TRUE(Near(view.At(0, 0), 0, 0, 255)) << "shown";
+
+    // A frame that draws nothing (the first page waiting for its art) uploads all at once.
+    shown.SetActive(false);
+    coming->GetSceneObject().SetActive(false);
+    const auto [waiting, waitingTextures] = Page("first", 3);
+    waiting->SetMadeAhead(true);
+    view.Step();
+    EXPECT_EQ(uploaded(waitingTextures), 3);
+    EXPECT_FALSE(waiting->HasUploadsPending());
 }
 
 TEST_F(Widgets, ProgressBarClampsAndFillsFromTheLeft) {
