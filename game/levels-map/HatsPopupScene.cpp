@@ -51,6 +51,8 @@ std::shared_ptr<Prefab> HatsPopupScene::Build(const SceneArt& art) {
     const std::string skeletonFolder = std::string("Skeletons/") + SkeletonName;
     auto skeletonAtlas =
         art.MakeAtlas(std::vector<std::string>{skeletonFolder, "Art/Plimo", "Art/Hats"});
+    // Plimo's jump stretches its parts by up to about 3%: packed once with room for it.
+    skeletonAtlas->SetZoom(1.05f);
     std::shared_ptr<const SkeletonData> data =
         SkeletonData::LoadFile(art.Path(skeletonFolder + ".json"), *art.log);
     FieldRegistry fields;
