@@ -60,6 +60,11 @@ long long FrameLoop::Run() {
             frameStart = now;
         }
 
+        // A new renderer can be on another display (a window opens after the first frame).
+        if (_backend.RendererGeneration() != _rendererGeneration) {
+            _rendererGeneration = _backend.RendererGeneration();
+            _scene.GetScreen().SetDpi(_backend.Dpi());
+        }
         CollectEvents();
         const Clock::time_point begin = Clock::now();
         _drawStart = begin;

@@ -8,6 +8,7 @@
 #include "engine/input/ScriptedInputSource.h"
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -68,6 +69,7 @@ private:
     static constexpr int MaxSlowFramesLogged = 500;
     int _slowFramesLogged = 0;
     bool _firstFrameTaken = false;
+    std::uint64_t _rendererGeneration = 0; // of the backend, when the DPI was last read
 };
 
 } // namespace app

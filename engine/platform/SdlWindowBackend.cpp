@@ -45,11 +45,6 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const Settings& setti
     // Android's back button arrives as a key instead of closing the app.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     auto backend = std::make_unique<SdlWindowBackend>(log);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        log.Error(std::string("cannot start SDL video: ") + SDL_GetError());
-        return nullptr;
-    }
-    backend->_videoStarted = true;
     backend->_settings = settings;
     // The game starts at the size asked for; the window, when open, reports its own.
     backend->_events.SetWindowSize(settings.width, settings.height, settings.width, settings.height);
@@ -60,6 +55,12 @@ bool SdlWindowBackend::Open() {
     SdlWindowBackend* const backend = this;
     const Settings& settings = _settings;
     Log& log = _log;
+    // Connecting to the display takes a while too (30-60 ms under X11).
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log.Error(std::string("cannot start SDL video: ") + SDL_GetError());
+        return false;
+    }
+    _videoStarted = true;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (RendersWithOpenGl()) {
@@ -135,6 +136,7 @@ void SdlWindowBackend::UpdateSizes() {
 }
 
 void SdlWindowBackend::PollEvents(std::vector<InputEvent>& out) {
+    if (!_videoStarted && !_failed) return;
     if (_failed) {
         out.push_back(InputEvent{InputEvent::Type::Quit});
         return;
@@ -183,6 +185,7 @@ void SdlWindowBackend::SetFullscreen(bool fullscreen) {
 }
 
 float SdlWindowBackend::Dpi() const {
+    if (!_videoStarted) return 96.0f; // read again once the window is open
     float dpi = 0;
     const int display = _window ? SDL_GetWindowDisplayIndex(_window.get()) : 0;
     if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0)
@@ -208,7 +211,9 @@ void SdlWindowBackend::WaitForNextFrame(int framesPerSecond) {
         // Opened after the first frame has started the first page's pictures on the workers:
         // they are made while the window and its driver (Mesa's is slow to load) are set up.
         _failed = !Open();
-        _nextFrameAt = 0;
+        // The cadence counts from now, when the next frame starts: that frame uploads the first
+        // page's pictures and is late already, so no wait follows it.
+        _nextFrameAt = SDL_GetPerformanceCounter();
         return;
     }
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();

@@ -26,9 +26,9 @@ public:
         bool fullscreen = false;
     };
 
-    // Null (with a log line) when there is no video system. The window and its renderer are
-    // made once the first frame is done; when they cannot be (a log line), the game quits and
-    // HasFailed says so.
+    // The video system, the window and its renderer are started once the first frame is done,
+    // so the first page's pictures are made meanwhile; when they cannot be (a log line), the
+    // game quits and HasFailed says so.
     static std::unique_ptr<SdlWindowBackend> Create(const Settings& settings, Log& log);
     explicit SdlWindowBackend(Log& log) : _log(log) {}
     ~SdlWindowBackend() override;
