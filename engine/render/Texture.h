@@ -88,7 +88,9 @@ public:
     // On a renderer that still lives (drawing it costs no upload).
     bool IsUploaded() const { return _handle && !_owner.expired(); }
     // Bytes of its pixels (4 a pixel).
-    std::size_t ByteSize() const { return static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4; }
+    std::size_t ByteSize() const {
+        return static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4;
+    }
     void UnloadData() { _surface.reset(); }
     const SDL_Surface* GetSurface() const { return _surface.get(); }
     // For writing pixels before the first draw (the upload takes them as they are then).

@@ -172,8 +172,11 @@ void UITexture::MakePixelPerfect() {
 
 void UITexture::OnFill(UIGeometry& geometry, const UIFillContext& context) {
     if (_offScreen) return;
-    if (!_texture && _fillScale > 0 && !(context.unseen && _cache->IsPreparing(_svgPath, _fillScale, _fillPart)))
-        Take(_fillScale, _fillPart);
+    if (!_texture && _fillScale > 0) {
+        // Unseen, a picture still on its way is not waited for.
+        const bool waiting = context.unseen && _cache->IsPreparing(_svgPath, _fillScale, _fillPart);
+        if (!waiting) Take(_fillScale, _fillPart);
+    }
     _fillScale = 0;
     if (!_texture) return;
     geometry.SetTexture(_texture.get());

@@ -83,10 +83,11 @@ void ResourcesLoaderSettingsBase::OnDisable() {
 void ResourcesLoaderSettingsBase::ListAtlas(const std::shared_ptr<engine::Atlas>& atlas,
                                             engine::SceneObject* drawnBy) {
     if (!atlas) return;
-    const auto listed = std::find_if(MaterialsToLoad.begin(), MaterialsToLoad.end(), [&](const AssetToLoad& entry) {
+    const auto listsIt = [&](const AssetToLoad& entry) {
         return std::any_of(entry.ObjectsToLoading.begin(), entry.ObjectsToLoading.end(),
                            [&](const ObjectToAttach& o) { return o.Material == atlas; });
-    });
+    };
+    const auto listed = std::find_if(MaterialsToLoad.begin(), MaterialsToLoad.end(), listsIt);
     AssetToLoad* entry = listed != MaterialsToLoad.end() ? &*listed : nullptr;
     if (!entry) {
         AssetToLoad added;
