@@ -41,6 +41,13 @@ struct Atlas::Packing {
     int unusedFrames = 0;
     std::vector<std::shared_ptr<Texture>> pages;
     std::unordered_map<std::string, Sprite> sprites;
+
+    std::size_t Bytes() const {
+        std::size_t bytes = 0;
+        for (const auto& page : pages)
+            bytes += page->ByteSize();
+        return bytes;
+    }
 };
 
 namespace {
@@ -284,11 +291,7 @@ void Atlas::ChooseScale() {
             p->unusedFrames = 0;
             return false;
         }
-        std::size_t bytes = 0;
-        for (const auto& page : p->pages)
-            bytes += static_cast<std::size_t>(page->Width()) *
-                     static_cast<std::size_t>(page->Height()) * 4;
-        return bytes > KeptPreviousBytes || ++p->unusedFrames > UnusedPackingFrames;
+        return p->Bytes() > KeptPreviousBytes || ++p->unusedFrames > UnusedPackingFrames;
     });
     if (_holds > 0 && _zoom > 1) {
         // Held with a zoom: packed once at the first asked scale times the zoom, then only
@@ -551,9 +554,7 @@ bool Atlas::IsPreparing() const {
 std::size_t Atlas::LiveBytes() const {
     std::size_t bytes = 0;
     for (const auto& p : _packings)
-        for (const auto& page : p->pages)
-            bytes += static_cast<std::size_t>(page->Width()) *
-                     static_cast<std::size_t>(page->Height()) * 4;
+        bytes += p->Bytes();
     return bytes;
 }
 

@@ -158,8 +158,7 @@ std::shared_ptr<Texture> Font::RenderText(std::string_view text, int pixelSize, 
             result.reset(SDL_ConvertSurfaceFormat(result.get(), SDL_PIXELFORMAT_ARGB8888, 0));
         return result;
     });
-    _cachedBytes += static_cast<std::size_t>(texture->Width()) *
-                    static_cast<std::size_t>(texture->Height()) * 4;
+    _cachedBytes += texture->ByteSize();
     _texts.emplace(std::move(key), CachedText{texture, ++_uses});
     Trim();
     return texture;
@@ -177,8 +176,7 @@ void Font::Trim() {
         if (_texts.size() <= MaxCachedTexts * 3 / 4 && _cachedBytes <= MaxCachedBytes * 3 / 4)
             break;
         const auto it = _texts.find(k);
-        _cachedBytes -= static_cast<std::size_t>(it->second.texture->Width()) *
-                        static_cast<std::size_t>(it->second.texture->Height()) * 4;
+        _cachedBytes -= it->second.texture->ByteSize();
         _texts.erase(it);
     }
 }

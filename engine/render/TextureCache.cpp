@@ -128,8 +128,7 @@ std::size_t TextureCache::LiveBytes() const {
     std::size_t bytes = 0;
     for (const auto& [key, weak] : _textures)
         if (const auto texture = weak.lock())
-            bytes += static_cast<std::size_t>(texture->Width()) *
-                     static_cast<std::size_t>(texture->Height()) * 4;
+            bytes += texture->ByteSize();
     return bytes;
 }
 

@@ -148,10 +148,7 @@ void UITexture::Take(float want, PicturePart part) {
         _lastScale = want;
         _lastPart = part;
         // A large picture is not worth keeping at two scales.
-        if (_texture && static_cast<std::size_t>(_texture->Width()) *
-                                static_cast<std::size_t>(_texture->Height()) * 4 >
-                            Atlas::KeptPreviousBytes)
-            _texture.reset();
+        if (_texture && _texture->ByteSize() > Atlas::KeptPreviousBytes) _texture.reset();
         _previous = std::move(_texture);
         _previousPart = _madePart;
         _previousFrames = 0;
