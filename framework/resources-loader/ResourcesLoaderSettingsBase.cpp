@@ -31,6 +31,34 @@ bool IsPicture(const AssetToLoad& entry) {
     return p.size() > 4 && (p.ends_with(".svg") || p.ends_with(".SVG"));
 }
 
+// The page's scale on screen, from its scaler (0 without one).
+float PageScale(const Scaler* scaler) {
+    if (!scaler) return 0;
+    const engine::Transform* parent = scaler->GetTransform().GetParent();
+    const float outer = parent ? std::abs(parent->GetLossyScale().x) : 1.0f;
+    return outer * std::abs(scaler->ScaledSize().x);
+}
+
+// The scale an atlas will be drawn at: the page's, times the largest scale the objects that draw
+// with it have within the page's scaled content (a popup's own animated scale is the scaler's
+// and left out); 0 when the page's scale is not known.
+float DrawnScale(const AssetToLoad& entry, const Scaler* scaler, float page) {
+    if (page <= 0) return 0;
+    const engine::Transform* content = &scaler->GetTransform();
+    float largest = 0;
+    for (const engine::Ref<engine::SceneObject>& drawer : entry.AdditionalSceneObjects) {
+        const engine::SceneObject* object = drawer.Get();
+        if (!object) continue;
+        float scale = 1;
+        const engine::Transform* t = &object->GetTransform();
+        for (; t && t != content; t = t->GetParent())
+            scale *= std::abs(t->GetLocalScale().x);
+        // Only what the scaler scales is known before it is laid out.
+        if (t == content) largest = std::max(largest, scale);
+    }
+    return largest > 0 ? page * largest : page;
+}
+
 std::shared_ptr<engine::Sprite> SpriteNamed(ResourcesLoaderBase* loader, const AssetToLoad& entry,
                                             const std::string& name) {
     if (!loader || !entry.LoadedTexture) return nullptr;
@@ -157,9 +185,11 @@ bool ResourcesLoaderSettingsBase::IsPreparing() const {
 
 void ResourcesLoaderSettingsBase::LoadMaterials() {
     _loadedMaterials = MaterialsToLoad.size();
+    const Scaler* scaler = GetSceneObject().GetComponentInChildren<Scaler>(true);
+    const float page = PageScale(scaler);
     for (AssetToLoad& entry : MaterialsToLoad) {
         if (entry.Path.empty()) continue;
-        const float scale = ExpectedScale(entry);
+        const float scale = DrawnScale(entry, scaler, page);
         // An atlas makes its own pages; a loaded texture is only for materials of other kinds.
         for (const ObjectToAttach& o : entry.ObjectsToLoading) {
             if (!o.Material) {
@@ -172,33 +202,6 @@ void ResourcesLoaderSettingsBase::LoadMaterials() {
             if (scale > 0) o.Material->PrepareAt(scale);
         }
     }
-}
-
-float ResourcesLoaderSettingsBase::ExpectedScale() const {
-    const Scaler* scaler = GetSceneObject().GetComponentInChildren<Scaler>(true);
-    if (!scaler) return 0;
-    const engine::Transform* parent = scaler->GetTransform().GetParent();
-    const float outer = parent ? std::abs(parent->GetLossyScale().x) : 1.0f;
-    return outer * std::abs(scaler->ScaledSize().x);
-}
-
-float ResourcesLoaderSettingsBase::ExpectedScale(const AssetToLoad& entry) const {
-    const float page = ExpectedScale();
-    if (page <= 0) return 0;
-    const Scaler* scaler = GetSceneObject().GetComponentInChildren<Scaler>(true);
-    const engine::Transform* content = scaler ? &scaler->GetTransform() : nullptr;
-    float largest = 0;
-    for (const engine::Ref<engine::SceneObject>& drawer : entry.AdditionalSceneObjects) {
-        const engine::SceneObject* object = drawer.Get();
-        if (!object) continue;
-        float scale = 1;
-        const engine::Transform* t = &object->GetTransform();
-        for (; t && t != content; t = t->GetParent())
-            scale *= std::abs(t->GetLocalScale().x);
-        // Only what the scaler scales is known before it is laid out.
-        if (t == content) largest = std::max(largest, scale);
-    }
-    return largest > 0 ? page * largest : page;
 }
 
 void ResourcesLoaderSettingsBase::ResetMaterials() {

@@ -82,11 +82,6 @@ protected:
     void OnDisable() override;
 
 private:
-    // The page's scale on screen, from its scaler (0 without one).
-    float ExpectedScale() const;
-    // The scale an atlas will be drawn at: the page's, times the largest scale its objects have
-    // within the page's scaled content (a popup's own animated scale is the scaler's and left out).
-    float ExpectedScale(const AssetToLoad& entry) const;
     void LoadMaterials();
     void LoadImages();
     void ResetMaterials();
