@@ -52,17 +52,14 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const Settings& setti
 }
 
 bool SdlWindowBackend::Open() {
-    SdlWindowBackend* const backend = this;
-    const Settings& settings = _settings;
-    Log& log = _log;
     // Connecting to the display takes a while too (30-60 ms under X11).
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        log.Error(std::string("cannot start SDL video: ") + SDL_GetError());
+        _log.Error(std::string("cannot start SDL video: ") + SDL_GetError());
         return false;
     }
     _videoStarted = true;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (_settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (RendersWithOpenGl()) {
         flags |= SDL_WINDOW_OPENGL;
     } else {
@@ -71,48 +68,46 @@ bool SdlWindowBackend::Open() {
         // loads the whole GL driver for nothing.
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     }
-    backend->_window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                            SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
-                                            flags));
-    if (!backend->_window) {
-        log.Error(std::string("cannot open a window: ") + SDL_GetError());
+    _window.reset(SDL_CreateWindow(_settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, _settings.width, _settings.height,
+                                   flags));
+    if (!_window) {
+        _log.Error(std::string("cannot open a window: ") + SDL_GetError());
         return false;
     }
-    backend->_fullscreen = settings.fullscreen;
-    backend->_renderer.reset(
-        SDL_CreateRenderer(backend->_window.get(), -1, SDL_RENDERER_ACCELERATED));
-    if (!backend->_renderer) {
-        log.Warning(std::string("no accelerated renderer (") + SDL_GetError() +
-                    "), drawing in software");
-        backend->_renderer.reset(
-            SDL_CreateRenderer(backend->_window.get(), -1, SDL_RENDERER_SOFTWARE));
+    _fullscreen = _settings.fullscreen;
+    _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!_renderer) {
+        _log.Warning(std::string("no accelerated renderer (") + SDL_GetError() +
+                     "), drawing in software");
+        _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_SOFTWARE));
     }
-    if (!backend->_renderer) {
-        log.Error(std::string("cannot make a renderer: ") + SDL_GetError());
+    if (!_renderer) {
+        _log.Error(std::string("cannot make a renderer: ") + SDL_GetError());
         return false;
     }
     RendererReplaced();
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(backend->_renderer.get(), &info) == 0)
-        log.Info(std::string("video: ") +
-                 (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?") +
-                 ", renderer: " + (info.name ? info.name : "?"));
+    if (SDL_GetRendererInfo(_renderer.get(), &info) == 0)
+        _log.Info(std::string("video: ") +
+                  (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?") +
+                  ", renderer: " + (info.name ? info.name : "?"));
 
-    backend->UpdateSizes();
+    UpdateSizes();
     // The size asked for is in pixels; a high-DPI window was made in points.
-    int pw = backend->PixelWidth();
-    int ph = backend->PixelHeight();
-    if (!settings.fullscreen && pw > 0 && ph > 0 &&
-        (pw != settings.width || ph != settings.height)) {
+    int pw = PixelWidth();
+    int ph = PixelHeight();
+    if (!_settings.fullscreen && pw > 0 && ph > 0 &&
+        (pw != _settings.width || ph != _settings.height)) {
         int w = 0;
         int h = 0;
-        SDL_GetWindowSize(backend->_window.get(), &w, &h);
-        SDL_SetWindowSize(backend->_window.get(), std::max(1, settings.width * w / pw),
-                          std::max(1, settings.height * h / ph));
-        backend->UpdateSizes();
+        SDL_GetWindowSize(_window.get(), &w, &h);
+        SDL_SetWindowSize(_window.get(), std::max(1, _settings.width * w / pw),
+                          std::max(1, _settings.height * h / ph));
+        UpdateSizes();
     }
     // A window that is not the size asked for (fullscreen) tells the game at once.
-    _sizeToReport = PixelWidth() != settings.width || PixelHeight() != settings.height;
+    _sizeToReport = PixelWidth() != _settings.width || PixelHeight() != _settings.height;
     return true;
 }
 
@@ -136,11 +131,11 @@ void SdlWindowBackend::UpdateSizes() {
 }
 
 void SdlWindowBackend::PollEvents(std::vector<InputEvent>& out) {
-    if (!_videoStarted && !_failed) return;
     if (_failed) {
         out.push_back(InputEvent{InputEvent::Type::Quit});
         return;
     }
+    if (!_videoStarted) return;
     if (_sizeToReport) {
         _sizeToReport = false;
         out.push_back(InputEvent::Size(PixelWidth(), PixelHeight()));

@@ -59,10 +59,10 @@ public:
     void SetTileLimit(double areaTimesTexels) { _tileLimit = areaTimesTexels; }
     static constexpr double SoftwareTileLimit = 2.0e8;
 
-    // A texture not drawn this frame but about to be (a page waiting to show): the renderer
-    // uploads a few of these a frame, so the frame that first draws them does not. It sets
-    // the flag (which must live through the frame's drawing) to whether some texture given
-    // with it is still not uploaded.
+    // A texture (not null) not drawn this frame but about to be (a page waiting to show): the
+    // renderer uploads a few of these a frame, so the frame that first draws them does not.
+    // After its uploads it sets the flag (cleared by the caller, and alive through the frame's
+    // drawing) when a texture given with it is still not uploaded.
     struct Soon {
         Texture* texture;
         bool* pending;

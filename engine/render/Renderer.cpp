@@ -82,15 +82,12 @@ void Renderer::UploadSoon() {
     const std::size_t budget = _list.Items().empty() ? SIZE_MAX : SoonBytesPerFrame;
     std::size_t bytes = 0;
     for (const DrawList::Soon& soon : _list.GetSoon()) {
-        Texture* t = soon.texture;
         if (bytes >= budget) break;
-        if (!t || t->IsUploaded()) continue;
-        if (t->GetHandle(_target)) bytes += t->ByteSize();
+        if (soon.texture->IsUploaded()) continue;
+        if (soon.texture->GetHandle(_target)) bytes += soon.texture->ByteSize();
     }
     for (const DrawList::Soon& soon : _list.GetSoon())
-        *soon.pending = false;
-    for (const DrawList::Soon& soon : _list.GetSoon())
-        if (soon.texture && !soon.texture->IsUploaded()) *soon.pending = true;
+        if (!soon.texture->IsUploaded()) *soon.pending = true;
 }
 
 void Renderer::Submit() {

@@ -59,7 +59,6 @@ public:
         _madeAhead = ahead;
         _uploadsPending = false;
     }
-    bool IsMadeAhead() const { return _madeAhead; }
     // This panel or the nearest enclosing one that is made ahead; null when none is.
     UIPanel* GetMadeAheadPanel();
     // While made ahead: some texture its widgets (and those of panels inside it) fill with was

@@ -140,15 +140,9 @@ void UIRoot::Layout() {
         w.ConsumeChanged();
         // A panel nobody sees makes its pictures but waits for none; one about to show (a page
         // waiting for its art) is filled with what is ready, so its textures can go up ahead.
-        context.unseen = false;
-        if (e.panel < 0) {
-            w.OnFill(w._geometry, context);
-        } else if (_panels[static_cast<std::size_t>(e.panel)]->GetFinalAlpha() > 0) {
-            w.OnFill(w._geometry, context);
-        } else if (_panels[static_cast<std::size_t>(e.panel)]->GetMadeAheadPanel()) {
-            context.unseen = true;
-            w.OnFill(w._geometry, context);
-        }
+        UIPanel* const panel = e.panel < 0 ? nullptr : _panels[static_cast<std::size_t>(e.panel)];
+        context.unseen = panel && panel->GetFinalAlpha() <= 0;
+        if (!context.unseen || panel->GetMadeAheadPanel()) w.OnFill(w._geometry, context);
         if (!w._geometry.Empty() &&
             (e.panel != lastPanel || w._geometry.GetTexture() != lastTexture || call < 0)) {
             ++call;
@@ -181,10 +175,8 @@ void UIRoot::Draw(DrawList& list) {
                 // Unseen: a page about to show has its textures uploaded ahead.
                 UIPanel* ahead = panel.GetMadeAheadPanel();
                 Texture* texture = w._geometry.GetTexture();
-                if (ahead && texture && !texture->IsUploaded()) {
-                    ahead->_uploadsPending = true;
+                if (ahead && texture && !texture->IsUploaded())
                     list.AddSoon(texture, ahead->_uploadsPending);
-                }
                 continue;
             }
             int& cached = _clipIndex[static_cast<std::size_t>(e.panel)];
