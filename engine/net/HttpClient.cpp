@@ -1,6 +1,6 @@
 #include "engine/net/HttpClient.h"
 
-#include <curl/curl.h>
+#include "engine/net/CurlLibrary.h"
 
 #include <memory>
 #include <string>
@@ -11,19 +11,22 @@ namespace engine {
 namespace {
 
 struct CurlUrlFree {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+    const CurlLibrary* curl;
+    void operator()(CURLU* url) const { curl->url_cleanup(url); }
 };
 struct CurlEasyFree {
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+    const CurlLibrary* curl;
+    void operator()(CURL* easy) const { curl->easy_cleanup(easy); }
 };
 struct CurlTextFree {
-    void operator()(char* text) const { curl_free(text); }
+    const CurlLibrary* curl;
+    void operator()(char* text) const { curl->free(text); }
 };
 
-std::string Part(CURLU* url, CURLUPart part) {
+std::string Part(const CurlLibrary& curl, CURLU* url, CURLUPart part) {
     char* text = nullptr;
-    if (curl_url_get(url, part, &text, 0) != CURLUE_OK || !text) return {};
-    const std::unique_ptr<char, CurlTextFree> owned(text);
+    if (curl.url_get(url, part, &text, 0) != CURLUE_OK || !text) return {};
+    const std::unique_ptr<char, CurlTextFree> owned(text, {&curl});
     return text;
 }
 
@@ -64,19 +67,25 @@ int Progress(void* user, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
 } // namespace
 
 HttpClient::HttpClient(std::string userAgent) : _userAgent(std::move(userAgent)) {
-    curl_global_init(CURL_GLOBAL_DEFAULT); // counted and thread-safe in the libcurl we build on
+    // Counted and thread-safe in the libcurl we build on.
+    if (const CurlLibrary* curl = CurlLibrary::Get()) curl->global_init(CURL_GLOBAL_DEFAULT);
 }
 
-HttpClient::~HttpClient() { curl_global_cleanup(); }
+HttpClient::~HttpClient() {
+    if (const CurlLibrary* curl = CurlLibrary::Get()) curl->global_cleanup();
+}
 
 std::optional<std::string> HttpClient::AddressFault(std::string_view address) {
-    const std::unique_ptr<CURLU, CurlUrlFree> url(curl_url());
+    std::string missing;
+    const CurlLibrary* curl = CurlLibrary::Get(&missing);
+    if (!curl) return missing;
+    const std::unique_ptr<CURLU, CurlUrlFree> url(curl->url(), {curl});
     if (!url) return "out of memory";
     const std::string text(address);
     if (text.empty()) return "the address is empty";
-    if (curl_url_set(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return "it is not a web address";
-    const std::string scheme = Part(url.get(), CURLUPART_SCHEME);
-    const std::string host = Part(url.get(), CURLUPART_HOST);
+    if (curl->url_set(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return "it is not a web address";
+    const std::string scheme = Part(*curl, url.get(), CURLUPART_SCHEME);
+    const std::string host = Part(*curl, url.get(), CURLUPART_HOST);
     if (host.empty()) return "it names no server";
     if (scheme == "https") return std::nullopt;
     if (scheme == "http") {
@@ -108,27 +117,30 @@ void HttpClient::Request::Run(std::stop_token stop) {
     Transfer transfer;
     transfer.maxBytes = _limits.maxBytes;
     transfer.stop = stop;
-    const std::unique_ptr<CURL, CurlEasyFree> curl(curl_easy_init());
-    if (!curl) {
+    // Loaded already: Get checked the address with it.
+    const CurlLibrary* library = CurlLibrary::Get(&answer.error);
+    const std::unique_ptr<CURL, CurlEasyFree> curl(library ? library->easy_init() : nullptr, {library});
+    if (library && !curl) {
         answer.error = "cannot start a download";
-    } else {
+    } else if (library) {
         char message[CURL_ERROR_SIZE] = {};
         CURL* c = curl.get();
-        curl_easy_setopt(c, CURLOPT_URL, _url.c_str());
-        curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(_limits.timeout.count()));
-        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(_limits.timeout.count()));
-        curl_easy_setopt(c, CURLOPT_USERAGENT, _userAgent.c_str());
-        curl_easy_setopt(c, CURLOPT_ERRORBUFFER, message);
-        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Write);
-        curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
-        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Progress);
-        curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
-        const CURLcode code = curl_easy_perform(c);
-        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &answer.status);
+        const auto set = library->easy_setopt;
+        set(c, CURLOPT_URL, _url.c_str());
+        set(c, CURLOPT_PROTOCOLS_STR, "http,https");
+        set(c, CURLOPT_FOLLOWLOCATION, 0L);
+        set(c, CURLOPT_NOSIGNAL, 1L);
+        set(c, CURLOPT_TIMEOUT_MS, static_cast<long>(_limits.timeout.count()));
+        set(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(_limits.timeout.count()));
+        set(c, CURLOPT_USERAGENT, _userAgent.c_str());
+        set(c, CURLOPT_ERRORBUFFER, message);
+        set(c, CURLOPT_WRITEFUNCTION, &Write);
+        set(c, CURLOPT_WRITEDATA, &transfer);
+        set(c, CURLOPT_NOPROGRESS, 0L);
+        set(c, CURLOPT_XFERINFOFUNCTION, &Progress);
+        set(c, CURLOPT_XFERINFODATA, &transfer);
+        const CURLcode code = library->easy_perform(c);
+        library->easy_getinfo(c, CURLINFO_RESPONSE_CODE, &answer.status);
         if (transfer.tooLarge) {
             answer.error = "the answer is larger than " + std::to_string(_limits.maxBytes) + " bytes";
         } else if (code == CURLE_OPERATION_TIMEDOUT) {
@@ -136,7 +148,7 @@ void HttpClient::Request::Run(std::stop_token stop) {
         } else if (stop.stop_requested()) {
             answer.error = "stopped";
         } else if (code != CURLE_OK) {
-            answer.error = message[0] ? message : curl_easy_strerror(code);
+            answer.error = message[0] ? message : library->easy_strerror(code);
         } else if (answer.status < 200 || answer.status > 299) {
             answer.error = "the server answered " + std::to_string(answer.status);
         } else {
