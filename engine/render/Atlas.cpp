@@ -24,12 +24,14 @@ struct Atlas::Entry {
     std::mutex pixelsInUse;
     Vector2 size{};
     SpriteBorder border{}; // main thread only
+    bool unzoomed = false; // set before the first packing
 };
 
 struct Atlas::Packed {
     struct Place {
         std::size_t entry;
         int page, x, y, w, h;
+        float scale; // the picture's own: the packing's, or the unzoomed one
     };
     std::vector<SurfacePtr> pages;
     std::vector<Place> places;
@@ -259,8 +261,22 @@ void Atlas::SetBorder(std::string_view name, SpriteBorder border) {
         if (auto s = p->sprites.find(it->first); s != p->sprites.end()) s->second.SetBorder(border);
 }
 
-void Atlas::SetScale(float scale) {
+void Atlas::SetScale(float scale) { SetPackScale(scale, 1); }
+
+void Atlas::SetUnzoomed(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        const auto it = _index.find(name);
+        if (it == _index.end()) {
+            _log->Warning("atlas " + _name + " has no picture " + name + " to keep unzoomed");
+            continue;
+        }
+        _entries[it->second]->unzoomed = true;
+    }
+}
+
+void Atlas::SetPackScale(float scale, float includedZoom) {
     const float q = Texture::QuantiseScale(scale);
+    _scaleZoom = includedZoom;
     if (q == _scale) return;
     _scale = q;
     ++_generation;
@@ -300,7 +316,7 @@ void Atlas::ChooseScale() {
         // is drawn from it: zoomed again, it packed a little larger with every pick-up.
         const float held = Texture::QuantiseScale(want * _zoom);
         if (_packings.empty()) {
-            if (!_preparing || held > _preparingScale) SetScale(held);
+            if (!_preparing || held > _preparingScale) SetPackScale(held, _zoom);
             return;
         }
         if (want <= _scale) {
@@ -314,7 +330,7 @@ void Atlas::ChooseScale() {
             _pendingFrames = 1;
         }
         if (_pendingFrames >= SettleFrames) {
-            SetScale(held);
+            SetPackScale(held, _zoom);
             _pendingFrames = 0;
         }
         return;
@@ -383,14 +399,19 @@ SurfacePtr Atlas::Rasterise(const Entry& entry, float scale, Log& log) {
 }
 
 std::unique_ptr<Atlas::Packing> Atlas::Pack(float scale) {
-    return Adopt(PackSurfaces(_entries, scale, _name, *_log), scale);
+    return Adopt(PackSurfaces(_entries, scale, UnzoomedScale(scale), _name, *_log), scale);
+}
+
+float Atlas::UnzoomedScale(float scale) const {
+    return _scaleZoom > 1 ? Texture::QuantiseScale(scale / _scaleZoom) : scale;
 }
 
 Atlas::Packed Atlas::PackSurfaces(const std::vector<std::shared_ptr<Entry>>& entries, float scale,
-                                  const std::string& name, Log& log) {
+                                  float unzoomedScale, const std::string& name, Log& log) {
     Packed packed;
     struct Item {
         std::size_t entry;
+        float scale = 1;
         int w = 0, h = 0;
         int page = 0, x = 0, y = 0;
     };
@@ -404,8 +425,9 @@ Atlas::Packed Atlas::PackSurfaces(const std::vector<std::shared_ptr<Entry>>& ent
         const Entry& entry = *entries[i];
         if (!entry.svg && !entry.pixels) continue;
         Item item{i};
-        item.w = Texture::PixelLength(entry.size.x, scale);
-        item.h = Texture::PixelLength(entry.size.y, scale);
+        item.scale = entry.unzoomed ? unzoomedScale : scale;
+        item.w = Texture::PixelLength(entry.size.x, item.scale);
+        item.h = Texture::PixelLength(entry.size.y, item.scale);
         area += static_cast<long long>(item.w + Padding) * (item.h + Padding);
         widest = std::max(widest, item.w + Padding);
         items.push_back(item);
@@ -454,12 +476,12 @@ Atlas::Packed Atlas::PackSurfaces(const std::vector<std::shared_ptr<Entry>>& ent
         packed.pages.push_back(std::move(page));
     }
     for (const Item& item : items) {
-        const SurfacePtr surface = Rasterise(*entries[item.entry], scale, log);
+        const SurfacePtr surface = Rasterise(*entries[item.entry], item.scale, log);
         if (entries[item.entry]->svg) ++packed.rasterised;
         // A picture that fails leaves its place empty and gets no sprite (it was logged).
         if (!surface || surface->w != item.w || surface->h != item.h) continue;
         CopyInto(*packed.pages[static_cast<std::size_t>(item.page)], *surface, item.x, item.y);
-        packed.places.push_back({item.entry, item.page, item.x, item.y, item.w, item.h});
+        packed.places.push_back({item.entry, item.page, item.x, item.y, item.w, item.h, item.scale});
     }
     return packed;
 }
@@ -475,18 +497,19 @@ std::unique_ptr<Atlas::Packing> Atlas::Adopt(Packed packed, float scale) {
         struct Placed {
             std::shared_ptr<const Entry> entry;
             int x, y;
+            float scale;
         };
         std::vector<Placed> placed;
         for (const Packed::Place& p : packed.places)
-            if (p.page == static_cast<int>(i)) placed.push_back({_entries[p.entry], p.x, p.y});
+            if (p.page == static_cast<int>(i)) placed.push_back({_entries[p.entry], p.x, p.y, p.scale});
         texture->SetReload([placed = std::move(placed), width = texture->Width(),
-                            height = texture->Height(), scale, log = _log]() -> SurfacePtr {
+                            height = texture->Height(), log = _log]() -> SurfacePtr {
             SurfacePtr page(
                 SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
             if (!page) return nullptr;
             SDL_FillRect(page.get(), nullptr, 0);
             for (const Placed& p : placed)
-                if (SurfacePtr s = Rasterise(*p.entry, scale, *log)) CopyInto(*page, *s, p.x, p.y);
+                if (SurfacePtr s = Rasterise(*p.entry, p.scale, *log)) CopyInto(*page, *s, p.x, p.y);
             return page;
         });
         packing->pages.push_back(std::move(texture));
@@ -497,7 +520,8 @@ std::unique_ptr<Atlas::Packing> Atlas::Adopt(Packed packed, float scale) {
                         static_cast<float>(p.h)};
         packing->sprites.emplace(entry.name,
                                  Sprite(packing->pages[static_cast<std::size_t>(p.page)], rect,
-                                        entry.name, {0.5f, 0.5f}, entry.border));
+                                        entry.name, {0.5f, 0.5f}, entry.border,
+                                        p.scale != scale ? p.scale : 0));
     }
     return packing;
 }
@@ -508,8 +532,8 @@ void Atlas::StartPreparing(float scale) {
     std::shared_ptr<WorkerPool> workers = _workers.lock();
     _preparingScale = scale;
     _preparing = Prepared<Packed>::Start(
-        [entries = _entries, scale, name = _name](Log& log) {
-            return PackSurfaces(entries, scale, name, log);
+        [entries = _entries, scale, unzoomed = UnzoomedScale(scale), name = _name](Log& log) {
+            return PackSurfaces(entries, scale, unzoomed, name, log);
         },
         workers.get());
 }
@@ -539,7 +563,7 @@ void Atlas::PrepareAt(float scale) {
     if (_sheet || _entries.empty() || HasPacking() || _preparing || _workers.expired() ||
         !(scale > 0) || !std::isfinite(scale))
         return;
-    SetScale(scale * _zoom);
+    SetPackScale(scale * _zoom, _zoom);
     StartPreparing(_scale);
 }
 

@@ -76,6 +76,9 @@ public:
     // toy's zoom, a popup's overshoot); 1 by default.
     void SetZoom(float zoom) { _zoom = zoom >= 1 ? zoom : 1; }
     float GetZoom() const { return _zoom; }
+    // Pictures never drawn larger than their first size (a stage's lights, a board): a packing
+    // with the zoom makes them at the drawn scale, not the zoomed one. Before the first packing.
+    void SetUnzoomed(const std::vector<std::string>& names);
     // Where packing goes ahead of need; without workers the first draw packs.
     void SetWorkers(std::weak_ptr<WorkerPool> workers) { _workers = std::move(workers); }
     // True while a packing made ahead of need is not finished yet.
@@ -123,7 +126,11 @@ private:
     std::unique_ptr<Packing> Pack(float scale);
     // The pictures rasterised and placed on their pages: no Atlas state, so a worker can run it.
     static Packed PackSurfaces(const std::vector<std::shared_ptr<Entry>>& entries, float scale,
-                               const std::string& name, Log& log);
+                               float unzoomedScale, const std::string& name, Log& log);
+    // The scale of the unzoomed pictures in a packing at this scale.
+    float UnzoomedScale(float scale) const;
+    // The scale to pack at next, and the zoom it includes.
+    void SetPackScale(float scale, float includedZoom);
     std::unique_ptr<Packing> Adopt(Packed packed, float scale);
     void StartPreparing(float scale);
     void ChooseScale();
@@ -153,6 +160,7 @@ private:
     std::uint64_t _generation = 1;
     int _holds = 0;
     float _zoom = 1;
+    float _scaleZoom = 1; // of the zoom, what _scale includes
     bool _packedOnce = false;
     std::weak_ptr<WorkerPool> _workers;
     std::shared_ptr<Prepared<Packed>> _preparing;

@@ -5,11 +5,12 @@
 namespace engine {
 
 Sprite::Sprite(std::shared_ptr<Texture> texture, Rect pixelRect, std::string name, Vector2 pivot,
-               SpriteBorder border)
+               SpriteBorder border, float pixelsPerUnit)
     : _texture(std::move(texture)), _rect(pixelRect), _name(std::move(name)), _pivot(pivot),
-      _border(border) {}
+      _border(border), _pixelsPerUnit(pixelsPerUnit) {}
 
 float Sprite::GetPixelsPerUnit() const {
+    if (_pixelsPerUnit > 0) return _pixelsPerUnit;
     return _texture ? _texture->Scale() : 1.0f;
 }
 

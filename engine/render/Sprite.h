@@ -12,11 +12,12 @@ namespace engine {
 class Texture;
 
 // A named rectangle of a texture. The rectangle is in texture pixels with y down (as the
-// texture is stored); Size() is in layout units, the rectangle divided by the texture's scale.
+// texture is stored); Size() is in layout units, the rectangle divided by its pixels per unit:
+// the texture's scale, unless the sprite was made at a scale of its own (pixelsPerUnit > 0).
 class Sprite {
 public:
     Sprite(std::shared_ptr<Texture> texture, Rect pixelRect, std::string name,
-           Vector2 pivot = {0.5f, 0.5f}, SpriteBorder border = {});
+           Vector2 pivot = {0.5f, 0.5f}, SpriteBorder border = {}, float pixelsPerUnit = 0);
 
     const std::string& GetName() const { return _name; }
     Texture* GetTexture() const { return _texture.get(); }
@@ -37,6 +38,7 @@ private:
     std::string _name;
     Vector2 _pivot;
     SpriteBorder _border;
+    float _pixelsPerUnit;
 };
 
 } // namespace engine

@@ -22,6 +22,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game::circus {
 
@@ -97,8 +98,12 @@ CircusPage& CircusPageScene::Build(SceneObject& applicationObject, const SceneAr
     Scene& scene = applicationObject.GetScene();
     const CircusLayout layout = CircusLayout::Load(*art.files, art.Path(CircusLayout::FileName), *art.log);
     const std::shared_ptr<Atlas> atlas = art.MakeAtlas(AtlasFolder);
-    // A picked-up prop grows to about 1.3 times its size (zoom and its overshoot).
+    // A picked-up prop grows to about 1.3 times its size (zoom and its overshoot); the lights
+    // and the board, half the atlas, never grow.
     atlas->SetZoom(1.3f);
+    std::vector<std::string> still{"circus_icons_board"};
+    for (const CircusLayout::Spotlight& s : layout.Spotlights) still.push_back(s.sprite);
+    atlas->SetUnzoomed(still);
     const std::shared_ptr<Atlas> clownAtlas = art.MakeAtlas(std::string("Skeletons/") + ClownSkeleton);
     const auto clownData =
         SkeletonData::LoadFile(art.Path(std::string("Skeletons/") + ClownSkeleton + ".json"), *art.log);

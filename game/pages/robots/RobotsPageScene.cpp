@@ -105,8 +105,10 @@ RobotsPage& RobotsPageScene::Build(SceneObject& applicationObject, const SceneAr
     Scene& scene = applicationObject.GetScene();
     const RobotsLayout layout = RobotsLayout::Load(*art.files, art.Path(RobotsLayout::FileName), *art.log);
     const std::shared_ptr<Atlas> atlas = art.MakeAtlas(AtlasFolder);
-    // A picked-up part grows to about 1.3 times its size (zoom and its overshoot).
+    // A picked-up part grows to about 1.3 times its size (zoom and its overshoot); the rack
+    // and the pegboard, nearly half the atlas, never grow.
     atlas->SetZoom(1.3f);
+    atlas->SetUnzoomed({"robots_rack", "robots_pegboard"});
 
     SceneObject& pageObject = scene.CreateObject("Robots", &applicationObject.GetTransform());
     pageObject.AddComponent<UIPanel>();

@@ -229,6 +229,41 @@ TEST_F(AtlasFixture, RequestedScaleIsTakenOnceItHolds) {
     EXPECT_EQ(atlas.GetSprite("a")->GetRect().width, 20);
 }
 
+TEST_F(AtlasFixture, AZoomedAtlasPacksItsUnzoomedPicturesAtTheDrawnScale) {
+    files->Add("stage/prop.svg", SolidSvg(60, 20, "#ff0000"));
+    files->Add("stage/board.svg", SolidSvg(100, 50, "#0000ff"));
+    // Held with a zoom of 2 and first drawn at 1, as a page whose items grow when picked up.
+    const auto packed = [&](const std::vector<std::string>& still) {
+        auto atlas = std::make_unique<Atlas>("stage", files, log);
+        atlas->SetZoom(2);
+        atlas->SetUnzoomed(still);
+        atlas->Hold();
+        atlas->RequestScale(1);
+        atlas->ApplyRequestedScale();
+        return atlas;
+    };
+    const auto all = packed({});
+    const auto some = packed({"board", "curtain"});
+    EXPECT_TRUE(log.Contains("atlas stage has no picture curtain to keep unzoomed"));
+
+    const Sprite* prop = some->GetSprite("prop");
+    const Sprite* board = some->GetSprite("board");
+    ASSERT_TRUE(prop && board);
+    EXPECT_EQ(prop->GetRect().width, 120) << "the zoomed picture has room for its zoom";
+    EXPECT_EQ(board->GetRect().width, 100);
+    EXPECT_EQ(board->GetRect().height, 50);
+    EXPECT_EQ(all->GetSprite("board")->GetRect().width, 200);
+    // Both keep their layout sizes, so they are drawn as large as before.
+    EXPECT_EQ(prop->GetSize().x, 60);
+    EXPECT_EQ(board->GetSize().x, 100);
+    EXPECT_EQ(board->GetSize().y, 50);
+    const Rect r = board->GetRect();
+    EXPECT_EQ(PagePixel(*board->GetTexture(), r.x + r.width / 2, r.y + r.height / 2), 0xff0000ffu);
+    EXPECT_LT(some->LiveBytes(), all->LiveBytes());
+    some->Release();
+    all->Release();
+}
+
 TEST_F(AtlasFixture, ASheetThatHasEveryPictureReplacesThemAtEveryScaleAndOneThatLacksOneDoesNot) {
     files->Add("ui/wide.svg", SolidSvg(60, 20, "#ff0000"));
     files->Add("ui/tall.svg", SolidSvg(10, 30, "#00ff00"));
