@@ -98,6 +98,8 @@ AnglesPage& AnglesPageScene::Build(SceneObject& applicationObject, const SceneAr
     const std::shared_ptr<Atlas> atlas = art.MakeAtlas(AtlasFolder);
     // A picked-up thing grows to about 1.3 times its size (zoom and its overshoot).
     atlas->SetZoom(1.3f);
+    // The icon rows' boards, most of the atlas, never grow.
+    atlas->SetUnzoomed({"angles_board_3", "angles_board_4", "angles_board_5"});
 
     SceneObject& pageObject = scene.CreateObject("Angles", &applicationObject.GetTransform());
     pageObject.AddComponent<UIPanel>();
