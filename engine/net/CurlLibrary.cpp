@@ -2,7 +2,6 @@
 
 #include <SDL_loadso.h>
 
-
 namespace engine {
 
 namespace {
