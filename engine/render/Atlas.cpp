@@ -520,8 +520,7 @@ std::unique_ptr<Atlas::Packing> Atlas::Adopt(Packed packed, float scale) {
                         static_cast<float>(p.h)};
         packing->sprites.emplace(entry.name,
                                  Sprite(packing->pages[static_cast<std::size_t>(p.page)], rect,
-                                        entry.name, {0.5f, 0.5f}, entry.border,
-                                        p.scale != scale ? p.scale : 0));
+                                        entry.name, {0.5f, 0.5f}, entry.border, p.scale));
     }
     return packing;
 }

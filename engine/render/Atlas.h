@@ -127,7 +127,8 @@ private:
     // The pictures rasterised and placed on their pages: no Atlas state, so a worker can run it.
     static Packed PackSurfaces(const std::vector<std::shared_ptr<Entry>>& entries, float scale,
                                float unzoomedScale, const std::string& name, Log& log);
-    // The scale of the unzoomed pictures in a packing at this scale.
+    // The scale of the unzoomed pictures in a packing at this scale, the current one (_scaleZoom
+    // is what the current scale includes of the zoom).
     float UnzoomedScale(float scale) const;
     // The scale to pack at next, and the zoom it includes.
     void SetPackScale(float scale, float includedZoom);
