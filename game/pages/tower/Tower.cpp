@@ -22,16 +22,20 @@ const std::vector<engine::Ref<TowerShape>>& Tower::GetShapesByIndex(int index) c
     return Tower1Shapes;
 }
 
-void Tower::Init(int towerNumber, const std::vector<int>& towerShapes) {
-    if (towerNumber < 1 || towerNumber > 3) {
-        GetScene().GetLog().Error("Tower has no tower " + std::to_string(towerNumber) +
-                                      "; building tower 1",
-                                  GetName());
-        towerNumber = 1;
-    }
-    _towerNumber = towerNumber;
+void Tower::Update() {
+    if (!_pictureLetGo) return;
+    _pictureLetGo = false;
+    ShowPicture();
+}
 
-    const std::string path = TexturePrefix + std::to_string(towerNumber);
+void Tower::OnDisable() {
+    if (!View || !View->GetMainTexture()) return;
+    View->SetMainTexture(nullptr);
+    _pictureLetGo = true;
+}
+
+void Tower::ShowPicture() {
+    const std::string path = TexturePrefix + std::to_string(_towerNumber);
     std::shared_ptr<engine::Texture> texture;
     if (auto& loader = orvanta::EntryPointBase::ResourcesLoader) {
         try {
@@ -52,6 +56,19 @@ void Tower::Init(int towerNumber, const std::vector<int>& towerShapes) {
                                       (View ? " (not found)" : " (no view)"),
                                   GetName());
     }
+}
+
+void Tower::Init(int towerNumber, const std::vector<int>& towerShapes) {
+    if (towerNumber < 1 || towerNumber > 3) {
+        GetScene().GetLog().Error("Tower has no tower " + std::to_string(towerNumber) +
+                                      "; building tower 1",
+                                  GetName());
+        towerNumber = 1;
+    }
+    _towerNumber = towerNumber;
+
+    _pictureLetGo = false;
+    ShowPicture();
 
     for (const engine::Ref<engine::SceneObject>& container : ShapsContainers)
         if (container) container->SetActive(false);

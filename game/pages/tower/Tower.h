@@ -42,11 +42,19 @@ public:
     int GetTowerNumber() const { return _towerNumber; }
     const std::vector<engine::Ref<TowerShape>>& GetCurrentShapes() const { return _currentShapes; }
 
+protected:
+    // The picture is the page's largest: a page left lets it go. A shown page gets it back
+    // from its next level (Init), else in its first update.
+    void Update() override;
+    void OnDisable() override;
+
 private:
     const std::vector<engine::Ref<TowerShape>>& GetShapesByIndex(int index) const;
+    void ShowPicture();
 
     std::vector<engine::Ref<TowerShape>> _currentShapes;
     int _towerNumber = 1;
+    bool _pictureLetGo = false;
 };
 
 } // namespace game::tower

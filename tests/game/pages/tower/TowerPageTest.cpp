@@ -1,4 +1,5 @@
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "framework/hand-hint/DragHandHint.h"
@@ -283,6 +284,22 @@ TEST_F(TowerTest, APageLeftMidGameAndOpenedAgainStartsWithANewSetAndItsMusic) {
     EXPECT_EQ(Loose().size(), 8u);
     EXPECT_EQ(Started("tower_night_ambience"), 2u);
     EXPECT_GE(Started("tower_mouse_walk"), 2u) << "the mouse walks again";
+}
+
+TEST_F(TowerTest, APageLeftLetsGoOfItsTowerPictureAndShowsItAgainWhenOpened) {
+    Open(2);
+    engine::UITexture& view = *TheTower().View;
+    ASSERT_TRUE(view.GetMainTexture());
+    const std::weak_ptr<engine::Texture> shown = view.GetMainTexture();
+    const engine::Vector2 size = view.GetMainTexture()->Size();
+    Nav().GoBack();
+    world.StepSeconds(1);
+    EXPECT_FALSE(view.GetMainTexture());
+    EXPECT_TRUE(shown.expired()) << "nothing else keeps the picture's pixels";
+    Open(2);
+    ASSERT_TRUE(view.GetMainTexture());
+    EXPECT_EQ(view.GetMainTexture()->Size(), size);
+    EXPECT_EQ(TheTower().GetTowerNumber(), 2);
 }
 
 TEST_F(TowerTest, TheCometCrossesTheSkyEveryFiveToNineSeconds) {
