@@ -55,6 +55,9 @@ struct Atlas::Packing {
 namespace {
 
 constexpr int MaxPageSize = 4096;
+// A page's pixels are held twice while it is uploaded (the packed page and the renderer's
+// copy): pages of at most about four megabytes keep that moment's extra memory small.
+constexpr long long MaxPagePixels = 1024 * 1024;
 constexpr int Padding = 2; // the outer pixel of each sprite is repeated into this gap
 
 std::string Lower(std::string s) {
@@ -436,10 +439,12 @@ Atlas::Packed Atlas::PackSurfaces(const std::vector<std::shared_ptr<Entry>>& ent
     std::sort(items.begin(), items.end(), [&entries](const Item& a, const Item& b) {
         return a.h != b.h ? a.h > b.h : entries[a.entry]->name < entries[b.entry]->name;
     });
+    const double pagePixels = std::min(static_cast<double>(area) * 1.1, static_cast<double>(MaxPagePixels));
     const int pageWidth = std::min(
-        MaxPageSize,
-        std::max(NextPowerOfTwo(widest),
-                 NextPowerOfTwo(static_cast<int>(std::sqrt(static_cast<double>(area) * 1.1)))));
+        MaxPageSize, std::max(NextPowerOfTwo(widest), NextPowerOfTwo(static_cast<int>(std::sqrt(pagePixels)))));
+    // A wide picture makes a wide page and a lower one; a picture taller than that has a page
+    // of its own.
+    const int pageHeight = static_cast<int>(std::clamp<long long>(MaxPagePixels / pageWidth, 1, MaxPageSize));
     std::vector<int> pageHeights{0};
     int x = Padding, y = Padding, shelf = 0;
     for (Item& item : items) {
@@ -449,7 +454,7 @@ Atlas::Packed Atlas::PackSurfaces(const std::vector<std::shared_ptr<Entry>>& ent
             y += shelf + Padding;
             shelf = 0;
         }
-        if (y + h + Padding > MaxPageSize && y > Padding) {
+        if (y + h + Padding > pageHeight && y > Padding) {
             pageHeights.push_back(0);
             x = Padding;
             y = Padding;
