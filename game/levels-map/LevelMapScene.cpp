@@ -169,17 +169,20 @@ LevelSelectionPage& LevelMapScene::Build(Scene& scene, SceneObject& app, const S
     background.SetPivot(UIPivot::Left);
     background.SetDimensions(layout.mapWidth, layout.mapHeight);
     map.Background = background;
-    // Each tile is drawn as two halves, so the pictures held are about the screen's width
-    // and not up to three whole tiles.
+    // Each tile is drawn as four upright strips, so the pictures held are little more than
+    // the screen's width (not up to three whole tiles) and each is made and uploaded in
+    // little time and memory.
+    constexpr int Strips = 4;
+    constexpr int Strip = PicturePart::Whole / Strips;
     for (const LevelMapLayout::Picture& tile : layout.tiles)
-        for (int half = 0; half < 2; ++half) {
+        for (int strip = 0; strip < Strips; ++strip) {
             auto& picture = scene.CreateObject("Tile", &background.GetTransform()).AddComponent<UITexture>();
-            picture.GetTransform().SetLocalPosition({tile.position.x + tile.width / 2 * static_cast<float>(half), 0, 0});
+            picture.GetTransform().SetLocalPosition(
+                {tile.position.x + tile.width / Strips * static_cast<float>(strip), 0, 0});
             picture.SetPivot(UIPivot::Left);
             picture.SetSvg(art.textures, art.Path(tile.file));
-            constexpr int Half = PicturePart::Whole / 2;
-            picture.SetPart({half * Half, 0, Half + half * Half, PicturePart::Whole});
-            picture.SetDimensions(tile.width / 2, tile.height);
+            picture.SetPart({strip * Strip, 0, (strip + 1) * Strip, PicturePart::Whole});
+            picture.SetDimensions(tile.width / Strips, tile.height);
             picture.SetDepth(0);
             picture.SetPreparedNearScreen(false); // until the map can scroll
         }
