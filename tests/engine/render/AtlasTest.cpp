@@ -176,6 +176,34 @@ TEST_F(AtlasFixture, FortySpritesShareOnePage) {
         }
 }
 
+TEST_F(AtlasFixture, LargePicturesArePackedOnPagesOfAboutAMillionPixels) {
+    // Twelve pictures of 300 x 300 (over a million pixels together) and one 1500 wide: a
+    // page is held twice while it is uploaded, so none is much larger than a million pixels.
+    for (int i = 0; i < 12; ++i)
+        files->Add("big/p" + std::to_string(i) + ".svg", SolidSvg(300, 300, "#336699"));
+    files->Add("big/wide.svg", SolidSvg(1500, 100, "#993366"));
+    Atlas atlas("big", files, log);
+    ASSERT_EQ(atlas.SpriteCount(), 13);
+    atlas.SetScale(1);
+    ASSERT_GT(atlas.PageCount(), 1);
+    for (const std::shared_ptr<Texture>& page : atlas.GetPages()) {
+        SCOPED_TRACE(page->GetName());
+        EXPECT_LE(static_cast<long long>(page->Width()) * page->Height(), 1024LL * 1024);
+    }
+    // Every picture is whole on its page.
+    for (int i = 0; i < 12; ++i) {
+        const Sprite* s = atlas.GetSprite("p" + std::to_string(i));
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->GetRect().width, 300);
+        EXPECT_EQ(s->GetRect().height, 300);
+        EXPECT_EQ(PagePixel(*s->GetTexture(), s->GetRect().x + 150, s->GetRect().y + 150), 0xff336699u);
+    }
+    const Sprite* wide = atlas.GetSprite("wide");
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->GetRect().width, 1500);
+    EXPECT_EQ(PagePixel(*wide->GetTexture(), wide->GetRect().x + 750, wide->GetRect().y + 50), 0xff993366u);
+}
+
 TEST_F(AtlasFixture, BadPicturesAreLoggedAndSkipped) {
     files->Add("mixed/good.svg", SolidSvg(10, 10, "#ffffff"));
     files->Add("mixed/nobox.svg",
