@@ -143,6 +143,21 @@ TEST_F(Bar, FourStepsGiveFiveStarsFourSegmentsTheFirstLitAndTheLastMarked) {
     EXPECT_EQ(Star(0).Background->GetDepth(), 36);
 }
 
+TEST_F(Bar, ABarBuiltAgainHoldsOnlyItsNewStarsAndSegments) {
+    // A page builds its bar again for every level: the last level's row must go with it.
+    for (int level = 0; level < 4; ++level) {
+        Build(level % 2 ? 4 : 6);
+        world.StepFrames(2);
+    }
+    std::vector<orvanta::ProgressItemBase*> stars;
+    std::vector<orvanta::ProgressSegmentBase*> segments;
+    world.Scene().FindObjectsOfType(stars, true);
+    world.Scene().FindObjectsOfType(segments, true);
+    EXPECT_EQ(stars.size(), 5u);
+    EXPECT_EQ(segments.size(), 4u);
+    EXPECT_EQ(bar->GetTransform().GetChildCount(), 9);
+}
+
 TEST_F(Bar, FillsAtFractionsLightingTheStarsReachedOnceTheSegmentsHaveGrown) {
     struct Case {
         float fraction;
