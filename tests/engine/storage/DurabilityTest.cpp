@@ -85,12 +85,20 @@ TEST(SqliteStoreDurability, EverySaveThatReturnedSurvivesSigkill) {
         close(fds[0]);
 
         ASSERT_EQ(IntegrityCheck(file, true), "ok") << "round " << round;
+        // A child killed before its first save can leave the file it created empty: the store
+        // says so in one line and starts afresh, and nothing had been saved to lose.
+        const bool emptyBeforeAnySave = confirmed < 0 && fs::file_size(file) == 0;
         engine::Log log;
         log.SetEcho(false);
         engine::VirtualClock clock;
         engine::SqliteKeyValueStore store(file, log, clock);
         ASSERT_TRUE(store.IsDurable());
-        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().message;
+        if (emptyBeforeAnySave) {
+            EXPECT_EQ(log.Lines().size(), 1u);
+            EXPECT_TRUE(log.Contains("was empty (0 bytes); it starts afresh"));
+        } else {
+            EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().message;
+        }
         EXPECT_GE(store.GetInt("seq", -1), confirmed) << "round " << round;
         for (int i = 0; i <= confirmed; ++i) {
             ASSERT_EQ(store.GetInt("k" + std::to_string(i), -1), i) << "round " << round;
