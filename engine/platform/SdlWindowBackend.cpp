@@ -52,6 +52,8 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const Settings& setti
 }
 
 bool SdlWindowBackend::Open() {
+    const bool openGl = RendersWithOpenGl();
+    if (openGl) _glWarmUp.Start();
     // Connecting to the display takes a while too (30-60 ms under X11).
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         _log.Error(std::string("cannot start SDL video: ") + SDL_GetError());
@@ -60,7 +62,7 @@ bool SdlWindowBackend::Open() {
     _videoStarted = true;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (_settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (RendersWithOpenGl()) {
+    if (openGl) {
         flags |= SDL_WINDOW_OPENGL;
     } else {
         // The software renderer draws into the window's own surface; without this SDL first
@@ -68,6 +70,7 @@ bool SdlWindowBackend::Open() {
         // loads the whole GL driver for nothing.
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     }
+    _glWarmUp.Wait();
     _window.reset(SDL_CreateWindow(_settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, _settings.width, _settings.height,
                                    flags));
@@ -86,6 +89,7 @@ bool SdlWindowBackend::Open() {
         _log.Error(std::string("cannot make a renderer: ") + SDL_GetError());
         return false;
     }
+    _glWarmUp.Release();
     RendererReplaced();
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(_renderer.get(), &info) == 0)

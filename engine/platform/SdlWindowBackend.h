@@ -2,6 +2,7 @@
 
 #include "engine/input/SdlEventSource.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/GlDriverWarmUp.h"
 #include "engine/platform/SdlDeleters.h"
 
 #include <cstdint>
@@ -64,6 +65,7 @@ private:
     std::unique_ptr<SDL_Window, SdlDeleters> _window;
     std::unique_ptr<SDL_Renderer, SdlDeleters> _renderer;
     SdlEventSource _events;
+    GlDriverWarmUp _glWarmUp;
     bool _fullscreen = false;
     std::uint64_t _nextFrameAt = 0; // performance-counter ticks
 };
