@@ -77,6 +77,28 @@ UITexture& SceneKit::MakeFullPicture(Scene& scene, SceneObject& parent, const Sc
     return picture;
 }
 
+UITexture& SceneKit::MakeBackground(Scene& scene, SceneObject& parent, const SceneArt& art,
+                                    const char* path, int depth) {
+    constexpr int Strips = 4;
+    constexpr int Strip = PicturePart::Whole / Strips;
+    constexpr float Width = 2560;
+    constexpr float Height = 1536;
+    SceneObject& background = scene.CreateObject("Background", &parent.GetTransform());
+    UITexture* last = nullptr;
+    for (int strip = 0; strip < Strips; ++strip) {
+        auto& picture =
+            scene.CreateObject("Strip", &background.GetTransform()).AddComponent<UITexture>();
+        picture.SetPivot(UIPivot::Left);
+        picture.GetTransform().SetLocalPosition({-Width / 2 + Width / Strips * static_cast<float>(strip), 0, 0});
+        picture.SetSvg(art.textures, art.Path(path));
+        picture.SetPart({strip * Strip, 0, (strip + 1) * Strip, PicturePart::Whole});
+        picture.SetDimensions(Width / Strips, Height);
+        picture.SetDepth(depth);
+        last = &picture;
+    }
+    return *last;
+}
+
 SceneObject& SceneKit::MakeCornerButtonObject(Scene& scene, SceneObject& page, const SceneArt& art,
                                               const char* name, const char* sprite,
                                               orvanta::Position corner) {

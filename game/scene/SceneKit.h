@@ -42,6 +42,13 @@ public:
     // A picture the size of the design canvas; path relative to the resources folder.
     static engine::UITexture& MakeFullPicture(engine::Scene& scene, engine::SceneObject& parent,
                                               const SceneArt& art, const char* path, int depth);
+    // A page's background: the canvas-sized picture drawn as upright strips, each made and
+    // uploaded on its own. An upload holds its picture twice for a moment, so a strip costs a
+    // quarter of that beside the page it slides in over; the strips are made on the workers
+    // side by side, and a strip wholly off a narrow screen is not made at all. Returns the strip
+    // drawn last, so what is drawn above it is above the whole background.
+    static engine::UITexture& MakeBackground(engine::Scene& scene, engine::SceneObject& parent,
+                                             const SceneArt& art, const char* path, int depth);
     // A skeleton of Skeletons/<name>.json with its atlas Skeletons/<name>, on the object;
     // `startAnimation` (when given) plays looping from the start.
     static engine::SkeletonAnimation& Skeleton(engine::SceneObject& object, const SceneArt& art,

@@ -53,7 +53,7 @@ PlimoShopPage& PlimoShopScene::Build(Scene& scene, SceneObject& app, const Scene
     page.RewardPopupTemplate = art.rewardPopup;
 
     SceneObject& content = SceneKit::MakeScaledContent(scene, pageObject, "Content");
-    SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
+    SceneKit::MakeBackground(scene, content, art, Background, BackgroundDepth);
     FieldRegistry fields;
     const auto shake = AnimationClip::LoadFile(art.Path(ShakeClip), fields, *art.log);
 

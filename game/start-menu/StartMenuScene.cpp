@@ -210,7 +210,7 @@ StartMenuPage& StartMenuScene::Build(Scene& scene, SceneObject& app, const Scene
     pageObject.AddComponent<UIPanel>();
     auto& page = pageObject.AddComponent<StartMenuPage>();
     SceneObject& content = SceneKit::MakeScaledContent(scene, pageObject, "Content");
-    SceneKit::MakeFullPicture(scene, content, art, "Backgrounds/start_menu.svg", 0);
+    SceneKit::MakeBackground(scene, content, art, "Backgrounds/start_menu.svg", 0);
 
     SceneObject& clouds = SceneKit::Child(content, "Clouds");
     const Vector2 cloudPlaces[] = {{-900, 560}, {-320, 470}, {380, 610}, {960, 480}};

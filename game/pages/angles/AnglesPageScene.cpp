@@ -105,7 +105,7 @@ AnglesPage& AnglesPageScene::Build(SceneObject& applicationObject, const SceneAr
     pageObject.AddComponent<UIPanel>();
     auto& page = pageObject.AddComponent<AnglesPage>();
     SceneObject& content = SortingPageScene::Equip(scene, pageObject, page, art);
-    SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
+    SceneKit::MakeBackground(scene, content, art, Background, BackgroundDepth);
 
     // The birds stand in the meadow behind the strip of grass; the things' container was made
     // by the equipment.

@@ -69,7 +69,7 @@ AnimalsPage& AnimalsPageScene::Build(SceneObject& applicationObject, const Scene
     SceneObject& content = SortingPageScene::Equip(scene, pageObject, page, art);
     // The waiting rabbits stand low at wide screens: stars a little smaller stay below their feet.
     SortingPageScene::PlaceProgressBar(page, {.Scale = 0.9f});
-    SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
+    SceneKit::MakeBackground(scene, content, art, Background, BackgroundDepth);
     if (auto burst = SkeletonData::LoadFile(art.Path(CorrectAnswerBurst::SkeletonPath), *art.log))
         page.ParticleTemplate = CorrectAnswerBurst::MakeTemplate(
             burst, art.particles ? art.particles : art.MakeAtlas(CorrectAnswerBurst::AtlasFolder),

@@ -118,7 +118,7 @@ BoatsPage& BoatsPageScene::Build(SceneObject& applicationObject, const SceneArt&
     // At wide screens the lowest pier reaches the bottom edge: the stars go right of it,
     // below the waiting boats.
     SortingPageScene::PlaceProgressBar(page, {.XScreenAnchor = 1, .Scale = 0.9f});
-    SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
+    SceneKit::MakeBackground(scene, content, art, Background, BackgroundDepth);
     // The burst of a right answer shows over the boat that has just moored.
     if (auto data = SkeletonData::LoadFile(art.Path(CorrectAnswerBurst::SkeletonPath), *art.log))
         page.ParticleTemplate = CorrectAnswerBurst::MakeTemplate(

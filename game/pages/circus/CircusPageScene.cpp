@@ -112,7 +112,7 @@ CircusPage& CircusPageScene::Build(SceneObject& applicationObject, const SceneAr
     pageObject.AddComponent<UIPanel>();
     auto& page = pageObject.AddComponent<CircusPage>();
     SceneObject& content = SortingPageScene::Equip(scene, pageObject, page, art);
-    SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
+    SceneKit::MakeBackground(scene, content, art, Background, BackgroundDepth);
 
     // The ring is the clowns' layer: they stand on it, drawn just in front of it.
     SceneObject& ringObject = SceneKit::Child(content, "Ring", {0, RingY});

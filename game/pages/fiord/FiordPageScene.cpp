@@ -94,7 +94,7 @@ FiordPage& FiordPageScene::Build(SceneObject& applicationObject, const SceneArt&
     auto& page = pageObject.AddComponent<FiordPage>();
     page.RideGroundY = RideGroundY;
     SceneObject& content = SortingPageScene::Equip(scene, pageObject, page, art);
-    SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
+    SceneKit::MakeBackground(scene, content, art, Background, BackgroundDepth);
     if (auto burst = SkeletonData::LoadFile(art.Path(CorrectAnswerBurst::SkeletonPath), *art.log))
         page.ParticleTemplate = CorrectAnswerBurst::MakeTemplate(
             burst, art.particles ? art.particles : art.MakeAtlas(CorrectAnswerBurst::AtlasFolder),

@@ -87,7 +87,7 @@ MonkeyPage& MonkeyPageScene::Build(SceneObject& applicationObject, const SceneAr
     auto& page = pageObject.AddComponent<MonkeyPage>();
     page.RideGroundY = RideGroundY;
     SceneObject& content = SortingPageScene::Equip(scene, pageObject, page, art);
-    UITexture& background = SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
+    UITexture& background = SceneKit::MakeBackground(scene, content, art, Background, BackgroundDepth);
     if (auto burst = SkeletonData::LoadFile(art.Path(CorrectAnswerBurst::SkeletonPath), *art.log))
         page.ParticleTemplate = CorrectAnswerBurst::MakeTemplate(
             burst, art.MakeAtlas(CorrectAnswerBurst::AtlasFolder), BurstOrder);

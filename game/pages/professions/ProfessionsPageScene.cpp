@@ -111,7 +111,7 @@ ProfessionsPage& ProfessionsPageScene::Build(SceneObject& applicationObject, con
     auto& page = pageObject.AddComponent<ProfessionsPage>();
     page.RideGroundY = RideGroundY;
     SceneObject& content = SortingPageScene::Equip(scene, pageObject, page, art);
-    SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
+    SceneKit::MakeBackground(scene, content, art, Background, BackgroundDepth);
     if (auto burst = SkeletonData::LoadFile(art.Path(CorrectAnswerBurst::SkeletonPath), *art.log))
         page.ParticleTemplate = CorrectAnswerBurst::MakeTemplate(
             burst, art.particles ? art.particles : art.MakeAtlas(CorrectAnswerBurst::AtlasFolder), BurstOrder);

@@ -114,7 +114,7 @@ RobotsPage& RobotsPageScene::Build(SceneObject& applicationObject, const SceneAr
     pageObject.AddComponent<UIPanel>();
     auto& page = pageObject.AddComponent<RobotsPage>();
     SceneObject& content = SortingPageScene::Equip(scene, pageObject, page, art);
-    UITexture& background = SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
+    UITexture& background = SceneKit::MakeBackground(scene, content, art, Background, BackgroundDepth);
 
     // The parts of a wave wait on a rack; the wave icons hang on a pegboard.
     Picture(SceneKit::Child(content, "Rack", RackAt), atlas, "robots_rack", RackDepth);

@@ -82,7 +82,7 @@ SandpitPage& SandpitPageScene::Build(SceneObject& applicationObject, const Scene
     pageObject.AddComponent<UIPanel>();
     auto& page = pageObject.AddComponent<SandpitPage>();
     SceneObject& content = SortingPageScene::Equip(scene, pageObject, page, art);
-    SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
+    SceneKit::MakeBackground(scene, content, art, Background, BackgroundDepth);
     if (auto burst = SkeletonData::LoadFile(art.Path(CorrectAnswerBurst::SkeletonPath), *art.log))
         page.ParticleTemplate = CorrectAnswerBurst::MakeTemplate(
             burst, art.MakeAtlas(CorrectAnswerBurst::AtlasFolder), BurstOrder);

@@ -50,7 +50,7 @@ ShopPage& ShopPageScene::Build(SceneObject& applicationObject, const SceneArt& a
     // between the outer shelves and above the signs as they jump.
     SortingPageScene::PlaceProgressBar(
         page, {.Layout = orvanta::ProgressBarLayout::TopOfScreen, .Scale = 0.7f});
-    SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
+    SceneKit::MakeBackground(scene, content, art, Background, BackgroundDepth);
     if (auto burst = SkeletonData::LoadFile(art.Path(CorrectAnswerBurst::SkeletonPath), *art.log))
         page.ParticleTemplate = CorrectAnswerBurst::MakeTemplate(
             burst, art.MakeAtlas(CorrectAnswerBurst::AtlasFolder), BurstOrder);

@@ -57,7 +57,7 @@ SubmarinePage& SubmarinePageScene::Build(SceneObject& applicationObject, const S
     pageObject.AddComponent<UIPanel>();
     auto& page = pageObject.AddComponent<SubmarinePage>();
     SceneObject& content = SortingPageScene::Equip(scene, pageObject, page, art);
-    UITexture& background = SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
+    UITexture& background = SceneKit::MakeBackground(scene, content, art, Background, BackgroundDepth);
 
     // The submarine's frame lies ShiftX to the left of the shapes' frame; the submarine itself
     // stands at its frame's origin and dives from there.

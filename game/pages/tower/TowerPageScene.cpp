@@ -61,7 +61,7 @@ TowerPage& TowerPageScene::Build(SceneObject& applicationObject, const SceneArt&
     // The tower stands from the top edge down to the bottom one: the stars go right of it,
     // below the figures, drawn under the mouse that walks along the floor.
     SortingPageScene::PlaceProgressBar(page, {.XScreenAnchor = 1, .Depth = BackgroundDepth + 5});
-    UITexture& background = SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
+    UITexture& background = SceneKit::MakeBackground(scene, content, art, Background, BackgroundDepth);
 
     // The comet crosses the sky behind everything but the sky itself.
     SceneObject& sky = SceneKit::Child(content, "Sky", layout.CometPosition);

@@ -71,7 +71,7 @@ ToysPage& ToysPageScene::Build(SceneObject& applicationObject, const SceneArt& a
     pageObject.AddComponent<UIPanel>();
     auto& page = pageObject.AddComponent<ToysPage>();
     SceneObject& content = SortingPageScene::Equip(scene, pageObject, page, art);
-    SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
+    SceneKit::MakeBackground(scene, content, art, Background, BackgroundDepth);
 
     // The boxes stand in front of the room; the toys' container was made by the equipment.
     SceneObject& boxes = scene.CreateObject("Boxes", &content.GetTransform());

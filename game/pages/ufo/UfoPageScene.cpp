@@ -108,7 +108,7 @@ UfoPage& UfoPageScene::Build(SceneObject& applicationObject, const SceneArt& art
     // the horizon between them.
     SortingPageScene::PlaceProgressBar(
         page, {.Layout = orvanta::ProgressBarLayout::InPlace, .Position = {0, 120}});
-    SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
+    SceneKit::MakeBackground(scene, content, art, Background, BackgroundDepth);
     if (auto burst = SkeletonData::LoadFile(art.Path(CorrectAnswerBurst::SkeletonPath), *art.log))
         page.ParticleTemplate = CorrectAnswerBurst::MakeTemplate(
             burst, art.MakeAtlas(CorrectAnswerBurst::AtlasFolder), BurstOrder);

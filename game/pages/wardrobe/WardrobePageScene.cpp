@@ -40,7 +40,7 @@ WardrobePage& WardrobePageScene::Build(SceneObject& applicationObject, const Sce
     // At wide screens the tray of waiting clothes reaches the bottom edge: the stars go under
     // the wardrobe, left of the tray.
     SortingPageScene::PlaceProgressBar(page, {.XScreenAnchor = 0.35f});
-    SceneKit::MakeFullPicture(scene, content, art, Background, BackgroundDepth);
+    SceneKit::MakeBackground(scene, content, art, Background, BackgroundDepth);
 
     // The templates wait, inactive, for the page to copy them.
     SceneObject& templates = scene.CreateObject("Templates", &pageObject.GetTransform());
