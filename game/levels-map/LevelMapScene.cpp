@@ -169,23 +169,12 @@ LevelSelectionPage& LevelMapScene::Build(Scene& scene, SceneObject& app, const S
     background.SetPivot(UIPivot::Left);
     background.SetDimensions(layout.mapWidth, layout.mapHeight);
     map.Background = background;
-    // Each tile is drawn as four upright strips, so the pictures held are little more than
-    // the screen's width (not up to three whole tiles) and each is made and uploaded in
-    // little time and memory.
-    constexpr int Strips = 4;
-    constexpr int Strip = PicturePart::Whole / Strips;
+    // Each tile is drawn in strips, so the pictures held are little more than the screen's
+    // width (not up to three whole tiles).
     for (const LevelMapLayout::Picture& tile : layout.tiles)
-        for (int strip = 0; strip < Strips; ++strip) {
-            auto& picture = scene.CreateObject("Tile", &background.GetTransform()).AddComponent<UITexture>();
-            picture.GetTransform().SetLocalPosition(
-                {tile.position.x + tile.width / Strips * static_cast<float>(strip), 0, 0});
-            picture.SetPivot(UIPivot::Left);
-            picture.SetSvg(art.textures, art.Path(tile.file));
-            picture.SetPart({strip * Strip, 0, (strip + 1) * Strip, PicturePart::Whole});
-            picture.SetDimensions(tile.width / Strips, tile.height);
-            picture.SetDepth(0);
-            picture.SetPreparedNearScreen(false); // until the map can scroll
-        }
+        for (UITexture* strip : SceneKit::MakeStrips(scene, background.GetSceneObject(), art, tile.file,
+                                                     {tile.position.x, 0}, {tile.width, tile.height}, 0))
+            strip->SetPreparedNearScreen(false); // until the map can scroll
     Transform& icons = scene.CreateObject("Icons", &background.GetTransform()).GetTransform();
     icons.SetLocalPosition({IconsFrame, 0, 0});
     auto inFrame = [](Vector2 p) { return Vector2{p.x - IconsFrame, p.y}; };

@@ -25,6 +25,8 @@ namespace {
 // Corner buttons: the corner layout's design screen with a button large enough for a child's
 // finger (at least 150 layout units across on every screen we aim at).
 constexpr Vector2 CornerButtonSize{56, 56};
+// The design canvas every page is laid out on.
+constexpr Vector2 Canvas{2560, 1536};
 } // namespace
 
 SkeletonAnimation& SceneKit::Skeleton(SceneObject& object, const SceneArt& art, const std::string& name,
@@ -62,7 +64,7 @@ SceneObject& SceneKit::MakeScaledContent(Scene& scene, SceneObject& parent, cons
     SceneObject& content = scene.CreateObject(name, &parent.GetTransform());
     auto& scaler = content.AddComponent<orvanta::Scaler>();
     scaler.IsUniform = false;
-    scaler.SourceSize = {2560, 1536};
+    scaler.SourceSize = Canvas;
     scaler.WorkareaSize = {2048, 1152};
     return content;
 }
@@ -72,31 +74,34 @@ UITexture& SceneKit::MakeFullPicture(Scene& scene, SceneObject& parent, const Sc
     auto& picture =
         scene.CreateObject("Background", &parent.GetTransform()).AddComponent<UITexture>();
     picture.SetSvg(art.textures, art.Path(path));
-    picture.SetDimensions(2560, 1536);
+    picture.SetDimensions(Canvas.x, Canvas.y);
     picture.SetDepth(depth);
     return picture;
 }
 
-UITexture& SceneKit::MakeBackground(Scene& scene, SceneObject& parent, const SceneArt& art,
-                                    const char* path, int depth) {
-    constexpr int Strips = 4;
-    constexpr int Strip = PicturePart::Whole / Strips;
-    constexpr float Width = 2560;
-    constexpr float Height = 1536;
-    SceneObject& background = scene.CreateObject("Background", &parent.GetTransform());
-    UITexture* last = nullptr;
-    for (int strip = 0; strip < Strips; ++strip) {
-        auto& picture =
-            scene.CreateObject("Strip", &background.GetTransform()).AddComponent<UITexture>();
+std::array<UITexture*, SceneKit::PictureStrips>
+SceneKit::MakeStrips(Scene& scene, SceneObject& parent, const SceneArt& art, const std::string& path,
+                     Vector2 left, Vector2 size, int depth) {
+    constexpr int Strip = PicturePart::Whole / PictureStrips;
+    const float width = size.x / PictureStrips;
+    std::array<UITexture*, PictureStrips> strips{};
+    for (int strip = 0; strip < PictureStrips; ++strip) {
+        auto& picture = scene.CreateObject("Strip", &parent.GetTransform()).AddComponent<UITexture>();
         picture.SetPivot(UIPivot::Left);
-        picture.GetTransform().SetLocalPosition({-Width / 2 + Width / Strips * static_cast<float>(strip), 0, 0});
+        picture.GetTransform().SetLocalPosition({left.x + width * static_cast<float>(strip), left.y, 0});
         picture.SetSvg(art.textures, art.Path(path));
         picture.SetPart({strip * Strip, 0, (strip + 1) * Strip, PicturePart::Whole});
-        picture.SetDimensions(Width / Strips, Height);
+        picture.SetDimensions(width, size.y);
         picture.SetDepth(depth);
-        last = &picture;
+        strips[static_cast<std::size_t>(strip)] = &picture;
     }
-    return *last;
+    return strips;
+}
+
+UITexture& SceneKit::MakeBackground(Scene& scene, SceneObject& parent, const SceneArt& art,
+                                    const char* path, int depth) {
+    SceneObject& background = scene.CreateObject("Background", &parent.GetTransform());
+    return *MakeStrips(scene, background, art, path, {-Canvas.x / 2, 0}, Canvas, depth).back();
 }
 
 SceneObject& SceneKit::MakeCornerButtonObject(Scene& scene, SceneObject& page, const SceneArt& art,

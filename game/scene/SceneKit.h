@@ -4,6 +4,7 @@
 #include "engine/math/Vector2.h"
 #include "framework/layout/Position.h"
 
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -42,11 +43,16 @@ public:
     // A picture the size of the design canvas; path relative to the resources folder.
     static engine::UITexture& MakeFullPicture(engine::Scene& scene, engine::SceneObject& parent,
                                               const SceneArt& art, const char* path, int depth);
-    // A page's background: the canvas-sized picture drawn as upright strips, each made and
-    // uploaded on its own. An upload holds its picture twice for a moment, so a strip costs a
-    // quarter of that beside the page it slides in over; the strips are made on the workers
-    // side by side, and a strip wholly off a narrow screen is not made at all. Returns the strip
-    // drawn last, so what is drawn above it is above the whole background.
+    // A large picture drawn as upright strips of it side by side, each made and uploaded on
+    // its own: an upload holds its picture twice for a moment, so a strip costs a quarter of
+    // that; the strips are made on the workers side by side, and a strip wholly off the screen
+    // is not made at all. `left` is the middle of the picture's left edge in the parent's frame.
+    static constexpr int PictureStrips = 4;
+    static std::array<engine::UITexture*, PictureStrips>
+    MakeStrips(engine::Scene& scene, engine::SceneObject& parent, const SceneArt& art,
+               const std::string& path, engine::Vector2 left, engine::Vector2 size, int depth);
+    // A page's background: the canvas-sized picture in strips (above). Returns the strip drawn
+    // last, so what is drawn above it is above the whole background.
     static engine::UITexture& MakeBackground(engine::Scene& scene, engine::SceneObject& parent,
                                              const SceneArt& art, const char* path, int depth);
     // A skeleton of Skeletons/<name>.json with its atlas Skeletons/<name>, on the object;
