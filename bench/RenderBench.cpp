@@ -1,7 +1,7 @@
 // A frame of 2,000 textured sprites at 1920x1080 on SDL's software renderer, through the
 // toolkit (scene step: layout, draw list, sort, batched submit) and as a bare SDL program that
-// submits the same quads in one SDL_RenderGeometry call; and the time to rasterise and pack a
-// 40-picture SVG atlas.
+// submits the same quads in one SDL_RenderGeometry call; a frame of 300 turned sprites, filled
+// by the renderer itself or by SDL; and the time to rasterise and pack a 40-picture SVG atlas.
 
 #include "bench/AllocationCounter.h"
 #include "engine/core/Log.h"
@@ -119,6 +119,47 @@ void ToolkitSprites(benchmark::State& state) {
     }
 }
 BENCHMARK(ToolkitSprites)->Arg(1)->Arg(0)->ArgName("batching")->Unit(benchmark::kMillisecond);
+
+// Swaying characters are made of turned quads: 300 sprites of 96 pixels, each turned a little
+// further, about 2.8 million pixels a frame.
+void TurnedSprites(benchmark::State& state) {
+    engine::Log log;
+    log.SetEcho(false);
+    engine::VirtualClock clock;
+    Offscreen target;
+    auto atlas = std::make_shared<engine::Atlas>("atlas", FortySvgs(), log);
+    {
+        engine::Scene scene(log, clock);
+        scene.GetScreen().SetSize(Width, Height);
+        engine::Renderer renderer(scene, target.renderer, target.surface);
+        renderer.SetBatching(true);
+        renderer.SetDirectTriangles(state.range(0) != 0);
+        engine::SceneObject& root = scene.CreateObject("root");
+        root.AddComponent<engine::UIRoot>();
+        root.AddComponent<engine::UIPanel>();
+        constexpr int Count = 300;
+        for (int i = 0; i < Count; ++i) {
+            engine::SceneObject& o = scene.CreateObject("sprite", &root.GetTransform());
+            const engine::Vector2 p = Place(i * Sprites / Count);
+            o.GetTransform().SetLocalPosition({p.x, p.y, 0});
+            o.GetTransform().SetLocalEulerAngles({0, 0, 5.0f + static_cast<float>(i % 60) * 6});
+            auto& s = o.AddComponent<engine::UISprite>();
+            s.SetAtlas(atlas);
+            s.SetSpriteName("s" + std::to_string(i % 40));
+            s.SetDimensions(2 * Size, 2 * Size);
+            s.SetDepth(i);
+        }
+        for (int i = 0; i < 5; ++i)
+            scene.Step(1.0 / 60);
+        for (auto _ : state) {
+            scene.Step(1.0 / 60);
+            SDL_RenderPresent(target.renderer);
+        }
+        state.counters["filled_here"] = renderer.LastDirectCount();
+        state.counters["submits"] = renderer.LastSubmitCount();
+    }
+}
+BENCHMARK(TurnedSprites)->Arg(1)->Arg(0)->ArgName("direct")->Unit(benchmark::kMillisecond);
 
 void BareSdlQuads(benchmark::State& state) {
     engine::Log log;

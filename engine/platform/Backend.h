@@ -7,6 +7,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -27,6 +28,9 @@ public:
     virtual bool RequestSize(int width, int height) = 0;
 
     virtual SDL_Renderer* GetRenderer() const = 0;
+    // The surface a software renderer draws into, when it can be reached; null for a GPU
+    // renderer.
+    virtual SDL_Surface* DrawnPixels() const { return nullptr; }
     std::uint64_t RendererGeneration() const { return _rendererGeneration; }
     virtual int PixelWidth() const = 0;
     virtual int PixelHeight() const = 0;

@@ -26,6 +26,7 @@ public:
     bool RequestSize(int width, int height) override;
 
     SDL_Renderer* GetRenderer() const override { return _renderer.get(); }
+    SDL_Surface* DrawnPixels() const override { return _surface.get(); }
     int PixelWidth() const override;
     int PixelHeight() const override;
     float Dpi() const override { return 96; }

@@ -90,8 +90,10 @@ bool SdlWindowBackend::Open() {
         return false;
     }
     _glWarmUp.Release();
-    RendererReplaced();
     SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_renderer.get(), &info) == 0)
+        _softwareRenderer = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    RendererReplaced();
     if (SDL_GetRendererInfo(_renderer.get(), &info) == 0)
         _log.Info(std::string("video: ") +
                   (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?") +
@@ -119,6 +121,10 @@ SdlWindowBackend::~SdlWindowBackend() {
     _renderer.reset();
     _window.reset();
     if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SDL_Surface* SdlWindowBackend::DrawnPixels() const {
+    return _softwareRenderer && _window ? SDL_GetWindowSurface(_window.get()) : nullptr;
 }
 
 void SdlWindowBackend::UpdateSizes() {

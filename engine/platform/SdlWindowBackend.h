@@ -38,6 +38,8 @@ public:
     bool RequestSize(int width, int height) override;
 
     SDL_Renderer* GetRenderer() const override { return _renderer.get(); }
+    // The window's surface, when SDL's software renderer draws into it.
+    SDL_Surface* DrawnPixels() const override;
     int PixelWidth() const override { return _events.PixelWidth(); }
     int PixelHeight() const override { return _events.PixelHeight(); }
     float Dpi() const override;
@@ -58,6 +60,7 @@ private:
     void UpdateSizes();
 
     Log& _log;
+    bool _softwareRenderer = false;
     Settings _settings;
     bool _failed = false;
     bool _sizeToReport = false;

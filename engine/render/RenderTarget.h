@@ -9,6 +9,9 @@ namespace engine {
 // its handle instead of freeing it twice.
 struct RenderTarget {
     SDL_Renderer* renderer = nullptr;
+    // A software renderer whose pixels the Renderer reaches: textures are made so it can read
+    // theirs too, and it fills turned triangles itself.
+    bool readable = false;
 };
 
 } // namespace engine

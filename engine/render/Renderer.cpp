@@ -4,6 +4,7 @@
 #include "engine/platform/Backend.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/SoftwareTriangles.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
@@ -11,18 +12,20 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <span>
 
 namespace engine {
 
 static_assert(sizeof(SDL_Color) == 4);
 static_assert(offsetof(DrawVertex, r) + 4 == offsetof(DrawVertex, u));
 
-Renderer::Renderer(Scene& scene, SDL_Renderer* target) : _scene(scene) {
-    SetTarget(target);
+Renderer::Renderer(Scene& scene, SDL_Renderer* target, SDL_Surface* pixels) : _scene(scene) {
+    SetTarget(target, pixels);
     _drawHook = scene.DrawPhase.Subscribe([this] { Render(); });
 }
 
-Renderer::Renderer(Scene& scene, Backend& backend) : Renderer(scene, backend.GetRenderer()) {
+Renderer::Renderer(Scene& scene, Backend& backend)
+    : Renderer(scene, backend.GetRenderer(), backend.DrawnPixels()) {
     _backend = &backend;
     _backendGeneration = backend.RendererGeneration();
     // A backend replaces its renderer on a resize, which reaches the scene first thing in the
@@ -33,16 +36,70 @@ Renderer::Renderer(Scene& scene, Backend& backend) : Renderer(scene, backend.Get
 void Renderer::FollowBackend() {
     if (!_backend || _backend->RendererGeneration() == _backendGeneration) return;
     _backendGeneration = _backend->RendererGeneration();
-    _target = std::make_shared<RenderTarget>(RenderTarget{_backend->GetRenderer()});
+    _target = std::make_shared<RenderTarget>(
+        RenderTarget{_backend->GetRenderer(), _backend->DrawnPixels() != nullptr});
 }
 
 SDL_Renderer* Renderer::GetTarget() const {
     return _target ? _target->renderer : nullptr;
 }
 
-void Renderer::SetTarget(SDL_Renderer* target) {
-    if (_target && _target->renderer == target) return;
-    _target = std::make_shared<RenderTarget>(RenderTarget{target});
+void Renderer::SetTarget(SDL_Renderer* target, SDL_Surface* pixels) {
+    _pixels = pixels;
+    if (_target && _target->renderer == target && _target->readable == (pixels != nullptr))
+        return;
+    _target = std::make_shared<RenderTarget>(RenderTarget{target, pixels != nullptr});
+}
+
+SDL_Surface* Renderer::TargetPixels() const {
+    if (!_target || !_target->readable) return nullptr;
+    // A window's surface is made again when the window changes size: ask each frame.
+    return _backend ? _backend->DrawnPixels() : _pixels;
+}
+
+bool Renderer::DrawDirectly(SDL_Texture* handle, bool blend, const int* indices, int count,
+                            int clip) {
+    if (!_directTriangles) return false;
+    SDL_Surface* const surface = TargetPixels();
+    // A surface that must be locked (run-length coded) is left to SDL.
+    if (!surface || SDL_MUSTLOCK(surface) ||
+        (surface->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+         surface->format->format != SDL_PIXELFORMAT_RGB888))
+        return false;
+    const auto& vertices = _list.Vertices();
+    const std::span<const int> index(indices, static_cast<std::size_t>(count));
+    if (!SoftwareTriangles::UniformlyTinted(vertices, index)) return false;
+    PixelRect area{0, 0, surface->w, surface->h};
+    if (clip >= 0) {
+        const ClipRect& c = _list.Clips()[static_cast<std::size_t>(clip)];
+        area = {c.x, c.y, c.width, c.height};
+    }
+    const PixelPlane pixels{static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4,
+                            surface->w, surface->h};
+    if (!handle) {
+        SDL_RenderFlush(GetTarget());
+        SoftwareTriangles::Fill(pixels, area, vertices, index);
+        return true;
+    }
+    if (!SoftwareTriangles::HasTurnedTriangles(vertices, index)) return false;
+    Uint32 format = 0;
+    int access = 0;
+    int width = 0;
+    int height = 0;
+    if (SDL_QueryTexture(handle, &format, &access, &width, &height) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING)
+        return false;
+    // What SDL still holds goes into the surface first, so the order of drawing stays.
+    SDL_RenderFlush(GetTarget());
+    void* texels = nullptr;
+    int texPitch = 0;
+    // A software renderer's streaming texture locks in place: this reads its pixels.
+    if (SDL_LockTexture(handle, nullptr, &texels, &texPitch) != 0) return false;
+    SoftwareTriangles::Draw(pixels, area,
+                            {static_cast<std::uint32_t*>(texels), texPitch / 4, width, height},
+                            blend, vertices, index);
+    SDL_UnlockTexture(handle);
+    return true;
 }
 
 Renderer::~Renderer() = default;
@@ -92,6 +149,7 @@ void Renderer::UploadSoon() {
 
 void Renderer::Submit() {
     _submits = 0;
+    _directSubmits = 0;
     SDL_Renderer* const target = GetTarget();
     if (!target) return;
     SDL_RenderSetClipRect(target, nullptr);
@@ -167,9 +225,12 @@ void Renderer::Submit() {
                     first.texture->_blend = mode;
                 }
             }
-            if (SDL_RenderGeometryRaw(target, handle, xy, stride, color, stride, uv, stride,
-                                      vertexCount, idx, count, 4) != 0 &&
-                !_reportedSubmitError) {
+            if (DrawDirectly(handle, handle && first.texture->_blend == SDL_BLENDMODE_BLEND, idx,
+                             count, first.clip)) {
+                ++_directSubmits;
+            } else if (SDL_RenderGeometryRaw(target, handle, xy, stride, color, stride, uv, stride,
+                                             vertexCount, idx, count, 4) != 0 &&
+                       !_reportedSubmitError) {
                 _scene.GetLog().Error(std::string("drawing failed: ") + SDL_GetError());
                 _reportedSubmitError = true;
             }

@@ -328,6 +328,23 @@ void Texture::SetFilterMode(FilterMode mode) {
                                                                    : SDL_ScaleModeLinear);
 }
 
+namespace {
+
+SDL_Texture* MakeHandle(const RenderTarget& target, SDL_Surface& surface) {
+    if (target.readable && surface.format->format == SDL_PIXELFORMAT_ARGB8888) {
+        // Streaming, so the Renderer can lock it to read the pixels it fills triangles from;
+        // on the software renderer that costs what a static texture does.
+        SDL_Texture* texture = SDL_CreateTexture(target.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                 SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h);
+        if (texture && SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch) == 0)
+            return texture;
+        if (texture) SDL_DestroyTexture(texture);
+    }
+    return SDL_CreateTextureFromSurface(target.renderer, &surface);
+}
+
+} // namespace
+
 SDL_Texture* Texture::GetHandle(const std::shared_ptr<RenderTarget>& target) {
     if (!target || !target->renderer) return nullptr;
     const std::shared_ptr<RenderTarget> owner = _owner.lock();
@@ -339,7 +356,7 @@ SDL_Texture* Texture::GetHandle(const std::shared_ptr<RenderTarget>& target) {
     }
     if (!_surface) return nullptr; // the pixels were unloaded; nothing to upload again
     DropHandle();
-    _handle = SDL_CreateTextureFromSurface(target->renderer, _surface.get());
+    _handle = MakeHandle(*target, *_surface);
     if (!_handle) return nullptr;
     _owner = target;
     _opaque = AllOpaque(*_surface);

@@ -92,7 +92,7 @@ public:
         _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         _sdl = SDL_CreateSoftwareRenderer(_surface);
         scene.GetScreen().SetSize(width, height);
-        renderer = std::make_unique<Renderer>(scene, _sdl);
+        renderer = std::make_unique<Renderer>(scene, _sdl, _surface);
     }
     ~Offscreen() {
         // Textures still held by the scene forget their handles once the Renderer is gone.

@@ -77,7 +77,7 @@ TEST(RendererTest, TexturesUploadAgainForANewTarget) {
     const std::uint32_t centre =
         static_cast<const std::uint32_t*>(surface->pixels)[15 * surface->pitch / 4 + 16];
     EXPECT_EQ(centre & 0xffffff, 0xffffffu);
-    first.renderer->SetTarget(first.Sdl());
+    first.renderer->SetTarget(first.Sdl(), first.Surface());
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
     first.Step();
