@@ -1,9 +1,14 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace engine {
 
@@ -24,7 +29,30 @@ const Sprite* SpriteRenderer::GetSprite() const {
     return _atlas ? _atlas->GetSprite(_name) : nullptr;
 }
 
+bool SpriteRenderer::IsOffScreen() const {
+    const std::optional<Vector2> size = _atlas ? _atlas->GetSpriteSize(_name) : std::nullopt;
+    if (!size) return true;
+    // The pivot is known once packed; within twice the size around the object it is anywhere.
+    const Matrix4x4 m = GetTransform().GetLocalToWorldMatrix();
+    const Screen& screen = GetScene().GetScreen();
+    const auto w = static_cast<float>(screen.Width()), h = static_cast<float>(screen.Height());
+    float x0 = std::numeric_limits<float>::max(), y0 = x0;
+    float x1 = std::numeric_limits<float>::lowest(), y1 = x1;
+    for (const Vector3 corner : {Vector3{-size->x, -size->y, 0}, {size->x, -size->y, 0},
+                                 {-size->x, size->y, 0}, {size->x, size->y, 0}}) {
+        const Vector3 p = m.MultiplyPoint(corner);
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return x1 <= -w / 2 || x0 >= w / 2 || y1 <= -h / 2 || y0 >= h / 2;
+}
+
 void SpriteRenderer::Draw(DrawList& list) {
+    // Out of sight (a page waiting to slide in) while its atlas's first packing is made on a
+    // worker: asking for the sprite would make the frame wait for that packing.
+    if (_atlas && !_atlas->HasPacking() && _atlas->IsPreparing() && IsOffScreen()) return;
     const Sprite* sprite = GetSprite();
     if (!sprite || _color.a <= 0) return;
     const Vector2 size = sprite->GetSize();

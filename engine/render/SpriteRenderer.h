@@ -32,6 +32,9 @@ public:
     void Draw(DrawList& list) override;
 
 private:
+    // Wholly outside the screen, wherever the sprite's pivot turns out to be.
+    bool IsOffScreen() const;
+
     std::shared_ptr<Atlas> _atlas;
     std::string _name;
     std::shared_ptr<const Sprite> _sprite;
