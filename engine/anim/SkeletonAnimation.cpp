@@ -313,19 +313,7 @@ namespace engine {
 bool SkeletonAnimation::IsOffScreen(const Matrix4x4& toWorld) {
     Rect pose;
     if (!TryGetPoseBounds(pose)) return true;
-    const Screen& screen = GetScene().GetScreen();
-    const auto w = static_cast<float>(screen.Width()), h = static_cast<float>(screen.Height());
-    float x0 = std::numeric_limits<float>::max(), y0 = x0;
-    float x1 = std::numeric_limits<float>::lowest(), y1 = x1;
-    for (const Vector3 corner : {Vector3{pose.x, pose.y, 0}, {pose.XMax(), pose.y, 0},
-                                 {pose.x, pose.YMax(), 0}, {pose.XMax(), pose.YMax(), 0}}) {
-        const Vector3 p = toWorld.MultiplyPoint(corner);
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return x1 <= -w / 2 || x0 >= w / 2 || y1 <= -h / 2 || y0 >= h / 2;
+    return GetScene().GetScreen().Misses(toWorld, pose);
 }
 
 void SkeletonAnimation::Draw(DrawList& list) {

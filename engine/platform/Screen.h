@@ -8,6 +8,8 @@
 
 namespace engine {
 
+struct Matrix4x4;
+
 enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
 // The drawing surface as the game sees it: size in pixels, safe area, orientation and DPI.
@@ -21,6 +23,9 @@ public:
     // Landscape when the screen is at least as wide as it is high.
     ScreenOrientation Orientation() const;
     static std::string_view OrientationName(ScreenOrientation o);
+    // True when the rectangle (in a drawable's own units), carried into the world by toWorld,
+    // lies wholly outside the screen (the world's origin is the screen's centre).
+    bool Misses(const Matrix4x4& toWorld, const Rect& local) const;
 
     void SetSize(int width, int height);
     void SetDpi(float dpi) { _dpi = dpi > 0 ? dpi : _dpi; }

@@ -6,8 +6,6 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 
-#include <algorithm>
-#include <limits>
 #include <optional>
 
 namespace engine {
@@ -33,20 +31,8 @@ bool SpriteRenderer::IsOffScreen() const {
     const std::optional<Vector2> size = _atlas ? _atlas->GetSpriteSize(_name) : std::nullopt;
     if (!size) return true;
     // The pivot is known once packed; within twice the size around the object it is anywhere.
-    const Matrix4x4 m = GetTransform().GetLocalToWorldMatrix();
-    const Screen& screen = GetScene().GetScreen();
-    const auto w = static_cast<float>(screen.Width()), h = static_cast<float>(screen.Height());
-    float x0 = std::numeric_limits<float>::max(), y0 = x0;
-    float x1 = std::numeric_limits<float>::lowest(), y1 = x1;
-    for (const Vector3 corner : {Vector3{-size->x, -size->y, 0}, {size->x, -size->y, 0},
-                                 {-size->x, size->y, 0}, {size->x, size->y, 0}}) {
-        const Vector3 p = m.MultiplyPoint(corner);
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return x1 <= -w / 2 || x0 >= w / 2 || y1 <= -h / 2 || y0 >= h / 2;
+    return GetScene().GetScreen().Misses(GetTransform().GetLocalToWorldMatrix(),
+                                         {-size->x, -size->y, 2 * size->x, 2 * size->y});
 }
 
 void SpriteRenderer::Draw(DrawList& list) {
