@@ -19,6 +19,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -81,7 +82,10 @@ struct Offscreen {
     SDL_Renderer* renderer;
 };
 
-void ToolkitSprites(benchmark::State& state) {
+// Sprites of the forty pictures on a UI root over the offscreen target, each placed by `place`;
+// every iteration steps and presents a frame, after five that let the atlas settle.
+void RunSpriteFrames(benchmark::State& state, int count, bool batching, bool direct,
+                     const std::function<void(engine::SceneObject&, engine::UISprite&, int)>& place) {
     engine::Log log;
     log.SetEcho(false);
     engine::VirtualClock clock;
@@ -90,20 +94,18 @@ void ToolkitSprites(benchmark::State& state) {
     {
         engine::Scene scene(log, clock);
         scene.GetScreen().SetSize(Width, Height);
-        engine::Renderer renderer(scene, target.renderer);
-        renderer.SetBatching(state.range(0) != 0);
+        engine::Renderer renderer(scene, target.renderer, target.surface);
+        renderer.SetBatching(batching);
+        renderer.SetDirectTriangles(direct);
         engine::SceneObject& root = scene.CreateObject("root");
         root.AddComponent<engine::UIRoot>();
         root.AddComponent<engine::UIPanel>();
-        for (int i = 0; i < Sprites; ++i) {
+        for (int i = 0; i < count; ++i) {
             engine::SceneObject& o = scene.CreateObject("sprite", &root.GetTransform());
-            const engine::Vector2 p = Place(i);
-            o.GetTransform().SetLocalPosition({p.x, p.y, 0});
             auto& s = o.AddComponent<engine::UISprite>();
             s.SetAtlas(atlas);
-            s.SetSpriteName("s1"); // one picture: the bare program draws the same quads
-            s.SetDimensions(Size, Size);
             s.SetDepth(i);
+            place(o, s, i);
         }
         for (int i = 0; i < 5; ++i)
             scene.Step(1.0 / 60); // atlas settles, caches warm
@@ -116,48 +118,34 @@ void ToolkitSprites(benchmark::State& state) {
             static_cast<double>(bench::AllocationCounter::Count() - before) /
             static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
         state.counters["submits"] = renderer.LastSubmitCount();
+        state.counters["filled_here"] = renderer.LastDirectCount();
     }
+}
+
+void ToolkitSprites(benchmark::State& state) {
+    RunSpriteFrames(state, Sprites, state.range(0) != 0, true,
+                    [](engine::SceneObject& o, engine::UISprite& s, int i) {
+                        const engine::Vector2 p = Place(i);
+                        o.GetTransform().SetLocalPosition({p.x, p.y, 0});
+                        s.SetSpriteName("s1"); // one picture: the bare program draws the same quads
+                        s.SetDimensions(Size, Size);
+                    });
 }
 BENCHMARK(ToolkitSprites)->Arg(1)->Arg(0)->ArgName("batching")->Unit(benchmark::kMillisecond);
 
 // Swaying characters are made of turned quads: 300 sprites of 96 pixels, each turned a little
 // further, about 2.8 million pixels a frame.
 void TurnedSprites(benchmark::State& state) {
-    engine::Log log;
-    log.SetEcho(false);
-    engine::VirtualClock clock;
-    Offscreen target;
-    auto atlas = std::make_shared<engine::Atlas>("atlas", FortySvgs(), log);
-    {
-        engine::Scene scene(log, clock);
-        scene.GetScreen().SetSize(Width, Height);
-        engine::Renderer renderer(scene, target.renderer, target.surface);
-        renderer.SetBatching(true);
-        renderer.SetDirectTriangles(state.range(0) != 0);
-        engine::SceneObject& root = scene.CreateObject("root");
-        root.AddComponent<engine::UIRoot>();
-        root.AddComponent<engine::UIPanel>();
-        constexpr int Count = 300;
-        for (int i = 0; i < Count; ++i) {
-            engine::SceneObject& o = scene.CreateObject("sprite", &root.GetTransform());
-            const engine::Vector2 p = Place(i * Sprites / Count);
-            o.GetTransform().SetLocalPosition({p.x, p.y, 0});
-            o.GetTransform().SetLocalEulerAngles({0, 0, 5.0f + static_cast<float>(i % 60) * 6});
-            auto& s = o.AddComponent<engine::UISprite>();
-            s.SetAtlas(atlas);
-            s.SetSpriteName("s" + std::to_string(i % 40));
-            s.SetDimensions(2 * Size, 2 * Size);
-            s.SetDepth(i);
-        }
-        for (int i = 0; i < 5; ++i)
-            scene.Step(1.0 / 60);
-        for (auto _ : state) {
-            scene.Step(1.0 / 60);
-            SDL_RenderPresent(target.renderer);
-        }
-        state.counters["filled_here"] = renderer.LastDirectCount();
-        state.counters["submits"] = renderer.LastSubmitCount();
-    }
+    constexpr int Count = 300;
+    RunSpriteFrames(state, Count, true, state.range(0) != 0,
+                    [](engine::SceneObject& o, engine::UISprite& s, int i) {
+                        const engine::Vector2 p = Place(i * Sprites / Count);
+                        o.GetTransform().SetLocalPosition({p.x, p.y, 0});
+                        o.GetTransform().SetLocalEulerAngles(
+                            {0, 0, 5.0f + static_cast<float>(i % 60) * 6});
+                        s.SetSpriteName("s" + std::to_string(i % 40));
+                        s.SetDimensions(2 * Size, 2 * Size);
+                    });
 }
 BENCHMARK(TurnedSprites)->Arg(1)->Arg(0)->ArgName("direct")->Unit(benchmark::kMillisecond);
 
