@@ -51,6 +51,16 @@ Quad Turned(float cx, float cy, float w, float h, float degrees, float shear = 0
     return q;
 }
 
+Quad Coloured(Quad q, std::array<std::uint8_t, 4> rgba) {
+    for (DrawVertex& v : q.corners) {
+        v.r = rgba[0];
+        v.g = rgba[1];
+        v.b = rgba[2];
+        v.a = rgba[3];
+    }
+    return q;
+}
+
 // How far the point lies inside the convex quad (negative outside).
 float Inside(const Quad& q, float x, float y) {
     float least = 1e9f;
@@ -153,13 +163,7 @@ TEST(SoftwareTrianglesTest, CornerColoursTintAndFade) {
         SCOPED_TRACE(testing::Message() << std::hex << c.texel);
         Plane target(40, 40, c.under);
         Plane texture(4, 4, c.texel);
-        Quad q = Turned(20, 20, 30, 30, 30);
-        for (DrawVertex& v : q.corners) {
-            v.r = c.tint[0];
-            v.g = c.tint[1];
-            v.b = c.tint[2];
-            v.a = c.tint[3];
-        }
+        const Quad q = Coloured(Turned(20, 20, 30, 30, 30), c.tint);
         SoftwareTriangles::Draw(target.View(), {0, 0, 40, 40}, texture.View(), c.blend,
                                 q.corners, Quad::Indices);
         const std::uint32_t p = target.At(20, 20);
@@ -185,13 +189,7 @@ TEST(SoftwareTrianglesTest, AFilledRectangleCoversItsPixelCentresAndBlendsOnce) 
         SCOPED_TRACE(testing::Message() << std::hex << c.under);
         Plane target(64, 48, c.under);
         // Pixel centres 10.5 to 50.5 across and 5.5 (on the top edge) to 39.5 down lie inside.
-        Quad q = Turned(30.45f, 22.65f, 40.3f, 34.3f, 0);
-        for (DrawVertex& v : q.corners) {
-            v.r = c.colour[0];
-            v.g = c.colour[1];
-            v.b = c.colour[2];
-            v.a = c.colour[3];
-        }
+        const Quad q = Coloured(Turned(30.45f, 22.65f, 40.3f, 34.3f, 0), c.colour);
         SoftwareTriangles::Fill(target.View(), {0, 0, 64, 48}, q.corners, Quad::Indices);
         for (int y = 0; y < 48; ++y)
             for (int x = 0; x < 64; ++x) {
