@@ -68,7 +68,7 @@ bool Renderer::DrawDirectly(SDL_Texture* handle, bool blend, const int* indices,
         return false;
     const auto& vertices = _list.Vertices();
     const std::span<const int> index(indices, static_cast<std::size_t>(count));
-    if (!SoftwareTriangles::UniformlyTinted(vertices, index)) return false;
+    if (!SoftwareTriangles::CanFill(vertices, index)) return false;
     PixelRect area{0, 0, surface->w, surface->h};
     if (clip >= 0) {
         const ClipRect& c = _list.Clips()[static_cast<std::size_t>(clip)];

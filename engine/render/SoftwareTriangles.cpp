@@ -11,6 +11,9 @@ namespace {
 constexpr std::int64_t Sub = 16;
 // Farther out than any screen; keeps the fixed-point products far inside 64 bits.
 constexpr float MaxCoordinate = 1 << 20;
+// Texture coordinates a drawing uses lie in 0..1; far outside, the fixed-point steps would not
+// hold them.
+constexpr float MaxTextureCoordinate = 4;
 
 std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {
     std::int64_t q = n / d;
@@ -148,8 +151,8 @@ void FillTextured(const PixelPlane& target, int cx0, int cy0, int cx1, int cy1,
     bounds(u0, v[1]->u * w, v[2]->u * w, texture.width, uLo, uHi);
     bounds(t0, v[1]->v * h, v[2]->v * h, texture.height, vLo, vHi);
     constexpr double One = 65536.0;
-    const auto stepU = static_cast<std::int32_t>(std::lround(dudx * One));
-    const auto stepV = static_cast<std::int32_t>(std::lround(dtdx * One));
+    const auto stepU = static_cast<std::int64_t>(std::llround(dudx * One));
+    const auto stepV = static_cast<std::int64_t>(std::llround(dtdx * One));
 
     const DrawVertex& tint = *v[0];
     const std::uint32_t* const src = texture.pixels;
@@ -157,12 +160,12 @@ void FillTextured(const PixelPlane& target, int cx0, int cy0, int cx1, int cy1,
     ForEachSpan(v, cx0, cy0, cx1, cy1, [&](std::int64_t y, std::int64_t left, std::int64_t right) {
         const double px = static_cast<double>(left) + 0.5 - x0;
         const double py = static_cast<double>(y) + 0.5 - y0;
-        auto u = static_cast<std::int32_t>(std::lround((u0 + dudx * px + dudy * py) * One));
-        auto t = static_cast<std::int32_t>(std::lround((t0 + dtdx * px + dtdy * py) * One));
+        auto u = static_cast<std::int64_t>(std::llround((u0 + dudx * px + dudy * py) * One));
+        auto t = static_cast<std::int64_t>(std::llround((t0 + dtdx * px + dtdy * py) * One));
         std::uint32_t* dst = target.pixels + y * target.pitch;
         for (std::int64_t x = left; x <= right; ++x, u += stepU, t += stepV) {
-            const int tx = std::clamp(u >> 16, uLo, uHi);
-            const int ty = std::clamp(t >> 16, vLo, vHi);
+            const auto tx = std::clamp<std::int64_t>(u >> 16, uLo, uHi);
+            const auto ty = std::clamp<std::int64_t>(t >> 16, vLo, vHi);
             std::uint32_t s = src[ty * srcPitch + tx];
             if constexpr (Tinted) s = Tint(s, tint.r, tint.g, tint.b, tint.a);
             if constexpr (Blend)
@@ -225,14 +228,16 @@ void EachTriangle(const PixelPlane& target, PixelRect clip, std::span<const Draw
 
 } // namespace
 
-bool UniformlyTinted(std::span<const DrawVertex> vertices, std::span<const int> indices) {
+bool CanFill(std::span<const DrawVertex> vertices, std::span<const int> indices) {
     if (indices.size() % 3 != 0) return false;
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         for (int k = 0; k < 3; ++k) {
             const int index = indices[i + static_cast<std::size_t>(k)];
             if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) return false;
             const DrawVertex& p = vertices[static_cast<std::size_t>(index)];
-            if (!(std::abs(p.x) < MaxCoordinate && std::abs(p.y) < MaxCoordinate)) return false;
+            if (!(std::abs(p.x) < MaxCoordinate && std::abs(p.y) < MaxCoordinate &&
+                  std::abs(p.u) < MaxTextureCoordinate && std::abs(p.v) < MaxTextureCoordinate))
+                return false;
         }
         const DrawVertex& a = vertices[static_cast<std::size_t>(indices[i])];
         if (!SameColour(a, vertices[static_cast<std::size_t>(indices[i + 1])]) ||

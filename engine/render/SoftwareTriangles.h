@@ -31,8 +31,9 @@ struct PixelRect {
 // blended twice. Only triangles whose corners share one colour (tint and alpha) are drawn here.
 namespace SoftwareTriangles {
 
-// True when every triangle's three corners have the same colour.
-bool UniformlyTinted(std::span<const DrawVertex> vertices, std::span<const int> indices);
+// True when every triangle's three corners have the same colour, and its corners and texture
+// coordinates lie within what the fill's fixed-point numbers hold (any screen, 0..1 and more).
+bool CanFill(std::span<const DrawVertex> vertices, std::span<const int> indices);
 
 // True when some triangle is not half of an upright rectangle. SDL copies upright rectangles
 // as blits, which are faster than any triangle fill, so only batches with a turned or
@@ -41,7 +42,7 @@ bool HasTurnedTriangles(std::span<const DrawVertex> vertices, std::span<const in
 
 // Draws the indexed triangles from the texture (coordinates 0..1 over its width and height)
 // onto the target within clip, blended by alpha ("over") or copied. Corner colours multiply
-// the texture's pixels; see UniformlyTinted for the corners this assumes.
+// the texture's pixels; see CanFill for the corners this assumes.
 void Draw(const PixelPlane& target, PixelRect clip, const PixelPlane& texture, bool blend,
           std::span<const DrawVertex> vertices, std::span<const int> indices);
 
