@@ -258,10 +258,13 @@ TEST_F(PageArt, AnAtlasIsMadeAheadAtTheScaleItsSpritesHaveWithinThePagesScaledCo
     settings.UnloadAssets();
     settings.ListAtlas(atlas, &drawer);
     card.GetTransform().SetLocalScale({0, 0, 1});
+    // Held behind a busy worker, so the packing cannot be over before it is asked about.
+    BlockedWorker busy(*workers);
     settings.LoadAssets();
     EXPECT_TRUE(atlas->IsPreparing());
     EXPECT_EQ(atlas->GetScale(), 1.5f) << "the card's scale times the sprite's, not the card's alone";
 
+    busy.Release();
     workers->WaitIdle();
     scaler.Scale();
     for (int i = 0; i < Atlas::SettleFrames + 2; ++i)
