@@ -41,18 +41,32 @@ std::uint32_t Tint(std::uint32_t s, std::uint32_t r, std::uint32_t g, std::uint3
            Mul255((s >> 8) & 0xff, g) << 8 | Mul255(s & 0xff, b);
 }
 
-// Source over destination: colour s*a + d*(1-a), alpha a + da*(1-a).
+// Source over destination: colour s*a + d*(1-a), alpha a + da*(1-a). The source's share comes
+// worked out (its red and blue times a, and its green times a, each with the rounding term),
+// so a run of one colour works it out once.
+std::uint32_t Mix(std::uint32_t d, std::uint32_t a, std::uint32_t rbTerm, std::uint32_t gTerm) {
+    const std::uint32_t ia = 255 - a;
+    std::uint32_t rb = (d & 0xff00ff) * ia + rbTerm;
+    rb = ((rb + ((rb >> 8) & 0xff00ff)) >> 8) & 0xff00ff;
+    std::uint32_t g = ((d >> 8) & 0xff) * ia + gTerm;
+    g = ((g + (g >> 8)) >> 8) & 0xff;
+    const std::uint32_t alpha = a + Mul255(d >> 24, ia);
+    return alpha << 24 | rb | g << 8;
+}
+
+std::uint32_t RedBlueTerm(std::uint32_t s, std::uint32_t a) {
+    return (s & 0xff00ff) * a + 0x800080;
+}
+
+std::uint32_t GreenTerm(std::uint32_t s, std::uint32_t a) {
+    return ((s >> 8) & 0xff) * a + 0x80;
+}
+
 std::uint32_t Over(std::uint32_t s, std::uint32_t d) {
     const std::uint32_t a = s >> 24;
     if (a == 255) return s;
     if (a == 0) return d;
-    const std::uint32_t ia = 255 - a;
-    std::uint32_t rb = (s & 0xff00ff) * a + (d & 0xff00ff) * ia + 0x800080;
-    rb = ((rb + ((rb >> 8) & 0xff00ff)) >> 8) & 0xff00ff;
-    std::uint32_t g = ((s >> 8) & 0xff) * a + ((d >> 8) & 0xff) * ia + 0x80;
-    g = ((g + (g >> 8)) >> 8) & 0xff;
-    const std::uint32_t alpha = a + Mul255(d >> 24, ia);
-    return alpha << 24 | rb | g << 8;
+    return Mix(d, a, RedBlueTerm(s, a), GreenTerm(s, a));
 }
 
 struct Corner {
@@ -176,23 +190,14 @@ void FillTextured(const PixelPlane& target, int cx0, int cy0, int cx1, int cy1,
     });
 }
 
-// One colour over a run of pixels: Over with its terms for the colour worked out once, and no
+// One colour over a run of pixels: Over with the colour's share worked out once, and no
 // branch, so the compiler can do several pixels at a time.
 void BlendRun(std::uint32_t* dst, std::int64_t count, std::uint32_t colour) {
     const std::uint32_t a = colour >> 24;
-    const std::uint32_t ia = 255 - a;
-    const std::uint32_t rbTerm = (colour & 0xff00ff) * a + 0x800080;
-    const std::uint32_t gTerm = ((colour >> 8) & 0xff) * a + 0x80;
-    for (std::int64_t i = 0; i < count; ++i) {
-        const std::uint32_t d = dst[i];
-        std::uint32_t rb = (d & 0xff00ff) * ia + rbTerm;
-        rb = ((rb + ((rb >> 8) & 0xff00ff)) >> 8) & 0xff00ff;
-        std::uint32_t g = ((d >> 8) & 0xff) * ia + gTerm;
-        g = ((g + (g >> 8)) >> 8) & 0xff;
-        std::uint32_t alpha = (d >> 24) * ia + 0x80;
-        alpha = a + ((alpha + (alpha >> 8)) >> 8);
-        dst[i] = alpha << 24 | rb | g << 8;
-    }
+    const std::uint32_t rbTerm = RedBlueTerm(colour, a);
+    const std::uint32_t gTerm = GreenTerm(colour, a);
+    for (std::int64_t i = 0; i < count; ++i)
+        dst[i] = Mix(dst[i], a, rbTerm, gTerm);
 }
 
 void FillSolid(const PixelPlane& target, int cx0, int cy0, int cx1, int cy1,
