@@ -91,10 +91,10 @@ bool SdlWindowBackend::Open() {
     }
     _glWarmUp.Release();
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(_renderer.get(), &info) == 0)
-        _softwareRenderer = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool known = SDL_GetRendererInfo(_renderer.get(), &info) == 0;
+    _softwareRenderer = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     RendererReplaced();
-    if (SDL_GetRendererInfo(_renderer.get(), &info) == 0)
+    if (known)
         _log.Info(std::string("video: ") +
                   (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?") +
                   ", renderer: " + (info.name ? info.name : "?"));

@@ -51,37 +51,37 @@ void Renderer::SetTarget(SDL_Renderer* target, SDL_Surface* pixels) {
     _target = std::make_shared<RenderTarget>(RenderTarget{target, pixels != nullptr});
 }
 
-SDL_Surface* Renderer::TargetPixels() const {
-    if (!_target || !_target->readable) return nullptr;
-    // A window's surface is made again when the window changes size: ask each frame.
-    return _backend ? _backend->DrawnPixels() : _pixels;
-}
-
-bool Renderer::DrawDirectly(SDL_Texture* handle, bool blend, const int* indices, int count,
-                            int clip) {
-    if (!_directTriangles) return false;
-    SDL_Surface* const surface = TargetPixels();
+SDL_Surface* Renderer::DirectPixels() const {
+    if (!_directTriangles || !_target || !_target->readable) return nullptr;
+    // A window's surface is made again when the window changes size: asked for each frame.
+    SDL_Surface* const surface = _backend ? _backend->DrawnPixels() : _pixels;
     // A surface that must be locked (run-length coded) is left to SDL.
     if (!surface || SDL_MUSTLOCK(surface) ||
         (surface->format->format != SDL_PIXELFORMAT_ARGB8888 &&
          surface->format->format != SDL_PIXELFORMAT_RGB888))
-        return false;
+        return nullptr;
+    return surface;
+}
+
+bool Renderer::DrawDirectly(SDL_Surface& surface, SDL_Texture* handle, bool blend,
+                            const int* indices, int count, int clip) {
     const auto& vertices = _list.Vertices();
     const std::span<const int> index(indices, static_cast<std::size_t>(count));
+    // Most textured batches are upright, and stay SDL's: that is found first.
+    if (handle && !SoftwareTriangles::HasTurnedTriangles(vertices, index)) return false;
     if (!SoftwareTriangles::CanFill(vertices, index)) return false;
-    PixelRect area{0, 0, surface->w, surface->h};
+    PixelRect area{0, 0, surface.w, surface.h};
     if (clip >= 0) {
         const ClipRect& c = _list.Clips()[static_cast<std::size_t>(clip)];
         area = {c.x, c.y, c.width, c.height};
     }
-    const PixelPlane pixels{static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4,
-                            surface->w, surface->h};
+    const PixelPlane pixels{static_cast<std::uint32_t*>(surface.pixels), surface.pitch / 4,
+                            surface.w, surface.h};
     if (!handle) {
         SDL_RenderFlush(GetTarget());
         SoftwareTriangles::Fill(pixels, area, vertices, index);
         return true;
     }
-    if (!SoftwareTriangles::HasTurnedTriangles(vertices, index)) return false;
     Uint32 format = 0;
     int access = 0;
     int width = 0;
@@ -152,6 +152,7 @@ void Renderer::Submit() {
     _directSubmits = 0;
     SDL_Renderer* const target = GetTarget();
     if (!target) return;
+    SDL_Surface* const direct = DirectPixels();
     SDL_RenderSetClipRect(target, nullptr);
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
     const auto channel = [](float v) {
@@ -225,8 +226,9 @@ void Renderer::Submit() {
                     first.texture->_blend = mode;
                 }
             }
-            if (DrawDirectly(handle, handle && first.texture->_blend == SDL_BLENDMODE_BLEND, idx,
-                             count, first.clip)) {
+            if (direct && DrawDirectly(*direct, handle,
+                                       handle && first.texture->_blend == SDL_BLENDMODE_BLEND,
+                                       idx, count, first.clip)) {
                 ++_directSubmits;
             } else if (SDL_RenderGeometryRaw(target, handle, xy, stride, color, stride, uv, stride,
                                              vertexCount, idx, count, 4) != 0 &&

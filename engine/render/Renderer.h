@@ -68,9 +68,10 @@ private:
     void UploadSoon();
     void Submit();
     void NotifyDrawn();
-    SDL_Surface* TargetPixels() const;
-    bool DrawDirectly(SDL_Texture* handle, bool blend, const int* indices, int count,
-                      int clip);
+    // The target's pixels when turned and untextured triangles are filled here this frame.
+    SDL_Surface* DirectPixels() const;
+    bool DrawDirectly(SDL_Surface& surface, SDL_Texture* handle, bool blend, const int* indices,
+                      int count, int clip);
 
     Scene& _scene;
     std::shared_ptr<RenderTarget> _target;
